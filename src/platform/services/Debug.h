@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+// The game's log, with the on/off switch the start-up presets use. Diagnostics about bad files
+// or assets do not go through the switch: they always reach stderr.
+class Debug {
+public:
+    static inline bool logEnabled = true;
+
+    static void Log(const std::string& message);
+    static void Diagnostic(const std::string& message);
+
+    // Where Log lines go (stderr by default); tests install a recorder.
+    using Sink = std::function<void(const std::string&)>;
+    static void SetLogSink(Sink sink);
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+enum class LevelStatus { Start = 1, Complete = 2, Fail = 3 };
+
+// Receives the analytics and app-event records. The default writes one JSON object a line to
+// analytics.jsonl in the data folder.
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+    virtual void Record(const nlohmann::json& event) = 0;
+};
+
+class JsonLinesSink : public AnalyticsSink {
+public:
+    explicit JsonLinesSink(std::filesystem::path file);
+    void Record(const nlohmann::json& event) override;
+
+private:
+    std::filesystem::path _file;
+};
+
+class ProgressionAnalytics {
+public:
+    // {"event": "progression", "status": 1, "level": "1", "subLevel": "", "score": -1}
+    static void NewProgressionEvent(LevelStatus status, const std::string& level,
+                                    const std::string& subLevel, int score);
+
+    static void SetSink(std::shared_ptr<AnalyticsSink> sink);
+    static AnalyticsSink* Sink();  // may be null: then events are dropped
+};
+
+}  // namespace Engine

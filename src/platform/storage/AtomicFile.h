@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+// The outcome of a file operation: ok, or a message that names what went wrong.
+struct FileResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+// Writes whole files so that a crash or power loss leaves either the old or the new content:
+// a temporary file in the same folder is written and checked, fsync'd, renamed over the
+// target, and the folder is fsync'd. Missing parent folders are created.
+class AtomicFile {
+public:
+    static FileResult Write(const std::filesystem::path& path, const std::string& text);
+    // Reads a whole file; ok is false (with the reason) when it cannot be read.
+    static FileResult Read(const std::filesystem::path& path, std::string& text);
+};
+
+}  // namespace Engine

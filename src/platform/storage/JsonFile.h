@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/AtomicFile.h"
+
+namespace Engine {
+
+// Reading JSON files that the program itself wrote (save files, preferences).
+class JsonFile {
+public:
+    enum class Status { Missing, Ok, Corrupt };
+
+    struct ReadResult {
+        Status status = Status::Missing;
+        nlohmann::json value;
+        std::string error;  // why a Corrupt file could not be read
+    };
+
+    // Missing: no file at the path. Corrupt: the file exists but is not readable JSON (an empty
+    // file included); error says why.
+    static ReadResult Read(const std::filesystem::path& path);
+
+    // Writes compact JSON atomically.
+    static FileResult Write(const std::filesystem::path& path, const nlohmann::json& value);
+
+    // Moves a file that cannot be used aside (its name plus ".corrupt", replacing an older one)
+    // and writes one diagnostic line to stderr naming the file and the reason.
+    static void MoveAside(const std::filesystem::path& path, const std::string& reason);
+};
+
+}  // namespace Engine

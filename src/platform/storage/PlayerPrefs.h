@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Engine {
+
+// The key-value preference store, kept as prefs.json in the data folder:
+// {"ints": {...}, "floats": {...}}. Written on Save (also called on pause and on quit).
+class PlayerPrefs {
+public:
+    // Loads the store from folder/prefs.json (a corrupt file is moved aside and the store starts
+    // empty). Called once the data folder is known; later calls reload from the new folder.
+    static void Open(const std::filesystem::path& folder);
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetFloat(const std::string& key, float value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes the store atomically; true on success (a failure is reported on stderr).
+    static bool Save();
+
+private:
+    static inline std::filesystem::path _file;
+    static inline std::map<std::string, int> _ints;
+    static inline std::map<std::string, float> _floats;
+};
+
+}  // namespace Engine

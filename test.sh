@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Build and run every test, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/deps.sh"
+jobs=$(nproc)
+werror=OFF
+if [[ "${CI:-}" == "true" ]]; then werror=ON; fi
+
+run_suite() {
+  local build=$1; shift
+  cmake -S "$root" -B "$build" -G Ninja -DZEPHYRTILES_WERROR=$werror "$@" >/dev/null
+  cmake --build "$build" -j "$jobs"
+  (cd "$build" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+     ctest --output-on-failure -j "$jobs" --timeout 300)
+}
+
+echo "== tests (RelWithDebInfo)"
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZEPHYRTILES_SANITIZE=ON
