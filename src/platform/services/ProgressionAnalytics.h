@@ -35,6 +35,8 @@ public:
 
     static void SetSink(std::shared_ptr<AnalyticsSink> sink);
     static AnalyticsSink* Sink();  // may be null: then events are dropped
+    // Installs the default sink: a JsonLinesSink on analytics.jsonl in DataFolder::Path().
+    static void UseDefaultSink();
 };
 
 }  // namespace Engine

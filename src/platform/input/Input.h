@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};  // screen pixels, origin bottom left, y up
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Touches and the pointer as the backend reports them. The mouse's left button and the first
+// finger both drive one pointer, which is also touch 0. Input is read once per frame: each frame
+// takes at most one press or release from the queue, so a press and release queued together
+// still show as two frames.
+class Input {
+public:
+    static inline bool multiTouchEnabled = true;
+
+    static int touchCount() { return _touchCount; }
+    static Touch GetTouch(int index);
+    static glm::vec3 mousePosition() { return glm::vec3(_position, 0.0f); }
+    static bool GetMouseButtonDown(int button) { return button == 0 && _pressedThisFrame; }
+    static bool GetMouseButton(int button) { return button == 0 && _down; }
+    static bool GetMouseButtonUp(int button) { return button == 0 && _releasedThisFrame; }
+
+    // Backend side
+    static void QueuePress(glm::vec2 screenPosition);
+    static void QueueMove(glm::vec2 screenPosition);
+    static void QueueRelease(glm::vec2 screenPosition);
+    static bool HasQueuedEvents() { return !_queue.empty(); }
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    enum class Kind { Press, Move, Release };
+    struct Event {
+        Kind kind;
+        glm::vec2 position;
+    };
+    static inline std::deque<Event> _queue;
+    static inline glm::vec2 _position{0.0f};
+    static inline bool _down = false;
+    static inline bool _pressedThisFrame = false;
+    static inline bool _releasedThisFrame = false;
+    static inline bool _movedThisFrame = false;
+    static inline int _touchCount = 0;
+};
+
+}  // namespace Engine

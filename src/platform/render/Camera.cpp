@@ -1,0 +1,50 @@
+#include "platform/render/Camera.h"
+
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+
+namespace Engine {
+
+Camera* Camera::main() {
+    World* world = World::Current();
+    if (world == nullptr)
+        return nullptr;
+    auto cameras = world->FindObjectsOfType<Camera>();
+    for (Camera* c : cameras) {
+        if (c->enabled() && c->tag() == "MainCamera")
+            return c;
+    }
+    for (Camera* c : cameras) {
+        if (c->enabled())
+            return c;
+    }
+    return nullptr;
+}
+
+float Camera::WorldUnitsPerPixel() const {
+    return 2.0f * orthographicSize / Screen::GameFrame().size.y;
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screenPoint) const {
+    Screen::Frame f = Screen::GameFrame();
+    glm::vec2 fromCentre = glm::vec2(screenPoint) - (f.origin + f.size / 2.0f);
+    float k = WorldUnitsPerPixel();
+    glm::vec3 eye = transform()->position();
+    return {eye.x + fromCentre.x * k, eye.y - screenPoint.z, eye.z + fromCentre.y * k};
+}
+
+Ray Camera::ScreenPointToRay(glm::vec3 screenPoint) const {
+    return Ray{ScreenToWorldPoint(glm::vec3(screenPoint.x, screenPoint.y, 0.0f)),
+               glm::vec3(0.0f, -1.0f, 0.0f)};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint) const {
+    Screen::Frame f = Screen::GameFrame();
+    glm::vec3 eye = transform()->position();
+    float k = WorldUnitsPerPixel();
+    glm::vec2 centre = f.origin + f.size / 2.0f;
+    return {centre.x + (worldPoint.x - eye.x) / k, centre.y + (worldPoint.z - eye.z) / k,
+            eye.y - worldPoint.y};
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneObject.h"
+
+namespace Engine {
+
+// A loaded scene: owns its objects, roots and children alike, in creation order.
+class Scene {
+public:
+    Scene(int buildIndex, std::string sceneName)
+        : _buildIndex(buildIndex), _name(std::move(sceneName)) {}
+
+    int buildIndex() const { return _buildIndex; }
+    const std::string& name() const { return _name; }
+    std::vector<SceneObject*> GetRootObjects() const;
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return _objects; }
+
+private:
+    friend class World;
+    int _buildIndex;
+    std::string _name;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+};
+
+}  // namespace Engine

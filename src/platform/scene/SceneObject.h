@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/Transform.h"
+
+namespace Engine {
+
+class Component;
+class Scene;
+
+// An object of a scene: a name, a tag, an active flag, one transform and its components.
+// Objects are created through the world (CreateObject, Instantiate) and owned by their scene.
+class SceneObject {
+public:
+    SceneObject(std::string objectName, Scene* owner);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    std::string name;
+    std::string tag;
+
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+    Scene* scene() const { return _scene; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+    bool IsDestroyed() const { return _destroyPending; }
+
+    template <typename T>
+    T* AddComponent() {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>();
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : _components) {
+            if (auto* match = dynamic_cast<T*>(c.get()))
+                return match;
+        }
+        return nullptr;
+    }
+
+    // This object's component, or the nearest ancestor's.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
+            if (T* match = t->gameObject()->GetComponent<T>())
+                return match;
+        }
+        return nullptr;
+    }
+
+    // This object's component, or the first found depth-first among its descendants.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (T* match = GetComponent<T>())
+            return match;
+        for (const Transform* child : _transform.children()) {
+            if (T* match = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+                return match;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+private:
+    friend class Transform;
+    friend class World;
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (const auto& c : _components) {
+            if (auto* match = dynamic_cast<T*>(c.get()))
+                found.push_back(match);
+        }
+        for (const Transform* child : _transform.children()) {
+            child->gameObject()->CollectInChildren(found, includeInactive);
+        }
+    }
+
+    void Attach(std::unique_ptr<Component> component);
+    // Called by the transform after a parent change, with the activity before the change.
+    void OnHierarchyChanged(bool wasActiveInHierarchy);
+    void PropagateActivation(bool nowActive);
+
+    Transform _transform;
+    Scene* _scene;
+    bool _activeSelf = true;
+    bool _destroyPending = false;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+}  // namespace Engine

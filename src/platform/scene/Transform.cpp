@@ -1,0 +1,126 @@
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "platform/scene/SceneObject.h"
+
+namespace Engine {
+
+const std::string& Transform::name() const {
+    return _owner->name;
+}
+
+Transform* Transform::Find(const std::string& childName) const {
+    for (Transform* child : _children) {
+        if (child->name() == childName)
+            return child;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t == ancestor)
+            return true;
+    }
+    return false;
+}
+
+void Transform::DetachChild(Transform* child) {
+    _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == _parent)
+        return;
+    if (newParent != nullptr && newParent->IsChildOf(this))
+        return;  // would make a loop
+    glm::mat4 world = localToWorldMatrix();
+    bool wasActive = _owner->activeInHierarchy();
+    if (_parent != nullptr)
+        _parent->DetachChild(this);
+    _parent = newParent;
+    if (_parent != nullptr)
+        _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        glm::mat4 local = _parent != nullptr ? _parent->worldToLocalMatrix() * world : world;
+        glm::vec3 skew;
+        glm::vec4 perspective;
+        glm::quat rotationPart;
+        glm::decompose(local, localScale, rotationPart, localPosition, skew, perspective);
+        localRotation = glm::normalize(rotationPart);
+    }
+    _owner->OnHierarchyChanged(wasActive);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+    return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorldMatrix()[3]);
+}
+
+void Transform::SetPosition(const glm::vec3& worldPosition) {
+    localPosition =
+        _parent != nullptr ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+glm::quat Transform::rotation() const {
+    return _parent != nullptr ? _parent->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& worldRotation) {
+    localRotation =
+        _parent != nullptr ? glm::inverse(_parent->rotation()) * worldRotation : worldRotation;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    return _parent != nullptr ? _parent->lossyScale() * localScale : localScale;
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation));
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation = glm::quat(glm::radians(degrees));
+}
+
+glm::vec3 Transform::eulerAngles() const {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(localPoint, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(worldPoint, 1.0f));
+}
+
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+
+}  // namespace Engine

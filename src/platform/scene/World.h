@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/tween/TweenManager.h"
+
+namespace Engine {
+
+class Component;
+
+// The running game world: the loaded scene and the objects kept across loads, the frame loop, and
+// the routine and tween schedulers. One world is current at a time (the program's, or a test's);
+// the engine's static services (Time, Input, Physics, Camera::main) act on it.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current() { return _current; }
+
+    // Scenes by build index
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(int buildIndex, SceneBuilder builder);
+    // Takes effect at the end of the frame: every object of the loaded scene is destroyed except
+    // those kept with DontDestroyOnLoad, then the new scene is built.
+    void LoadScene(int buildIndex);
+    // Builds the first scene at once (before the first frame).
+    void LoadSceneNow(int buildIndex);
+    Scene* activeScene() const { return _activeScene.get(); }
+    Scene* persistentScene() const { return _persistentScene.get(); }
+
+    // Objects
+    SceneObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    SceneObject* Instantiate(const Prefab& prefab);
+    // Carried out at the end of the frame, or after the delay.
+    void Destroy(SceneObject* object, float delay = 0.0f);
+    void DontDestroyOnLoad(SceneObject* object);
+    // The first active object with this name, in creation order (loaded scene, then kept ones).
+    SceneObject* Find(const std::string& name) const;
+    std::vector<SceneObject*> AllObjects() const;
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (SceneObject* object : AllObjects()) {
+            if (!includeInactive && !object->activeInHierarchy())
+                continue;
+            for (const auto& c : object->components()) {
+                if (auto* match = dynamic_cast<T*>(c.get()))
+                    found.push_back(match);
+            }
+        }
+        return found;
+    }
+    template <typename T>
+    T* FindObjectOfType() const {
+        auto found = FindObjectsOfType<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Building: while a scene or a template is being built, Awakes wait until it is complete,
+    // so that every component sees its scene values and its siblings.
+    void BeginBuild();
+    void EndBuild();
+
+    // One frame, in this order: clock, input snapshot, pending Starts, Updates, routines resumed
+    // after a frame or a time wait, tweens, drawing, end-of-frame routines, destroys and a pending
+    // scene load.
+    void Frame(float deltaTime);
+    std::function<void()> onInputSnapshot;  // the backend's input step
+    std::function<void()> onDraw;           // the backend's drawing step
+
+    // The application was sent to the background (true) or came back (false).
+    void SendApplicationPause(bool paused);
+
+    RoutineScheduler& routines() { return _routines; }
+    TweenManager& tweens() { return _tweens; }
+
+    // Component lifecycle, called by objects and components.
+    void ComponentAdded(Component* component);
+    void ActivationChanged(Component* component, bool nowActive);
+
+private:
+    void AwakeAndEnable(Component* component);
+    void RunPendingStarts();
+    void RunUpdates();
+    void ProcessDestroys();
+    void DestroyNow(SceneObject* object);
+    void DestroyHierarchy(SceneObject* object);
+    void UnloadActiveScene();
+    std::unique_ptr<SceneObject> TakeObject(SceneObject* object);
+
+    static inline World* _current = nullptr;
+
+    std::map<int, SceneBuilder> _builders;
+    std::unique_ptr<Scene> _activeScene;
+    std::unique_ptr<Scene> _persistentScene;
+    int _pendingScene = -1;
+
+    std::vector<Component*> _components;  // live components in creation order
+    std::vector<Component*> _deferredAwake;
+    int _buildDepth = 0;
+
+    struct DelayedDestroy {
+        SceneObject* object;
+        double at;
+    };
+    std::vector<SceneObject*> _pendingDestroy;
+    std::vector<DelayedDestroy> _delayedDestroy;
+
+    RoutineScheduler _routines;
+    TweenManager _tweens;
+};
+
+// Shorthands for game code.
+inline SceneObject* Instantiate(const Prefab& prefab) {
+    return World::Current()->Instantiate(prefab);
+}
+inline void Destroy(SceneObject* object, float delay = 0.0f) {
+    World::Current()->Destroy(object, delay);
+}
+inline void DontDestroyOnLoad(SceneObject* object) {
+    World::Current()->DontDestroyOnLoad(object);
+}
+
+}  // namespace Engine

@@ -1,0 +1,178 @@
+#include "platform/storage/PlayerPrefs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/Debug.h"
+#include "platform/storage/JsonFile.h"
+
+namespace Engine {
+
+namespace {
+
+std::string TypeName(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        return "a fractional number";
+    }
+    if (value.is_number()) {
+        return "an integer";
+    }
+    const std::string name = value.type_name();
+    return (value.is_object() || value.is_array() ? "an " : "a ") + name;
+}
+
+// Checks the shape of a loaded store and fills the maps; returns why it is unusable, if it is.
+std::optional<std::string> Parse(const nlohmann::json& root, std::map<std::string, int>& ints,
+                                 std::map<std::string, float>& floats) {
+    if (!root.is_object()) {
+        return "expected an object with \"ints\" and \"floats\", found " + TypeName(root);
+    }
+    if (auto found = root.find("ints"); found != root.end()) {
+        if (!found->is_object()) {
+            return "field \"ints\" is " + TypeName(*found) + ", expected an object";
+        }
+        for (const auto& [key, value] : found->items()) {
+            if (!value.is_number_integer()) {
+                return "field \"ints\".\"" + key + "\" is " + TypeName(value) +
+                       ", expected an integer";
+            }
+            const bool fits =
+                value.is_number_unsigned()
+                    ? value.get<std::uint64_t>() <=
+                          static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                    : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                          value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+            if (!fits) {
+                return "field \"ints\".\"" + key + "\" is out of range for an integer";
+            }
+            ints[key] = value.get<int>();
+        }
+    }
+    if (auto found = root.find("floats"); found != root.end()) {
+        if (!found->is_object()) {
+            return "field \"floats\" is " + TypeName(*found) + ", expected an object";
+        }
+        for (const auto& [key, value] : found->items()) {
+            if (!value.is_number()) {
+                return "field \"floats\".\"" + key + "\" is " + TypeName(value) +
+                       ", expected a number";
+            }
+            const auto number = static_cast<float>(value.get<double>());
+            if (!std::isfinite(number)) {
+                return "field \"floats\".\"" + key + "\" is out of range for a float";
+            }
+            if (ints.count(key) != 0) {
+                return "key \"" + key + "\" is in both \"ints\" and \"floats\"";
+            }
+            floats[key] = number;
+        }
+    }
+    return std::nullopt;
+}
+
+// The double nearest the float's shortest decimal form, so 0.1f is saved as 0.1 rather than
+// 0.10000000149011612; it still reads back as exactly the same float.
+double ForSaving(float value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    if (error != std::errc{}) {
+        return static_cast<double>(value);
+    }
+    *end = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+}  // namespace
+
+void PlayerPrefs::Open(const std::filesystem::path& folder) {
+    _file = folder / "prefs.json";
+    _ints.clear();
+    _floats.clear();
+
+    const JsonFile::ReadResult read = JsonFile::Read(_file);
+    if (read.status == JsonFile::Status::Missing) {
+        return;
+    }
+    if (read.status == JsonFile::Status::Corrupt) {
+        JsonFile::MoveAside(_file, read.error);
+        return;
+    }
+    std::map<std::string, int> ints;
+    std::map<std::string, float> floats;
+    if (auto problem = Parse(read.value, ints, floats)) {
+        JsonFile::MoveAside(_file, *problem);
+        return;
+    }
+    _ints = std::move(ints);
+    _floats = std::move(floats);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    const auto found = _ints.find(key);
+    return found != _ints.end() ? found->second : defaultValue;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    _floats.erase(key);
+    _ints[key] = value;
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    const auto found = _floats.find(key);
+    return found != _floats.end() ? found->second : defaultValue;
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // JSON has no infinity or NaN: saving one would write null and lose the whole store on the
+    // next start.
+    if (!std::isfinite(value)) {
+        Debug::Diagnostic("PlayerPrefs: \"" + key + "\": cannot store a non-finite float; kept " +
+                          "the old value");
+        return;
+    }
+    _ints.erase(key);
+    _floats[key] = value;
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return _ints.count(key) != 0 || _floats.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    _ints.erase(key);
+    _floats.erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    _ints.clear();
+    _floats.clear();
+}
+
+bool PlayerPrefs::Save() {
+    if (_file.empty()) {
+        Debug::Diagnostic("PlayerPrefs: cannot save before the data folder is opened");
+        return false;
+    }
+    nlohmann::json ints = nlohmann::json::object();
+    for (const auto& [key, value] : _ints) {
+        ints[key] = value;
+    }
+    nlohmann::json floats = nlohmann::json::object();
+    for (const auto& [key, value] : _floats) {
+        floats[key] = ForSaving(value);
+    }
+    const FileResult written = JsonFile::Write(_file, {{"ints", ints}, {"floats", floats}});
+    if (!written) {
+        Debug::Diagnostic(written.error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

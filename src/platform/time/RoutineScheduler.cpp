@@ -1,0 +1,121 @@
+#include "platform/time/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/time/Time.h"
+
+namespace Engine {
+
+namespace {
+// Game time is summed from frame steps; a wait that should end exactly on a frame must not miss
+// it by a rounding error.
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    auto state = std::make_shared<RoutineState>();
+    state->handle = routine.Release();
+    state->owner = owner;
+    if (!state->handle) {
+        state->finished = true;
+        return RoutineHandle(state);
+    }
+    state->handle.promise().state = state.get();
+    _routines.push_back(state);
+    Resume(state);
+    return RoutineHandle(state);
+}
+
+void RoutineScheduler::Finish(RoutineState& state) {
+    state.finished = true;
+    state.waitingOn.reset();
+    if (state.handle && !state.running) {
+        state.handle.destroy();
+        state.handle = {};
+    }
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (handle.state() != nullptr && !handle.state()->finished)
+        Finish(*handle.state());
+}
+
+void RoutineScheduler::StopAll(Component* owner) {
+    for (auto& state : _routines) {
+        if (state->owner == owner && !state->finished)
+            Finish(*state);
+    }
+}
+
+void RoutineScheduler::Clear() {
+    auto routines = std::move(_routines);
+    _routines.clear();
+    for (auto& state : routines) {
+        if (!state->finished)
+            Finish(*state);
+    }
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+    state->wait = RoutineState::Wait::None;
+    state->waitingOn.reset();
+    state->running = true;
+    state->handle.resume();
+    state->running = false;
+    if (state->handle.done() || state->finished) {
+        // Stopped from inside, or ran to its end.
+        state->finished = true;
+        state->handle.destroy();
+        state->handle = {};
+    }
+}
+
+bool RoutineScheduler::Ready(const RoutineState& state) const {
+    if (state.finished || state.running || state.suspendedFrame >= Time::frameCount)
+        return false;
+    switch (state.wait) {
+        case RoutineState::Wait::NextFrame:
+            return true;
+        case RoutineState::Wait::Seconds:
+            return Time::time + kTimeEpsilon >= state.resumeAt;
+        case RoutineState::Wait::Routine:
+            return state.waitingOn == nullptr || state.waitingOn->finished;
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    // Routines started while this runs wait for a later frame, so a snapshot of the count serves.
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        auto state = _routines[i];
+        if (Ready(*state))
+            Resume(state);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        auto state = _routines[i];
+        if (!state->finished && !state->running && state->wait == RoutineState::Wait::EndOfFrame) {
+            Resume(state);
+        }
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(_routines, [](const auto& s) { return s->finished; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(_routines.begin(), _routines.end(),
+                                                  [](const auto& s) { return !s->finished; }));
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+
+namespace Engine {
+
+float Canvas::scaleFactor() const {
+    return Screen::GameFrame().scale;
+}
+
+void Canvas::FitToScreen() {
+    Screen::Frame f = Screen::GameFrame();
+    glm::vec2 centre = f.origin + f.size / 2.0f;
+    transform()->localPosition = glm::vec3(centre, 0.0f);
+    transform()->localScale = glm::vec3(f.scale, f.scale, 1.0f);
+}
+
+void Canvas::FitAllToScreen() {
+    if (World* world = World::Current()) {
+        for (Canvas* canvas : world->FindObjectsOfType<Canvas>(true)) {
+            if (canvas->transform()->parent() == nullptr)
+                canvas->FitToScreen();
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,142 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/World.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every hook it receives, tagged with its name.
+class Recorder : public Component {
+public:
+    std::string label = "r";
+
+protected:
+    void Awake() override { calls.push_back(label + ".Awake"); }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override { calls.push_back(label + ".Start"); }
+    void Update() override { calls.push_back(label + ".Update"); }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnApplicationPause(bool paused) override {
+        calls.push_back(label + (paused ? ".Pause" : ".Resume"));
+    }
+    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    World world;
+};
+
+TEST_F(LifecycleTest, HooksRunInEngineOrderAcrossFrames) {
+    world.RegisterScene(0, [&] {
+        SceneObject* o = world.CreateObject("o");
+        o->AddComponent<Recorder>()->label = "a";
+    });
+    world.LoadSceneNow(0);
+    // Awake waits until the scene is built, so the label set after AddComponent is seen.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                               "a.Update"}));
+    world.SendApplicationPause(true);
+    world.SendApplicationPause(false);
+    world.Destroy(world.Find("o"));
+    EXPECT_NE(world.Find("o"), nullptr) << "destroy waits for the end of the frame";
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(world.Find("o"), nullptr);
+    std::vector<std::string> tail(calls.end() - 5, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"a.Pause", "a.Resume", "a.Update", "a.OnDisable",
+                                              "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesAtFirstActivationAndParentControlsChildren) {
+    SceneObject* parent = world.CreateObject("parent");
+    SceneObject* child = world.CreateObject("child", &parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Recorder>()->label = "c";
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    child->SetActive(false);
+    parent->SetActive(false);  // child already inactive: no second OnDisable
+    parent->SetActive(true);   // child stays inactive
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        bool spawned = false;
+        void Update() override {
+            if (spawned)
+                return;
+            spawned = true;
+            // Awakes of a template wait until it is built, so the label is set in time.
+            World::Current()->Instantiate([] {
+                SceneObject* o = World::Current()->CreateObject("late");
+                o->AddComponent<Recorder>()->label = "late";
+                return o;
+            });
+        }
+    };
+    world.CreateObject("s")->AddComponent<Spawner>();
+    world.Frame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    world.Frame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start",
+                                               "late.Update"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsOnlyDontDestroyOnLoadObjects) {
+    world.RegisterScene(0, [&] {
+        world.CreateObject("kept")->AddComponent<Recorder>()->label = "kept";
+        world.CreateObject("dropped")->AddComponent<Recorder>()->label = "dropped";
+    });
+    world.RegisterScene(1, [&] { world.CreateObject("next"); });
+    world.LoadSceneNow(0);
+    world.DontDestroyOnLoad(world.Find("kept"));
+    world.LoadScene(1);
+    EXPECT_NE(world.Find("dropped"), nullptr) << "a load takes effect at the end of the frame";
+    world.Frame(0.1f);
+    EXPECT_EQ(world.activeScene()->buildIndex(), 1);
+    EXPECT_EQ(world.Find("dropped"), nullptr);
+    EXPECT_NE(world.Find("kept"), nullptr);
+    EXPECT_NE(world.Find("next"), nullptr);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "dropped.OnDestroy"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "kept.OnDestroy"), calls.end());
+}
+
+TEST(TransformTest, SetParentKeepsOrDropsWorldPosition) {
+    World world;
+    SceneObject* parent = world.CreateObject("parent");
+    parent->transform().localPosition = {10.0f, 0.0f, 5.0f};
+    parent->transform().localScale = glm::vec3(2.0f);
+    SceneObject* a = world.CreateObject("a");
+    a->transform().localPosition = {1.0f, 2.0f, 3.0f};
+    SceneObject* b = world.CreateObject("b");
+    b->transform().localPosition = {1.0f, 2.0f, 3.0f};
+
+    a->transform().SetParent(&parent->transform(), true);
+    b->transform().SetParent(&parent->transform(), false);
+
+    glm::vec3 aw = a->transform().position();
+    EXPECT_NEAR(aw.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(aw.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(aw.z, 3.0f, 1e-5f);
+    glm::vec3 bw = b->transform().position();
+    EXPECT_NEAR(bw.x, 12.0f, 1e-5f);
+    EXPECT_NEAR(bw.y, 4.0f, 1e-5f);
+    EXPECT_NEAR(bw.z, 11.0f, 1e-5f);
+    EXPECT_EQ(b->GetComponentInParent<Component>(), nullptr);
+}
+
+}  // namespace

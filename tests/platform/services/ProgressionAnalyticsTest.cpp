@@ -1,0 +1,91 @@
+#include "platform/services/ProgressionAnalytics.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/services/Debug.h"
+#include "support/TempDir.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string all = text.str();
+    std::size_t start = 0;
+    while (start < all.size()) {
+        const std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(all.substr(start) + "<no newline>");
+            break;
+        }
+        lines.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+class ProgressionAnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetDiagnosticSink([this](const std::string& line) { diagnostics.push_back(line); });
+    }
+    void TearDown() override {
+        ProgressionAnalytics::SetSink(nullptr);
+        Debug::SetDiagnosticSink(nullptr);
+    }
+
+    Zephyrtiles::Testing::TempDir dir;
+    std::vector<std::string> diagnostics;
+};
+
+TEST_F(ProgressionAnalyticsTest, EventsAppendOneCompactLineEach) {
+    const fs::path file = dir.path() / "not yet made" / "analytics.jsonl";
+    ProgressionAnalytics::SetSink(std::make_shared<JsonLinesSink>(file));
+
+    ProgressionAnalytics::NewProgressionEvent(LevelStatus::Start, "1", "", -1);
+    ProgressionAnalytics::NewProgressionEvent(LevelStatus::Complete, "12", "b", 40);
+    ProgressionAnalytics::NewProgressionEvent(LevelStatus::Fail, "3", "", 0);
+
+    const std::vector<std::string> lines = Lines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<nlohmann::json> expected = {
+        {{"event", "progression"}, {"status", 1}, {"level", "1"}, {"subLevel", ""}, {"score", -1}},
+        {{"event", "progression"},
+         {"status", 2},
+         {"level", "12"},
+         {"subLevel", "b"},
+         {"score", 40}},
+        {{"event", "progression"}, {"status", 3}, {"level", "3"}, {"subLevel", ""}, {"score", 0}},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const auto parsed = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(parsed, expected[i]);
+        EXPECT_EQ(lines[i], parsed.dump());  // compact: no spaces or indentation
+    }
+    EXPECT_TRUE(diagnostics.empty());
+}
+
+TEST_F(ProgressionAnalyticsTest, UnwritableLogIsReportedNotThrown) {
+    const fs::path file = dir.path() / "analytics.jsonl";
+    fs::create_directory(file);
+    JsonLinesSink sink(file);
+
+    EXPECT_NO_THROW(sink.Record({{"event", "progression"}}));
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_NE(diagnostics[0].find(file.string()), std::string::npos) << diagnostics[0];
+    EXPECT_NE(diagnostics[0].find("Is a directory"), std::string::npos) << diagnostics[0];
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,173 @@
+#include "platform/storage/PlayerPrefs.h"
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/Debug.h"
+#include "support/TempDir.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Zephyrtiles::Testing::TempDir;
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Put(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetDiagnosticSink([this](const std::string& line) { diagnostics.push_back(line); });
+        PlayerPrefs::Open(dir.path());
+    }
+    void TearDown() override { Debug::SetDiagnosticSink(nullptr); }
+
+    // Reading back from disk, not from memory: opening another folder first drops the store.
+    void Reopen() {
+        TempDir elsewhere;
+        PlayerPrefs::Open(elsewhere.path());
+        PlayerPrefs::Open(dir.path());
+    }
+
+    fs::path File() const { return dir.path() / "prefs.json"; }
+
+    TempDir dir;
+    std::vector<std::string> diagnostics;
+};
+
+TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndOpen) {
+    PlayerPrefs::SetInt("Level", 12);
+    PlayerPrefs::SetInt("Negative", -2147483647 - 1);
+    PlayerPrefs::SetFloat("Volume", 0.1f);
+    PlayerPrefs::SetFloat("Gold", 500.0f);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    const auto saved = nlohmann::json::parse(Slurp(File()));
+    EXPECT_EQ(saved, nlohmann::json::parse(
+                         R"({"ints": {"Level": 12, "Negative": -2147483648},
+                             "floats": {"Gold": 500.0, "Volume": 0.1}})"));
+
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 12);
+    EXPECT_EQ(PlayerPrefs::GetInt("Negative"), -2147483647 - 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Gold"), 500.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Absent", 3), 3);
+    EXPECT_TRUE(diagnostics.empty());
+}
+
+TEST_F(PlayerPrefsTest, KeyHasOneKind) {
+    PlayerPrefs::SetInt("Key", 4);
+    PlayerPrefs::SetFloat("Key", 2.5f);
+    EXPECT_TRUE(PlayerPrefs::HasKey("Key"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Key", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Key", -1.0f), 2.5f);
+
+    PlayerPrefs::SetInt("Key", 9);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Key", -1.0f), -1.0f);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Key"), 9);
+    EXPECT_TRUE(diagnostics.empty());
+
+    PlayerPrefs::DeleteKey("Key");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Key"));
+}
+
+TEST_F(PlayerPrefsTest, DeleteAllEmptiesTheSavedStore) {
+    PlayerPrefs::SetInt("Level", 3);
+    PlayerPrefs::SetFloat("Volume", 1.0f);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
+}
+
+TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* content;
+        const char* reasonHas;
+    };
+    const std::vector<Case> cases = {
+        {"", "empty file"},
+        {"{\"ints\": {\"Level\": 1", "parse error"},
+        {"[1, 2]", "expected an object"},
+        {R"({"ints": [1], "floats": {}})", "field \"ints\" is an array"},
+        {R"({"ints": {"Level": 1}, "floats": 2})",
+         "field \"floats\" is an integer, expected an object"},
+        {R"({"ints": {"Level": "7"}})", "field \"ints\".\"Level\" is a string"},
+        {R"({"ints": {"Level": 1.5}})", "field \"ints\".\"Level\" is a fractional number"},
+        {R"({"ints": {"Level": 3000000000}})", "field \"ints\".\"Level\" is out of range"},
+        {R"({"floats": {"Volume": null}})", "field \"floats\".\"Volume\" is a null"},
+        {R"({"floats": {"Volume": 1e300}})", "field \"floats\".\"Volume\" is out of range"},
+        {R"({"ints": {"Level": 1}, "floats": {"Level": 1.0}})", "key \"Level\" is in both"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        diagnostics.clear();
+        fs::remove(dir.path() / "prefs.json.corrupt");
+        PlayerPrefs::SetInt("Stale", 1);  // must not survive the reload
+        Put(File(), c.content);
+
+        PlayerPrefs::Open(dir.path());
+
+        EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("Stale"));
+        EXPECT_FALSE(fs::exists(File()));
+        EXPECT_EQ(Slurp(dir.path() / "prefs.json.corrupt"), c.content);
+        ASSERT_EQ(diagnostics.size(), 1u);
+        EXPECT_NE(diagnostics[0].find(File().string()), std::string::npos) << diagnostics[0];
+        EXPECT_NE(diagnostics[0].find(c.reasonHas), std::string::npos) << diagnostics[0];
+    }
+
+    // The game goes on: the next save starts a fresh file and the broken one stays put.
+    PlayerPrefs::SetInt("Level", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+    EXPECT_TRUE(fs::exists(dir.path() / "prefs.json.corrupt"));
+}
+
+TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefusedSoTheFileStaysValid) {
+    PlayerPrefs::SetFloat("Volume", 0.5f);
+    PlayerPrefs::SetFloat("Volume", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_NE(diagnostics[0].find("Volume"), std::string::npos) << diagnostics[0];
+}
+
+TEST_F(PlayerPrefsTest, SaveFailureIsReported) {
+    Put(dir.path() / "plain", "a file where the data folder should be");
+    PlayerPrefs::Open(dir.path() / "plain" / "data");
+    PlayerPrefs::SetInt("Level", 1);
+
+    EXPECT_FALSE(PlayerPrefs::Save());
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_NE(diagnostics[0].find((dir.path() / "plain" / "data" / "prefs.json").string()),
+              std::string::npos)
+        << diagnostics[0];
+}
+
+}  // namespace
+}  // namespace Engine
