@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "core/GameStates.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+
+// The event hub: the five flow notifications of the game scene. It must hold its instance before
+// any other component of the scene subscribes, so the scene creates it first.
+class EventManager : public Engine::Component {
+public:
+    static inline EventManager* instance = nullptr;
+
+    Engine::Event<> OnStartLevel;
+    Engine::Event<> OnClickNextButton;
+    Engine::Event<> OnClickRestartButton;
+
+    void StartTutorial(TutorialTypes tutorialType);
+    void StartLevel();
+    void FinishLevel(bool isWin);
+    void ClickNextButton();
+    void ClickRestartButton();
+
+    Engine::EventToken AddOnStartTutorial(std::function<void(TutorialTypes)> handler);
+    void RemoveOnStartTutorial(Engine::EventToken token);
+    Engine::EventToken AddOnFinishLevel(std::function<void(bool)> handler);
+    void RemoveOnFinishLevel(Engine::EventToken token);
+
+    std::size_t StartTutorialSubscriberCount() const { return OnStartTutorial.Count(); }
+    std::size_t FinishLevelSubscriberCount() const { return OnFinishLevel.Count(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Event<TutorialTypes> OnStartTutorial;
+    Engine::Event<bool> OnFinishLevel;
+};

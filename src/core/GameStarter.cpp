@@ -1,0 +1,16 @@
+#include "core/GameStarter.h"
+
+#include "platform/scene/SceneManager.h"
+
+namespace Zephyrtiles {
+
+void GameStarter::Start() {
+    StartCoroutine(LoadGameScene());
+}
+
+Engine::Routine GameStarter::LoadGameScene() {
+    co_await Engine::WaitForSeconds{kBootDelay};
+    Engine::SceneManager::LoadScene(kGameSceneIndex);
+}
+
+}  // namespace Zephyrtiles

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/GameStates.h"
+#include "platform/scene/Component.h"
+
+// Holds the game state, following the hub's events.
+class LevelController : public Engine::Component {
+public:
+    static inline LevelController* instance = nullptr;
+
+    GameStates currentGameState = GameStates::Tutorial;
+    FinishTypes currentFinishType = FinishTypes::Win;
+    TutorialTypes currentTutorialType = TutorialTypes::Endless;
+
+    void StartTutorial(TutorialTypes tutorialType);
+    void StartLevel();
+    void FinishLevel(bool isWin);
+    void ClickNextButton();
+    void ClickRestartButton();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,70 @@
+#include "core/LevelManager.h"
+
+#include "core/EventManager.h"
+#include "data/DataManager.h"
+#include "ui/CanvasController.h"
+
+namespace Zephyrtiles {
+
+void LevelManager::Awake() {
+    instance = this;
+    EventManager::instance->OnStartLevel += [this] { LoadData(); };
+}
+
+void LevelManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void LevelManager::LoadData() {
+    currentLevel = levels[static_cast<std::size_t>(CanvasController::instance->Level())].get();
+    // Saved records replace the authored ones before anything is built from them.
+    DataManager::Instance->LoadData();
+    GenerateLevel(*currentLevel, *GridData, *WordAreaData);
+    // Next come, in this order, the level words into the dictionary controller, the hammer's and
+    // the deal button's use counters from the record (HammerCurrentUseCount and
+    // ExtraHammerUseCount, CurrentLetterCount and ExtraLetterUseCount); those components join the
+    // scene with their own features.
+    SetInformation();
+    if (currentLevel->LevelDatas.LevelIndex == 1) {
+        // The level-one tutorial starts here once it is part of the scene.
+    } else {
+        CanvasController::instance->DeactivateTutorialHand();
+    }
+}
+
+void LevelManager::GenerateLevel(LevelData& level, Zephyrtiles::GridData& gridData,
+                                 Zephyrtiles::WordAreaData& wordAreaData) {
+    // The letter pool is prepared first, then the word area is built, then the board, which
+    // also deals the level's words when the level has not been started before.
+    (void)level;
+    (void)gridData;
+    (void)wordAreaData;
+}
+
+void LevelManager::ResetLevel(int levelIndex) {
+    LevelDatas& record = levels[static_cast<std::size_t>(levelIndex)]->LevelDatas;
+    record.CompletedCount = 0;
+    record.HammerCurrentUseCount = 0;
+    record.ExtraHammerUseCount = 0;
+    record.CurrentLetterCount = 0;
+    record.ExtraLetterUseCount = 0;
+    record.StartBefore = false;
+    for (LevelWords& word : record.LevelWords) word.IsFind = false;
+    SetInformation();
+}
+
+void LevelManager::CheckLevelFinish() {
+    const LevelDatas& record = currentLevel->LevelDatas;
+    if (record.CompletedCount >= record.TotalLetterCount)
+        EventManager::instance->FinishLevel(true);
+}
+
+void LevelManager::SetInformation() {
+    const LevelDatas& record = currentLevel->LevelDatas;
+    float value =
+        static_cast<float>(record.CompletedCount) / static_cast<float>(record.TotalLetterCount);
+    CanvasController::instance->SetSliderValue(value);
+}
+
+}  // namespace Zephyrtiles

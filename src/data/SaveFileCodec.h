@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/DealingGrid.h"
+#include "data/LevelData.h"
+#include "data/LevelDatas.h"
+#include "data/WordAreaGrid.h"
+
+namespace Zephyrtiles {
+
+// The content of the three save files, without the file system: the text to write, the checked
+// reading of what was read back, and the hand-over of loaded level records to the level assets.
+
+// Compact JSON: an array of every level's LevelDatas in list order; the board's grid; the
+// word area's grid.
+std::string EncodeLevels(const std::vector<std::shared_ptr<LevelData>>& levels);
+std::string EncodeDealingGrid(const DealingGrid& grid);
+std::string EncodeWordAreaGrid(const WordAreaGrid& grid);
+
+// False when the shape is wrong, with an error naming the record and the field, e.g.
+// "record 2, field LevelWords[0].Word: expected a string" or
+// "DealWordCards[3], field LinkedLetters[0]: expected a string". out is then left as it was.
+bool DecodeLevels(const nlohmann::json& json, std::vector<LevelDatas>& out, std::string& error);
+bool DecodeDealingGrid(const nlohmann::json& json, DealingGrid& out, std::string& error);
+bool DecodeWordAreaGrid(const nlohmann::json& json, WordAreaGrid& out, std::string& error);
+
+// Records are matched to levels by position; records beyond the last level are dropped and
+// levels beyond the last record keep theirs.
+void ApplyLevels(const std::vector<LevelDatas>& loaded,
+                 std::vector<std::shared_ptr<LevelData>>& levels);
+
+}  // namespace Zephyrtiles

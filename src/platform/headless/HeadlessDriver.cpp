@@ -1,0 +1,145 @@
+#include "platform/headless/HeadlessDriver.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/services/Application.h"
+
+namespace Engine {
+
+HeadlessDriver::HeadlessDriver(World& world, std::ostream& out) : _world(world), _out(out) {
+    AddCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
+        double seconds = 0;
+        if (args.size() != 1 || !ParseFloat(args[0], seconds) || seconds < 0) {
+            error = "wait: expected a number of seconds (0 or more)";
+            return false;
+        }
+        Wait(seconds);
+        return true;
+    });
+    AddCommand("frames", [this](const std::vector<std::string>& args, std::string& error) {
+        long n = 0;
+        if (args.size() != 1 || !ParseInt(args[0], n) || n < 0 || n > 1000000) {
+            error = "frames: expected a whole number of frames (0 to 1000000)";
+            return false;
+        }
+        Frames(static_cast<int>(n));
+        return true;
+    });
+    AddCommand("pause", [this](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "pause: takes no arguments";
+            return false;
+        }
+        Pause();
+        return true;
+    });
+    AddCommand("resume", [this](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "resume: takes no arguments";
+            return false;
+        }
+        Resume();
+        return true;
+    });
+    AddCommand("tap", [this](const std::vector<std::string>& args, std::string& error) {
+        double x = 0;
+        double y = 0;
+        if (args.size() != 2 || !ParseFloat(args[0], x) || !ParseFloat(args[1], y)) {
+            error = "tap: expected X and Y in canvas units (origin at the centre)";
+            return false;
+        }
+        TapScreen(Screen::CanvasToScreen(glm::vec2(static_cast<float>(x), static_cast<float>(y))));
+        return true;
+    });
+    AddCommand("quit", [this](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "quit: takes no arguments";
+            return false;
+        }
+        _quit = true;
+        return true;
+    });
+}
+
+void HeadlessDriver::AddCommand(const std::string& name, Command command) {
+    _commands[name] = std::move(command);
+}
+
+bool HeadlessDriver::ParseFloat(const std::string& text, double& value) {
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+bool HeadlessDriver::ParseInt(const std::string& text, long& value) {
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && end == text.c_str() + text.size();
+}
+
+void HeadlessDriver::Frames(int count) {
+    for (int i = 0; i < count && !Application::QuitRequested(); ++i) _world.Frame(kFrameTime);
+}
+
+void HeadlessDriver::Wait(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds / kFrameTime)));
+}
+
+void HeadlessDriver::TapScreen(glm::vec2 p) {
+    Input::QueuePress(p);
+    Input::QueueRelease(p);
+    Frames(2);
+}
+
+void HeadlessDriver::Pause() {
+    _world.SendApplicationPause(true);
+}
+
+void HeadlessDriver::Resume() {
+    _world.SendApplicationPause(false);
+}
+
+int HeadlessDriver::Run(std::istream& script, const std::string& scriptName, std::ostream& errors) {
+    std::string line;
+    int lineNumber = 0;
+    while (!_quit && !Application::QuitRequested() && std::getline(script, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream words(line);
+        std::vector<std::string> parts;
+        for (std::string word; words >> word;) parts.push_back(word);
+        if (parts.empty() || parts[0][0] == '#')
+            continue;
+        auto command = _commands.find(parts[0]);
+        std::string where = scriptName + ":" + std::to_string(lineNumber) + ": ";
+        if (command == _commands.end()) {
+            errors << where << "unknown command '" << parts[0] << "'\n";
+            return 2;
+        }
+        std::string error;
+        std::vector<std::string> args(parts.begin() + 1, parts.end());
+        if (!command->second(args, error)) {
+            errors << where << error << "\n";
+            return 2;
+        }
+        _out.flush();
+    }
+    return 0;
+}
+
+}  // namespace Engine

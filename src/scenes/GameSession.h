@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "scenes/GameAssetLoader.h"
+#include "scenes/SceneConfig.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Zephyrtiles {
+
+// One run of the game: the data folder and preference store opened, the assets loaded and
+// checked, the world created with both scenes registered and the boot scene loaded.
+class GameSession {
+public:
+    struct Options {
+        std::filesystem::path assetDir;
+        std::filesystem::path dataDir;
+        std::optional<std::uint32_t> seed;
+        int firstScene = 0;  // tests may start straight in the game scene
+    };
+
+    GameSession();
+    ~GameSession();
+
+    // False with one message naming the file, the record and the field when an asset is broken.
+    bool Open(const Options& options, std::string& error);
+
+    Engine::World& world() { return *_world; }
+    const GameAssets& assets() const { return _assets; }
+    const SceneConfig& config() const { return _config; }
+
+    // Checks of the scene values against the loaded assets (level indices within the list, ...).
+    static bool CheckConfig(const GameAssets& assets, const SceneConfig& config,
+                            const std::string& file, std::string& error);
+
+private:
+    GameAssets _assets;
+    SceneConfig _config;
+    std::unique_ptr<Engine::World> _world;
+};
+
+}  // namespace Zephyrtiles

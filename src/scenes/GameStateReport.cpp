@@ -1,0 +1,63 @@
+#include "scenes/GameStateReport.h"
+
+#include "core/LevelController.h"
+#include "core/LevelManager.h"
+#include "data/RecordJson.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "ui/CanvasController.h"
+
+namespace Zephyrtiles {
+
+namespace {
+
+void AddHud(nlohmann::json& state) {
+    CanvasController* hud = CanvasController::instance;
+    if (hud == nullptr)
+        return;
+    state["Level"] = hud->Level();
+    state["CurrentLevel"] = hud->CurrentLevel();
+    state["currency"] = hud->Currency();
+
+    auto shown = [](Engine::SceneObject* panel) {
+        return panel != nullptr && panel->activeInHierarchy();
+    };
+    state["panels"] = {
+        {"game", shown(hud->gamePanel)},
+        {"finish", shown(hud->finishPanel)},
+        {"win", shown(hud->winPanel)},
+        {"fail", shown(hud->failPanel)},
+        {"tutorial", shown(hud->tutorialPanel)},
+        {"endlessTutorial", shown(hud->endlessTutorialPanel)},
+        {"horizontalTutorial", shown(hud->horizontalTutorialPanel)},
+    };
+    nlohmann::json texts = nlohmann::json::object();
+    auto text = [&texts](const char* name, const Engine::Text* t) {
+        if (t != nullptr)
+            texts[name] = t->text;
+    };
+    text("levelInfo", hud->levelInfo);
+    text("sliderLevelText", hud->sliderLevelText);
+    text("currencyText", hud->currencyText);
+    text("winCurrencyText", hud->winCurrencyText);
+    state["texts"] = texts;
+    state["slider"] = hud->SliderValue();
+}
+
+}  // namespace
+
+nlohmann::json GameStateReport::Build() {
+    nlohmann::json state = nlohmann::json::object();
+    state["scene"] = Engine::SceneManager::ActiveSceneIndex();
+    state["gameState"] = LevelController::instance != nullptr
+                             ? ToString(LevelController::instance->currentGameState)
+                             : nlohmann::json(nullptr);
+    AddHud(state);
+    LevelManager* levels = LevelManager::instance;
+    state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
+                               ? ToJson(levels->currentLevel->LevelDatas)
+                               : nlohmann::json(nullptr);
+    return state;
+}
+
+}  // namespace Zephyrtiles

@@ -1,0 +1,173 @@
+#include "ui/CanvasController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/EventManager.h"
+#include "core/LevelManager.h"
+#include "data/DataManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/ProgressionAnalytics.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using Engine::PlayerPrefs;
+
+namespace {
+void Show(Engine::SceneObject* object, bool shown) {
+    if (object != nullptr)
+        object->SetActive(shown);
+}
+}  // namespace
+
+void CanvasController::Awake() {
+    instance = this;
+    if (isFixedLevel) {
+        PlayerPrefs::DeleteAll();
+        SetLevel(fixedLevel - 1);
+        SetCurrentLevel(fixedLevel - 1);
+    }
+    if (PlayerPrefs::HasKey(kLevelKey))
+        SetLevel(PlayerPrefs::GetInt(kLevelKey));
+    if (PlayerPrefs::HasKey(kCurrentLevelKey))
+        currentLevel = PlayerPrefs::GetInt(kCurrentLevelKey);
+    Engine::ProgressionAnalytics::NewProgressionEvent(Engine::LevelStatus::Start,
+                                                      std::to_string(CurrentLevel() + 1), "", -1);
+
+    EventManager* hub = EventManager::instance;
+    hub->AddOnStartTutorial([this](TutorialTypes type) { StartTutorial(type); });
+    hub->OnStartLevel += [this] { StartLevel(); };
+    hub->AddOnFinishLevel([this](bool isWin) { FinishLevel(isWin); });
+    hub->OnClickNextButton += [this] { ClickNextButton(); };
+    hub->OnClickRestartButton += [this] { ClickRestartButton(); };
+}
+
+void CanvasController::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void CanvasController::Start() {
+    Show(currencyObj, hasCurrency);
+    if (hasLevelInfo) {
+        if (levelInfo != nullptr) {
+            levelInfo->text = "Level " + std::to_string(CurrentLevel() + 1);
+            Show(levelInfo->gameObject(), true);
+        }
+    } else if (levelInfo != nullptr) {
+        Show(levelInfo->gameObject(), false);
+    }
+    Show(levelSlider, hasLevelSlider);
+    if (hasLevelSlider && sliderLevelText != nullptr)
+        sliderLevelText->text = "LEVEL " + std::to_string(Level() + 1);
+    SetCurrency(Currency());
+    lastLevelCurreny = Currency();
+}
+
+float CanvasController::Currency() const {
+    return PlayerPrefs::GetFloat(kCurrencyKey, 0.0f);
+}
+
+void CanvasController::SetCurrency(float value) {
+    currency = value;
+    if (!PlayerPrefs::HasKey(kCurrencyKey)) {
+        // The first write ever (or after the store was wiped) gives the starting currency.
+        currency = kStartingCurrency;
+    }
+    PlayerPrefs::SetFloat(kCurrencyKey, currency);
+    std::string shown = FormatCurrency(currency);
+    if (currencyText != nullptr)
+        currencyText->text = shown;
+    if (winCurrencyText != nullptr)
+        winCurrencyText->text = shown;
+}
+
+void CanvasController::SetLevel(int value) {
+    level = value;
+    PlayerPrefs::SetInt(kLevelKey, value);
+}
+
+void CanvasController::SetCurrentLevel(int value) {
+    currentLevel = value;
+    PlayerPrefs::SetInt(kCurrentLevelKey, value);
+}
+
+void CanvasController::SetSliderValueField(float value) {
+    sliderValue = value;
+    if (sliderFillImage != nullptr)
+        sliderFillImage->fillAmount = value;
+}
+
+void CanvasController::SetSliderValue(float value) {
+    targetValue = value;
+    Engine::Tweens::Float(
+        SliderValue(), targetValue, 0.5f, [this](float v) { SetSliderValueField(v); },
+        gameObject());
+}
+
+void CanvasController::StartTutorial(TutorialTypes /*tutorialType*/) {
+    // The start-tutorial panels join the HUD with the onboarding feature.
+}
+
+void CanvasController::StartLevel() {
+    Show(winPanel, false);
+    Show(failPanel, false);
+    Show(finishPanel, false);
+    Show(endlessTutorialPanel, false);
+    Show(horizontalTutorialPanel, false);
+    Show(tutorialPanel, false);
+    Show(gamePanel, true);
+}
+
+void CanvasController::FinishLevel(bool /*isWin*/) {
+    // The finish-panel routine joins the HUD with the finish feature.
+}
+
+void CanvasController::ClickNextButton() {
+    NextLevel();
+}
+
+void CanvasController::ClickRestartButton() {
+    RestartLevel();
+}
+
+void CanvasController::NextLevel() {
+    Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
+    // The board and the word area are emptied first, once they are part of the scene.
+    int finished = Level();
+    SetLevel(Level() < maxLevel ? Level() + 1 : loopStartLevel);
+    SetCurrentLevel(CurrentLevel() + 1);
+    levels->ResetLevel(finished);
+    Zephyrtiles::DataManager::Instance->SaveEverything();
+    Engine::SceneManager::LoadScene(1);
+}
+
+void CanvasController::RestartLevel() {
+    Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
+    // The board and the word area are emptied first, once they are part of the scene.
+    levels->ResetLevel(Level());
+    Zephyrtiles::DataManager::Instance->SaveEverything();
+    // Then the level's words are dealt again and both tools return to their full allowance.
+}
+
+void CanvasController::ActivateTutorialHand() {
+    Show(tutorialPanel, true);
+    Show(clickedTutorialPanel, true);
+}
+
+void CanvasController::DeactivateTutorialHand() {
+    Show(tutorialPanel, false);
+    Show(clickedTutorialPanel, false);
+}
+
+std::string CanvasController::FormatCurrency(float value) {
+    char buffer[32];
+    if (std::nearbyint(value) == value && std::fabs(value) < 1e9f) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    }
+    return buffer;
+}

@@ -1,0 +1,128 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/LevelManager.h"
+#include "data/DataManager.h"
+#include "data/SaveFileCodec.h"
+#include "platform/services/Debug.h"
+#include "support/GameFixture.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+class DataManagerTest : public GameFixture {
+protected:
+    static void WriteFile(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path levelsFile() { return DataManager::Instance->LevelsFilePath(); }
+};
+
+TEST_F(DataManagerTest, SaveFilesLiveUnderTheDataFolderNamedAfterTheManagersObject) {
+    DataManager::Instance->SaveEverything();
+    for (const char* folder : {"Levels", "GridData", "WordAreaData"}) {
+        std::filesystem::path path = dataDir() / "Assets/Zephyrtiles" / folder / "DataManager.json";
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        std::string text = ReadFile(path);
+        EXPECT_EQ(text.find('\n'), std::string::npos) << "compact JSON";
+    }
+    auto levels = nlohmann::json::parse(ReadFile(levelsFile()));
+    EXPECT_EQ(levels.size(), LevelManager::instance->levels.size())
+        << "every level's record, not only the current";
+}
+
+TEST_F(DataManagerTest, AHalfPlayedLevelComesBackAfterAPauseAndANewStart) {
+    LevelManager* levels = LevelManager::instance;
+    LevelDatas& record = levels->currentLevel->LevelDatas;
+    record.CompletedCount = 2;
+    record.HammerCurrentUseCount = 1;
+    record.ExtraHammerUseCount = 1;
+    record.CurrentLetterCount = 3;
+    record.ExtraLetterUseCount = 2;
+    record.StartBefore = true;
+    record.LevelWords[0].IsFind = true;
+    DealWordCard& cell = levels->GridData->dealingGrid.DealWordCards[0];
+    cell.LinkedLetters = {"Q", "Z"};
+    WordAreaCard& slot = levels->WordAreaData->wordAreaGrid.WordAreaCards[1];
+    slot.IsFull = true;
+    slot.Letter = "K";
+    const LevelDatas savedRecord = record;
+    const DealingGrid savedGrid = levels->GridData->dealingGrid;
+    const WordAreaGrid savedArea = levels->WordAreaData->wordAreaGrid;
+
+    Pause();
+    // A new process: the authored assets are fresh, the saved records replace them.
+    Restart();
+    levels = LevelManager::instance;
+    EXPECT_EQ(levels->currentLevel->LevelDatas, savedRecord);
+    EXPECT_EQ(levels->GridData->dealingGrid.DealWordCards[0].LinkedLetters,
+              (std::vector<std::string>{"Q", "Z"}));
+    EXPECT_EQ(levels->GridData->dealingGrid, savedGrid);
+    EXPECT_EQ(levels->WordAreaData->wordAreaGrid, savedArea);
+}
+
+TEST_F(DataManagerTest, BrokenLevelsFilesAreMovedAsideAndTheGameStartsWithTheAuthoredLevels) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"garbage", "{not json"},
+        {"empty", ""},
+        {"wrong shape", R"({"LevelIndex": 1})"},
+        {"wrong type deep inside", R"([{"LevelIndex": 1, "LevelWords": [{"Word": 7}]}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(levelsFile(), c.text);
+        std::vector<std::string> diagnostics;
+        Engine::Debug::SetDiagnosticSink(
+            [&](const std::string& line) { diagnostics.push_back(line); });
+        Restart();
+        Engine::Debug::SetDiagnosticSink(nullptr);
+        EXPECT_FALSE(std::filesystem::exists(levelsFile()));
+        ASSERT_TRUE(std::filesystem::exists(levelsFile().string() + ".corrupt"));
+        EXPECT_EQ(ReadFile(levelsFile().string() + ".corrupt"), c.text)
+            << "nothing the player made is lost";
+        ASSERT_EQ(diagnostics.size(), 1u);
+        EXPECT_NE(diagnostics[0].find(levelsFile().string()), std::string::npos) << diagnostics[0];
+        EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.LevelWords[0].Word, "CAT");
+        EXPECT_FALSE(LevelManager::instance->currentLevel->LevelDatas.StartBefore);
+    }
+}
+
+TEST_F(DataManagerTest, ALevelsFileWithMoreRecordsThanLevelsLoadsThoseThatFit) {
+    nlohmann::json records = nlohmann::json::parse(EncodeLevels(LevelManager::instance->levels));
+    records[0]["CompletedCount"] = 2;
+    records.push_back(records[1]);
+    records.push_back(records[1]);
+    WriteFile(levelsFile(), records.dump());
+    Restart();
+    EXPECT_EQ(LevelManager::instance->levels.size(), 3u);
+    EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.CompletedCount, 2);
+    EXPECT_TRUE(std::filesystem::exists(levelsFile())) << "a readable file stays in place";
+}
+
+TEST_F(DataManagerTest, AlphabetLookups) {
+    DataManager* data = DataManager::Instance;
+    struct Case {
+        const char* letter;
+        int index;
+    };
+    for (Case c :
+         {Case{"A", 0}, Case{"Z", 25}, Case{"e", 4}, Case{"?", 0}, Case{"", 0}, Case{"AB", 0}}) {
+        EXPECT_EQ(data->GetLetterIndexInAlphabet(c.letter), c.index) << c.letter;
+    }
+    EXPECT_EQ(data->GetLetterWithIndexInAlphabet(2), "C");
+    EXPECT_EQ(data->GetLetterWithIndexInAlphabet(25), "Z");
+    EXPECT_EQ(data->GetLetterWithIndexInAlphabet(26), "");
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing

@@ -1,0 +1,103 @@
+#include "support/GameFixture.h"
+
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Debug.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Zephyrtiles::Testing {
+
+void GameFixture::SetUp() {
+    Open(1);
+    Frames(1);
+}
+
+void GameFixture::TearDown() {
+    Close();
+}
+
+void GameFixture::Open(int firstScene) {
+    Close();
+    Engine::Screen::width = 540;
+    Engine::Screen::height = 960;
+    Engine::Debug::logEnabled = true;
+    _session = std::make_unique<GameSession>();
+    GameSession::Options options;
+    options.assetDir = assetDir;
+    options.dataDir = _data.path();
+    options.seed = 1234;
+    options.firstScene = firstScene;
+    std::string error;
+    ASSERT_TRUE(_session->Open(options, error)) << error;
+}
+
+void GameFixture::Close() {
+    _session.reset();
+}
+
+void GameFixture::Restart() {
+    Open(1);
+    Frames(1);
+}
+
+void GameFixture::Frames(int count) {
+    for (int i = 0; i < count; ++i) world().Frame(kFrame);
+}
+
+void GameFixture::Step(float seconds) {
+    Frames(static_cast<int>(seconds / kFrame + 0.5f));
+}
+
+void GameFixture::Pause() {
+    world().SendApplicationPause(true);
+}
+
+void GameFixture::TapCanvas(float x, float y) {
+    glm::vec2 p = Engine::Screen::CanvasToScreen({x, y});
+    Engine::Input::QueuePress(p);
+    Engine::Input::QueueRelease(p);
+    Frames(2);
+}
+
+bool GameFixture::TapObject(const std::string& name) {
+    Engine::SceneObject* object = world().Find(name);
+    if (object == nullptr)
+        return false;
+    glm::vec2 p;
+    if (auto* collider = object->GetComponent<Engine::BoxCollider>()) {
+        glm::vec3 min;
+        glm::vec3 max;
+        collider->WorldBounds(min, max);
+        p = glm::vec2(Engine::Camera::main()->WorldToScreenPoint((min + max) * 0.5f));
+    } else if (auto* rect = object->GetComponent<Engine::RectTransform>()) {
+        p = rect->ScreenCenter();
+    } else {
+        return false;
+    }
+    Engine::Input::QueuePress(p);
+    Engine::Input::QueueRelease(p);
+    Frames(2);
+    return true;
+}
+
+bool GameFixture::Press(const std::string& button) {
+    Engine::SceneObject* object = world().Find(button);
+    if (object == nullptr || object->GetComponent<Engine::Button>() == nullptr)
+        return false;
+    return TapObject(button);
+}
+
+std::filesystem::path GameFixture::EditableAssets() {
+    if (!_assetsCopy) {
+        _assetsCopy = std::make_unique<TempDir>();
+        std::filesystem::copy(assetDir, _assetsCopy->path(),
+                              std::filesystem::copy_options::recursive);
+        assetDir = _assetsCopy->path();
+    }
+    return assetDir;
+}
+
+}  // namespace Zephyrtiles::Testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/World.h"
+#include "scenes/GameSession.h"
+#include "support/TempDir.h"
+
+namespace Zephyrtiles::Testing {
+
+// The real game scene, built from the small test assets in tests/fixtures/assets (or a copy of
+// them that a test has changed), in a fresh temporary data folder, with a fixed seed, stepped by
+// the headless clock.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // Starts the game straight in the game scene and runs its first frame.
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new process on the same data folder: the world is torn down and built again.
+    void Restart();
+    // Builds the world without running a frame (for tests of what happens on the first frame).
+    void Open(int firstScene = 1);
+    void Close();
+
+    void Frames(int count);
+    void Step(float seconds);
+    void Pause();
+    // A tap at a canvas point (reference units, centre origin), over two frames.
+    void TapCanvas(float x, float y);
+    // Taps the centre of the named object's collider or rectangle; false when there is none.
+    bool TapObject(const std::string& name);
+    bool Press(const std::string& button);
+
+    // A copy of the fixture assets that a test may edit before Open.
+    std::filesystem::path EditableAssets();
+
+    Engine::World& world() { return _session->world(); }
+    const std::filesystem::path& dataDir() const { return _data.path(); }
+
+    std::filesystem::path assetDir = std::filesystem::path(ZEPHYRTILES_FIXTURE_DIR) / "assets";
+
+private:
+    TempDir _data;
+    std::unique_ptr<TempDir> _assetsCopy;
+    std::unique_ptr<GameSession> _session;
+};
+
+}  // namespace Zephyrtiles::Testing
