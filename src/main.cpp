@@ -1,1 +1,172 @@
-int main() { return 0; }
+// Zephyrtiles: window mode (default) or headless mode for tests and scripts.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "scenes/GameCommands.h"
+#include "scenes/GameSession.h"
+
+namespace {
+
+struct Arguments {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> script;
+    std::optional<std::string> screenshot;
+    int width = 540;
+    int height = 960;
+    std::string assetDir = ZEPHYRTILES_ASSET_DIR;
+};
+
+constexpr const char* kUsage =
+    "usage: zephyrtiles [--headless] [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
+    "                   [--screenshot FILE.png] [--assets DIR]\n";
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    long width = 0;
+    long height = 0;
+    auto x = text.find('x');
+    if (x == std::string::npos || !Engine::HeadlessDriver::ParseInt(text.substr(0, x), width) ||
+        !Engine::HeadlessDriver::ParseInt(text.substr(x + 1), height) || width < 90 ||
+        height < 160 || width > 8192 || height > 8192) {
+        return false;
+    }
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
+// False with a message naming the flag when the command line is wrong.
+bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = flag + ": expects a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--headless") {
+            a.headless = true;
+        } else if (flag == "--data-dir") {
+            if (!value(v))
+                return false;
+            if (v.empty()) {
+                error = "--data-dir: expects a folder";
+                return false;
+            }
+            a.dataDir = v;
+        } else if (flag == "--seed") {
+            long seed = 0;
+            if (!value(v))
+                return false;
+            if (!Engine::HeadlessDriver::ParseInt(v, seed) || seed < 0 || seed > 4294967295L) {
+                error = "--seed: expects a whole number from 0 to 4294967295, got '" + v + "'";
+                return false;
+            }
+            a.seed = static_cast<std::uint32_t>(seed);
+        } else if (flag == "--size") {
+            if (!value(v))
+                return false;
+            if (!ParseSize(v, a.width, a.height)) {
+                error = "--size: expects WIDTHxHEIGHT (at least 90x160), got '" + v + "'";
+                return false;
+            }
+        } else if (flag == "--script") {
+            if (!value(v))
+                return false;
+            a.script = v;
+        } else if (flag == "--screenshot") {
+            if (!value(v))
+                return false;
+            a.screenshot = v;
+        } else if (flag == "--assets") {
+            if (!value(v))
+                return false;
+            a.assetDir = v;
+        } else if (flag == "--help" || flag == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else {
+            error = "unknown option '" + flag + "'";
+            return false;
+        }
+    }
+    if (!a.headless && (a.script || a.screenshot)) {
+        error = "--script and --screenshot go with --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string FontPath(const Arguments& a) {
+    return a.assetDir + "/fonts/DejaVuSans-Bold.ttf";
+}
+
+int RunHeadless(Zephyrtiles::GameSession& session, const Arguments& a) {
+    Engine::HeadlessDriver driver(session.world(), std::cout);
+    Zephyrtiles::GameCommands::Register(driver);
+    Engine::SdlHost::RegisterScreenshotCommand(driver, FontPath(a));
+    int status = 0;
+    if (a.script) {
+        if (*a.script == "-") {
+            status = driver.Run(std::cin, "<stdin>", std::cerr);
+        } else {
+            std::ifstream file(*a.script);
+            if (!file) {
+                std::cerr << "zephyrtiles: " << *a.script << ": cannot open the script\n";
+                return 2;
+            }
+            status = driver.Run(file, *a.script, std::cerr);
+        }
+    }
+    if (status == 0 && a.screenshot) {
+        std::string error;
+        if (!Engine::SdlHost::Screenshot(*a.screenshot, FontPath(a), error)) {
+            std::cerr << "zephyrtiles: " << error << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    std::string error;
+    if (!Parse(argc, argv, args, error)) {
+        std::cerr << "zephyrtiles: " << error << "\n" << kUsage;
+        return 2;
+    }
+    Engine::Screen::width = args.width;
+    Engine::Screen::height = args.height;
+
+    Zephyrtiles::GameSession session;
+    Zephyrtiles::GameSession::Options options;
+    options.assetDir = args.assetDir;
+    options.dataDir = Engine::DataFolder::Resolve(args.dataDir);
+    options.seed = args.seed;
+    if (!session.Open(options, error)) {
+        std::cerr << "zephyrtiles: " << error << "\n";
+        return 2;
+    }
+    int status = args.headless ? RunHeadless(session, args)
+                               : Engine::SdlHost::Run(session.world(), FontPath(args), args.width,
+                                                      args.height);
+    Engine::PlayerPrefs::Save();
+    return status;
+}

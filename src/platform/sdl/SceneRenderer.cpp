@@ -1,0 +1,308 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/World.h"
+#include "platform/sdl/SpriteArt.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Engine {
+
+namespace {
+
+using Path = ShapePainter::Path;
+
+template <typename T>
+T* Enabled(const SceneObject* object) {
+    T* component = object->GetComponent<T>();
+    return component != nullptr && component->enabled() ? component : nullptr;
+}
+
+bool IsWorldDrawn(const SceneObject* object) {
+    return Enabled<MeshRenderer>(object) || Enabled<SpriteRenderer>(object) ||
+           Enabled<TextMesh>(object) || Enabled<ParticleSystem>(object);
+}
+
+// The outline of a shape in its object's local XZ plane (x, z).
+Path LocalShape(MeshShape shape, glm::vec2 size) {
+    glm::vec2 half = glm::abs(size) / 2.0f;
+    float shortSide = std::min(std::fabs(size.x), std::fabs(size.y));
+    switch (shape) {
+        case MeshShape::Hexagon:
+            // Pointy-top with the flat sides size.x apart: cells size.x apart along X with rows
+            // 0.866 size.x apart along Z tile without gaps.
+            return ShapePainter::PointyHexagon({0.0f, 0.0f}, std::fabs(size.x));
+        case MeshShape::Card:
+            return ShapePainter::RoundedRect({0.0f, 0.0f}, half, shortSide * 0.16f);
+        case MeshShape::Slot:
+            return ShapePainter::RoundedRect({0.0f, 0.0f}, half, shortSide * 0.14f);
+        case MeshShape::Button:
+        case MeshShape::Circle:
+            return ShapePainter::Ellipse({0.0f, 0.0f}, half);
+        case MeshShape::Quad:
+            break;
+    }
+    return ShapePainter::RoundedRect({0.0f, 0.0f}, half, 0.0f);
+}
+
+float ShortSide(const Path& path) {
+    glm::vec2 lo(path.front()), hi(path.front());
+    for (glm::vec2 p : path) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return std::min(hi.x - lo.x, hi.y - lo.y);
+}
+
+// A stable pseudo-random number in [0, 1) for particle i, so a burst looks the same each time.
+float Hash01(int i, unsigned salt) {
+    unsigned x = static_cast<unsigned>(i) * 0x9E3779B1u + salt * 0x85EBCA77u;
+    x ^= x >> 15;
+    x *= 0x2C1B3C6Du;
+    x ^= x >> 12;
+    return static_cast<float>(x & 0xFFFFFFu) / static_cast<float>(0x1000000);
+}
+
+// The drawn world objects in creation order, with their world Y to sort them by.
+void CollectWorldObjects(std::vector<std::pair<float, SceneObject*>>& out) {
+    for (SceneObject* object : World::Current()->AllObjects()) {
+        if (object->activeInHierarchy() && IsWorldDrawn(object) &&
+            object->GetComponentInParent<Canvas>() == nullptr)
+            out.emplace_back(object->transform().position().y, object);
+    }
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(std::filesystem::path fontPath) : _texts(std::move(fontPath)) {}
+
+glm::vec2 SceneRenderer::ToPixels(const Pass& pass, glm::vec2 screenPoint) const {
+    return {screenPoint.x, pass.height - screenPoint.y};
+}
+
+glm::vec2 SceneRenderer::WorldToPixels(const Pass& pass, glm::vec3 world) const {
+    return ToPixels(pass, glm::vec2(pass.camera->WorldToScreenPoint(world)));
+}
+
+void SceneRenderer::Draw(SDL_Renderer* renderer) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || height < 1)
+        return;
+    World* world = World::Current();
+    const Camera* camera = world != nullptr ? Camera::main() : nullptr;
+    Pass pass{renderer, ShapePainter(renderer), static_cast<float>(height), camera,
+              camera != nullptr ? camera->WorldUnitsPerPixel() : 1.0f};
+
+    SDL_Color background =
+        ShapePainter::ToSdl(camera != nullptr ? camera->backgroundColor : Color(0, 0, 0, 1));
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer);
+    if (world == nullptr)
+        return;
+
+    if (camera != nullptr) {
+        std::vector<std::pair<float, SceneObject*>> objects;
+        CollectWorldObjects(objects);
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [y, object] : objects) DrawWorldObject(pass, object);
+        // Bursts fly over whatever they start from.
+        for (const auto& [y, object] : objects) DrawParticles(pass, object);
+    }
+
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : world->FindObjectsOfType<Canvas>()) {
+        if (canvas->enabled() && canvas->transform()->parent() == nullptr)
+            canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) DrawCanvasElement(pass, canvas->transform());
+
+    _texts.EndFrame();
+}
+
+void SceneRenderer::DrawWorldObject(Pass& pass, SceneObject* object) {
+    DrawMesh(pass, object);
+    DrawSprite(pass, object);
+    DrawTextMesh(pass, object);
+}
+
+void SceneRenderer::DrawMesh(Pass& pass, SceneObject* object) {
+    auto* mesh = Enabled<MeshRenderer>(object);
+    if (mesh == nullptr)
+        return;
+    const Transform& t = object->transform();
+    Path shape;
+    for (glm::vec2 p : LocalShape(mesh->shape, mesh->size))
+        shape.push_back(WorldToPixels(pass, t.TransformPoint({p.x, 0.0f, p.y})));
+    float side = ShortSide(shape);
+    if (side <= 0.0f)
+        return;
+
+    Color color = mesh->material.color;
+    ShapePainter& painter = pass.painter;
+    switch (mesh->shape) {
+        case MeshShape::Card: {
+            // The shadow falls down-right onto the card below, so stacks read as stacks.
+            float offset = std::max(1.5f, side * 0.06f);
+            Color shadow = ShapePainter::Shade(color, 0.45f);
+            shadow.w *= 0.6f;
+            painter.Fill(ShapePainter::Moved(shape, glm::vec2(offset)), shadow);
+            painter.Fill(shape, color);
+            painter.Band(shape, true, -std::max(1.0f, side * 0.02f), 0.0f,
+                         ShapePainter::Shade(color, 0.78f));
+            break;
+        }
+        case MeshShape::Slot:
+            painter.Fill(shape, color);
+            painter.Band(shape, true, -std::max(1.5f, side * 0.06f), 0.0f,
+                         ShapePainter::Shade(color, 0.72f));
+            break;
+        case MeshShape::Button:
+            painter.Fill(shape, color);
+            painter.Band(shape, true, -std::max(2.0f, side * 0.07f), 0.0f,
+                         ShapePainter::Shade(color, 0.68f));
+            break;
+        case MeshShape::Hexagon:
+            // A thin darker edge keeps neighbouring cells apart.
+            painter.Fill(shape, color);
+            painter.Band(shape, true, -std::max(1.0f, side * 0.025f), 0.0f,
+                         ShapePainter::Shade(color, 0.85f));
+            break;
+        case MeshShape::Circle:
+        case MeshShape::Quad:
+            painter.Fill(shape, color);
+            break;
+    }
+
+    if (auto* outline = Enabled<Outline>(object)) {
+        float width = std::max(1.0f, outline->width / pass.unitsPerPixel);
+        painter.Band(shape, true, 0.0f, width, outline->color);
+    }
+}
+
+void SceneRenderer::DrawSprite(Pass& pass, SceneObject* object) {
+    auto* sprite = Enabled<SpriteRenderer>(object);
+    if (sprite == nullptr || sprite->color.w <= 0.0f)
+        return;
+    glm::vec3 scale = glm::abs(object->transform().lossyScale());
+    glm::vec2 size = sprite->size * glm::vec2(scale.x, scale.z) / pass.unitsPerPixel;
+    SpriteArt::Draw(pass.painter, sprite->sprite,
+                    WorldToPixels(pass, object->transform().position()), size, sprite->color);
+}
+
+void SceneRenderer::DrawTextMesh(Pass& pass, SceneObject* object) {
+    auto* text = Enabled<TextMesh>(object);
+    if (text == nullptr || text->text.empty() || text->color.w <= 0.0f)
+        return;
+    // Rasterised at the unscaled size; a scale animation only stretches the texture.
+    float lineHeight = text->characterSize / pass.unitsPerPixel;
+    int pixelSize = static_cast<int>(std::lround(lineHeight / _texts.LineHeightRatio()));
+    float scale = std::fabs(object->transform().lossyScale().z);
+    _texts.DrawCentered(pass.renderer, text->text, pixelSize, text->color,
+                        WorldToPixels(pass, object->transform().position()), scale);
+}
+
+void SceneRenderer::DrawParticles(Pass& pass, SceneObject* object) {
+    auto* particles = Enabled<ParticleSystem>(object);
+    if (particles == nullptr || !particles->isPlaying() || particles->duration <= 0.0f)
+        return;
+    float elapsed = static_cast<float>(Time::time - particles->playStartedAt());
+    float progress = std::clamp(elapsed / particles->duration, 0.0f, 1.0f);
+    glm::vec3 origin = object->transform().position();
+    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+    for (int i = 0; i < particles->count; ++i) {
+        float angle = kTurn * (static_cast<float>(i) + 0.6f * Hash01(i, 1)) /
+                      static_cast<float>(particles->count);
+        float speed = particles->speed * (0.55f + 0.45f * Hash01(i, 2));
+        glm::vec3 at = origin + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * speed * elapsed;
+        float radius =
+            particles->particleSize * (1.0f - 0.4f * progress) / 2.0f / pass.unitsPerPixel;
+        Color color = particles->startColor;
+        color.w *= 1.0f - progress;
+        pass.painter.Fill(
+            ShapePainter::Ellipse(WorldToPixels(pass, at), glm::vec2(std::max(radius, 1.0f)), 12),
+            color);
+    }
+}
+
+void SceneRenderer::DrawCanvasElement(Pass& pass, Transform* element) {
+    SceneObject* object = element->gameObject();
+    if (!object->activeSelf())
+        return;
+    if (auto* image = Enabled<Image>(object))
+        DrawImage(pass, *image);
+    if (auto* text = Enabled<Text>(object))
+        DrawText(pass, *text);
+    for (Transform* child : element->children()) DrawCanvasElement(pass, child);
+}
+
+void SceneRenderer::DrawImage(Pass& pass, const Image& image) {
+    auto* rect = image.GetComponent<RectTransform>();
+    if (rect == nullptr || image.color.w <= 0.0f)
+        return;
+    glm::vec2 centre = ToPixels(pass, rect->ScreenCenter());
+    glm::vec2 size = rect->ScreenSize();
+    if (size.x <= 0.0f || size.y <= 0.0f)
+        return;
+    bool clipped = image.type == Image::Type::Filled && image.fillAmount < 1.0f;
+    if (clipped) {
+        if (image.fillAmount <= 0.0f)
+            return;
+        float left = centre.x - size.x / 2.0f;
+        SDL_Rect clip{static_cast<int>(std::floor(left)),
+                      static_cast<int>(std::floor(centre.y - size.y / 2.0f)),
+                      static_cast<int>(std::lround(size.x * image.fillAmount)),
+                      static_cast<int>(std::ceil(size.y)) + 1};
+        if (clip.w <= 0)
+            return;
+        SDL_RenderSetClipRect(pass.renderer, &clip);
+    }
+
+    if (image.sprite.empty() ||
+        !SpriteArt::Draw(pass.painter, image.sprite, centre, size, image.color)) {
+        float radius = 0.0f;
+        if (image.shape == Image::Shape::Rounded)
+            radius = std::min(std::min(size.x, size.y) / 2.0f, 28.0f * Screen::GameFrame().scale);
+        pass.painter.Fill(image.shape == Image::Shape::Circle
+                              ? ShapePainter::Ellipse(centre, size / 2.0f)
+                              : ShapePainter::RoundedRect(centre, size / 2.0f, radius),
+                          image.color);
+    }
+    if (clipped)
+        SDL_RenderSetClipRect(pass.renderer, nullptr);
+}
+
+void SceneRenderer::DrawText(Pass& pass, const Text& text) {
+    if (text.text.empty() || text.color.w <= 0.0f)
+        return;
+    auto* rect = text.GetComponent<RectTransform>();
+    glm::vec2 centre =
+        rect != nullptr ? rect->ScreenCenter() : glm::vec2(text.transform()->position());
+    // Rasterised at the canvas's scale; element scale animations only stretch the texture.
+    float canvasScale = Screen::GameFrame().scale;
+    int pixelSize = static_cast<int>(std::lround(text.fontSize * canvasScale));
+    float scale =
+        canvasScale > 0.0f ? std::fabs(text.transform()->lossyScale().y) / canvasScale : 0.0f;
+    _texts.DrawCentered(pass.renderer, text.text, pixelSize, text.color, ToPixels(pass, centre),
+                        scale);
+}
+
+}  // namespace Engine

@@ -1,0 +1,253 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/services/Application.h"
+#include "platform/services/Debug.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kMaxFrameTime = 0.1f;  // a stalled window must not jump the game forward
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+
+}  // namespace
+
+int SdlApp::Run(World& world, const SdlAppOptions& options) {
+    SdlApp app(world, options);
+    std::string error;
+    if (!app.Open(error)) {
+        Debug::Diagnostic("cannot open the window: " + error);
+        return 1;
+    }
+    return app.Loop();
+}
+
+SdlApp::SdlApp(World& world, const SdlAppOptions& options) : _world(world), _options(options) {}
+
+SdlApp::~SdlApp() {
+    if (_renderer != nullptr) {
+        // The cache holds textures of this renderer: drop them while it still exists.
+        if (_scene)
+            _scene->texts().ForgetRenderer(_renderer);
+        SDL_DestroyRenderer(_renderer);
+    }
+    _scene.reset();
+    if (_window != nullptr)
+        SDL_DestroyWindow(_window);
+    if (_videoStarted) {
+        SDL_EnableScreenSaver();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool SdlApp::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    _videoStarted = true;
+    _window =
+        SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(_options.width, 1), std::max(_options.height, 1),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    _renderer =
+        SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (_renderer == nullptr)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (_renderer == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    _vsync =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    _scene = std::make_unique<SceneRenderer>(_options.fontPath);
+    ApplySleepTimeout();
+    UpdateScreenSize();
+    return true;
+}
+
+void SdlApp::ApplySleepTimeout() {
+    // SDL keeps the screen awake by default; only never-sleep should.
+    _sleepTimeout = Screen::sleepTimeout;
+    if (_sleepTimeout == SleepTimeout::NeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void SdlApp::UpdateScreenSize() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w < 1 || h < 1)
+        return;
+    _drawable = {w, h};
+    Screen::width = w;
+    Screen::height = h;
+}
+
+int SdlApp::Loop() {
+    std::function<void()> previousDraw = std::exchange(_world.onDraw, [this] {
+        _scene->Draw(_renderer);
+        SDL_RenderPresent(_renderer);
+    });
+    Uint64 last = SDL_GetPerformanceCounter();
+    float deltaTime = kFirstFrameTime;
+    while (true) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        UpdateScreenSize();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        if (_closing || Application::QuitRequested()) {
+            SetPaused(true);
+            break;
+        }
+        if (Screen::sleepTimeout != _sleepTimeout)
+            ApplySleepTimeout();
+        // Asked of the window, not kept from events: not every window manager sends "restored".
+        if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) {
+            // Nothing to show: wait for the window to come back instead of spinning.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        _world.Frame(deltaTime);
+        PaceFrame(frameStart);
+        Uint64 now = SDL_GetPerformanceCounter();
+        deltaTime = std::min(static_cast<float>(static_cast<double>(now - last) /
+                                                static_cast<double>(SDL_GetPerformanceFrequency())),
+                             kMaxFrameTime);
+        last = now;
+    }
+    _world.onDraw = std::move(previousDraw);
+    return 0;
+}
+
+void SdlApp::PaceFrame(Uint64 frameStart) const {
+    if (_vsync || Application::targetFrameRate <= 0)
+        return;
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double target = 1.0 / Application::targetFrameRate;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    if (spent < target)
+        SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+}
+
+void SdlApp::SetPaused(bool paused) {
+    if (paused == _paused)
+        return;
+    _paused = paused;
+    _world.SendApplicationPause(paused);
+}
+
+glm::vec2 SdlApp::WindowToScreen(int x, int y) const {
+    // Mouse positions come in window points; on a high-DPI display a point is several pixels.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    glm::vec2 scale(w > 0 ? static_cast<float>(_drawable.x) / static_cast<float>(w) : 1.0f,
+                    h > 0 ? static_cast<float>(_drawable.y) / static_cast<float>(h) : 1.0f);
+    return {static_cast<float>(x) * scale.x,
+            static_cast<float>(_drawable.y) - static_cast<float>(y) * scale.y};
+}
+
+void SdlApp::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            _closing = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE)
+                Application::Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; their mouse copies would press twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                Input::QueuePress(WindowToScreen(event.button.x, event.button.y));
+            } else {
+                Input::QueueRelease(WindowToScreen(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::QueueMove(WindowToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            HandleFinger(event.tfinger);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            _closing = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlApp::HandleFinger(const SDL_TouchFingerEvent& event) {
+    if (event.touchId == SDL_MOUSE_TOUCHID)
+        return;  // a copy of a mouse event, already handled as one
+    bool first = _fingerDown && event.fingerId == _finger;
+    if (event.type == SDL_FINGERDOWN && !_fingerDown) {
+        _fingerDown = true;
+        _finger = event.fingerId;
+        first = true;
+    }
+    if (!first && !Input::multiTouchEnabled)
+        return;
+    // Finger positions are normalised to the window.
+    glm::vec2 p(event.x * static_cast<float>(_drawable.x),
+                static_cast<float>(_drawable.y) * (1.0f - event.y));
+    if (event.type == SDL_FINGERDOWN) {
+        Input::QueuePress(p);
+    } else if (event.type == SDL_FINGERUP) {
+        Input::QueueRelease(p);
+        if (first)
+            _fingerDown = false;
+    } else {
+        Input::QueueMove(p);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class SceneRenderer;
+class World;
+
+struct SdlAppOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Zephyrtiles";
+    std::filesystem::path fontPath = "assets/fonts/DejaVuSans-Bold.ttf";
+};
+
+// Window mode: a resizable window that draws the world every frame and feeds it input and the
+// application's lifecycle. Run returns when the window is closed, Escape is pressed or the game
+// asks to quit, having sent the pause notification first so that progress is saved; 0 then,
+// 1 when the window cannot be opened.
+class SdlApp {
+public:
+    static int Run(World& world, const SdlAppOptions& options);
+
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+private:
+    SdlApp(World& world, const SdlAppOptions& options);
+
+    bool Open(std::string& error);
+    int Loop();
+    void ApplySleepTimeout();
+    void UpdateScreenSize();
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void SetPaused(bool paused);
+    glm::vec2 WindowToScreen(int x, int y) const;
+    void PaceFrame(Uint64 frameStart) const;
+
+    World& _world;
+    SdlAppOptions _options;
+    bool _videoStarted = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SceneRenderer> _scene;
+    bool _vsync = false;
+    bool _paused = false;
+    bool _closing = false;
+    bool _fingerDown = false;
+    SDL_FingerID _finger = 0;
+    int _sleepTimeout = 0;
+    glm::ivec2 _drawable{0};
+};
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <glm/glm.hpp>
+
+#include "platform/render/Material.h"
+
+namespace Engine {
+
+// Texts rasterised through SDL2_ttf, kept as textures so that a text is rasterised again only
+// when its string, pixel size or colour changes. Alpha is applied when drawing, so a fading text
+// is not rasterised every frame. Entries not drawn for a few frames are dropped.
+class TextCache {
+public:
+    explicit TextCache(std::filesystem::path fontPath);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Draws the text centred on a point (renderer pixels, y down), rasterised at pixelSize (the
+    // font's em size) and drawn scaled by `scale`. Lines break at '\n' and are centred.
+    void DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize, Color color,
+                      glm::vec2 centre, float scale = 1.0f);
+    // The font's line height over its em size.
+    float LineHeightRatio();
+
+    // Marks the end of a drawn frame and drops the entries it did not use for a few frames.
+    void EndFrame();
+    // Drops the textures of a renderer that is about to be destroyed.
+    void ForgetRenderer(SDL_Renderer* renderer);
+
+    bool fontAvailable();
+    int rasterisations() const { return _rasterisations; }
+    std::size_t entryCount() const { return _entries.size(); }
+
+    static constexpr int kMaxPixelSize = 1024;
+    static constexpr std::uint64_t kKeepFrames = 3;
+
+private:
+    struct Key {
+        SDL_Renderer* renderer;
+        std::string text;
+        int pixelSize;
+        std::uint32_t rgb;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null: the text could not be rasterised
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    Entry Rasterise(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+                    SDL_Color color);
+
+    std::filesystem::path _fontPath;
+    bool _ttfStarted = false;
+    bool _fontFailed = false;
+    TTF_Font* _font = nullptr;
+    float _lineHeightRatio = 0.0f;
+    std::map<Key, Entry> _entries;
+    std::uint64_t _frame = 0;
+    int _rasterisations = 0;
+};
+
+}  // namespace Engine

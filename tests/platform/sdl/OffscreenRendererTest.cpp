@@ -1,0 +1,118 @@
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/Screen.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/TinyScene.h"
+#include "platform/services/Debug.h"
+#include "support/TempDir.h"
+
+using namespace Engine;
+using Engine::Testing::TinyScene;
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::size_t DistinctColours(SDL_Surface* surface) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    std::set<Uint32> colours;
+    for (int y = 0; y < rgba->h; y += 3) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) +
+                                                          y * rgba->pitch);
+        for (int x = 0; x < rgba->w; x += 3) colours.insert(row[x]);
+    }
+    return colours.size();
+}
+
+class OffscreenRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::width = 540;
+        Screen::height = 960;
+    }
+    World world;
+    TinyScene scene{world};
+    Zephyrtiles::Testing::TempDir folder;
+};
+
+// The screenshot has the requested size, and what the camera and the canvas say is at a screen
+// point is what was drawn there, also on letterboxed and pillarboxed frames.
+TEST_F(OffscreenRendererTest, ScreenshotMatchesCameraAndCanvasMappingsAtEverySize) {
+    world.Frame(1.0f / 60);
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    const std::vector<glm::ivec2> sizes = {{540, 960}, {800, 600}, {1080, 1920}, {400, 1000}};
+    for (glm::ivec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        std::filesystem::path file = folder.path() / ("shot" + std::to_string(size.x) + ".png");
+        ASSERT_EQ(offscreen.SaveScreenshot(file, size.x, size.y), "");
+        EXPECT_EQ(Screen::width, 540) << "the screen size is restored";
+        EXPECT_EQ(Screen::height, 960);
+
+        SurfacePtr png(IMG_Load(file.string().c_str()));
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        EXPECT_EQ(png->w, size.x);
+        EXPECT_EQ(png->h, size.y);
+        EXPECT_GT(DistinctColours(png.get()), 4u);
+
+        // Ask the mappings at the screenshot's size.
+        Screen::width = size.x;
+        Screen::height = size.y;
+        glm::vec2 hexagon(
+            Camera::main()->WorldToScreenPoint(scene.hexagon->transform().position()));
+        glm::vec2 image = Screen::CanvasToScreen(TinyScene::kImageAt);
+        glm::vec2 corner = Screen::GameFrame().origin + glm::vec2(1.0f);
+        Screen::width = 540;
+        Screen::height = 960;
+        EXPECT_TRUE(Testing::SameColour(Testing::PixelAtScreenPoint(png.get(), hexagon),
+                                        TinyScene::kHexagon));
+        EXPECT_TRUE(
+            Testing::SameColour(Testing::PixelAtScreenPoint(png.get(), image), TinyScene::kImage));
+        EXPECT_TRUE(Testing::SameColour(Testing::PixelAtScreenPoint(png.get(), corner),
+                                        TinyScene::kBackground));
+    }
+}
+
+TEST_F(OffscreenRendererTest, FailureNamesTheFileAndLeavesNothingBehind) {
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    std::filesystem::path blocker = folder.path() / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    std::filesystem::path underFile = blocker / "shot.png";
+    std::string error = offscreen.SaveScreenshot(underFile, 540, 960);
+    EXPECT_NE(error.find(underFile.string()), std::string::npos) << error;
+
+    std::filesystem::path zeroSized = folder.path() / "empty.png";
+    error = offscreen.SaveScreenshot(zeroSized, 0, 960);
+    EXPECT_NE(error.find(zeroSized.string()), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(zeroSized));
+    EXPECT_EQ(Screen::width, 540);
+}
+
+TEST_F(OffscreenRendererTest, MissingFontIsReportedOnceAndTheSceneStillDraws) {
+    std::vector<std::string> lines;
+    Debug::SetDiagnosticSink([&lines](const std::string& line) { lines.push_back(line); });
+    std::string missing = (folder.path() / "NoSuchFont.ttf").string();
+    OffscreenRenderer offscreen(missing);
+    std::string error;
+    offscreen.Render(540, 960, error);
+    SDL_Surface* surface = offscreen.Render(540, 960, error);
+    Debug::SetDiagnosticSink({});
+
+    ASSERT_NE(surface, nullptr) << error;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(missing), std::string::npos) << lines[0];
+    glm::vec2 hexagon(Camera::main()->WorldToScreenPoint(scene.hexagon->transform().position()));
+    EXPECT_TRUE(
+        Testing::SameColour(Testing::PixelAtScreenPoint(surface, hexagon), TinyScene::kHexagon));
+    EXPECT_EQ(offscreen.scene().texts().rasterisations(), 0);
+}
+
+}  // namespace

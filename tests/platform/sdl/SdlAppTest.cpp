@@ -1,0 +1,178 @@
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Component.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/TinyScene.h"
+#include "platform/services/Application.h"
+#include "platform/services/Debug.h"
+
+using namespace Engine;
+
+namespace {
+
+// Runs one step a frame from its Update (so each step sees the input of the events pushed by
+// the step before), and records the pause notifications it receives.
+class Script : public Component {
+public:
+    std::vector<std::function<void()>> steps;
+    std::vector<bool> pauses;
+    std::size_t frames = 0;
+
+protected:
+    void Update() override {
+        if (frames < steps.size())
+            steps[frames]();
+        ++frames;
+    }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+void Push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushType(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    Push(event);
+}
+
+void PushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    Push(event);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    Push(event);
+}
+
+class SdlAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);  // no display in tests
+        Application::ResetQuit();
+        Application::targetFrameRate = -1;
+        Input::multiTouchEnabled = true;
+        // Pausing saves the preferences, which have no data folder here and say so.
+        Debug::SetDiagnosticSink([](const std::string&) {});
+        script = world.CreateObject("Script")->AddComponent<Script>();
+    }
+    void TearDown() override {
+        Debug::SetDiagnosticSink({});
+        Application::ResetQuit();
+        Input::multiTouchEnabled = true;
+    }
+    int Run() {
+        SdlAppOptions options;
+        options.fontPath = Engine::Testing::kFontPath;
+        return SdlApp::Run(world, options);
+    }
+
+    World world;
+    Engine::Testing::TinyScene scene{world};
+    Script* script = nullptr;
+};
+
+struct QuitCase {
+    std::string name;
+    std::function<void()> quit;
+};
+void PrintTo(const QuitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SdlAppQuitTest : public SdlAppTest, public ::testing::WithParamInterface<QuitCase> {};
+
+// Going to the background pauses once, coming back resumes, and quitting pauses (so progress is
+// saved) before Run returns, with no frame after it.
+TEST_P(SdlAppQuitTest, LifecycleSendsEachPauseOnceAndQuitPausesFirst) {
+    script->steps = {
+        [] {
+            PushType(SDL_APP_WILLENTERBACKGROUND);
+            PushType(SDL_APP_WILLENTERBACKGROUND);
+        },
+        [this] {
+            EXPECT_EQ(script->pauses, (std::vector<bool>{true}));
+            PushType(SDL_APP_DIDENTERFOREGROUND);
+        },
+        [this] {
+            EXPECT_EQ(script->pauses, (std::vector<bool>{true, false}));
+            EXPECT_EQ(Screen::width, 540) << "the drawable size of the default window";
+            EXPECT_EQ(Screen::height, 960);
+            GetParam().quit();
+        },
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(script->frames, 3u);
+    EXPECT_EQ(script->pauses, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(static_cast<bool>(world.onDraw)) << "the drawing hook is removed after Run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SdlAppQuitTest,
+                         ::testing::Values(QuitCase{"WindowClosed", [] { PushType(SDL_QUIT); }},
+                                           QuitCase{"Escape",
+                                                    [] {
+                                                        SDL_Event event{};
+                                                        event.type = SDL_KEYDOWN;
+                                                        event.key.keysym.sym = SDLK_ESCAPE;
+                                                        Push(event);
+                                                    }},
+                                           QuitCase{"GameAsksToQuit", [] { Application::Quit(); }}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SdlAppTest, MouseAndFirstFingerDriveThePointerInScreenCoordinates) {
+    Input::multiTouchEnabled = false;
+    script->steps = {
+        [] {
+            PushMouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID);  // a copy of a touch
+            PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+        },
+        [] {
+            EXPECT_TRUE(Input::GetMouseButtonDown(0));
+            EXPECT_EQ(Input::mousePosition(), glm::vec3(100.0f, 960.0f - 200.0f, 0.0f))
+                << "origin bottom left, y up";
+            PushMouse(SDL_MOUSEBUTTONUP, 110, 210);
+        },
+        [] {
+            EXPECT_TRUE(Input::GetMouseButtonUp(0));
+            PushFinger(SDL_FINGERDOWN, 7, 0.25f, 0.75f);
+            PushFinger(SDL_FINGERDOWN, 8, 0.9f, 0.1f);  // a second finger: ignored
+        },
+        [] {
+            EXPECT_TRUE(Input::GetMouseButtonDown(0));
+            EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(135.0f, 240.0f));
+            PushFinger(SDL_FINGERUP, 8, 0.9f, 0.1f);
+        },
+        [] {
+            EXPECT_TRUE(Input::GetMouseButton(0)) << "the second finger's release is ignored";
+            PushFinger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+        },
+        [] {
+            EXPECT_TRUE(Input::GetMouseButtonUp(0));
+            EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(270.0f, 480.0f));
+            PushType(SDL_QUIT);
+        },
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(script->frames, 6u);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <glm/glm.hpp>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Engine::Testing {
+
+inline const std::string kFontPath = ZEPHYRTILES_ASSET_DIR "/fonts/DejaVuSans-Bold.ttf";
+
+// A hand-built world with one thing of each kind the renderer draws, placed apart so that each
+// can be found by its colour.
+struct TinyScene {
+    static constexpr Color kBackground{0.9f, 0.9f, 0.85f, 1.0f};
+    static constexpr Color kHexagon{0.2f, 0.6f, 0.3f, 1.0f};
+    static constexpr Color kCard{0.95f, 0.95f, 1.0f, 1.0f};
+    static constexpr Color kImage{0.8f, 0.2f, 0.2f, 1.0f};
+    static constexpr glm::vec2 kImageAt{300.0f, -600.0f};  // canvas units
+
+    SceneObject* hexagon = nullptr;
+    SceneObject* card = nullptr;
+    TextMesh* cardText = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+
+    explicit TinyScene(World& world) {
+        SceneObject* camera = world.CreateObject("Main Camera");
+        camera->tag = "MainCamera";
+        camera->transform().localPosition = {0.0f, 10.0f, 0.0f};
+        auto* c = camera->AddComponent<Camera>();
+        c->orthographicSize = 9.6f;
+        c->backgroundColor = kBackground;
+
+        hexagon = world.CreateObject("Cell");
+        hexagon->transform().localPosition = {-2.0f, 0.0f, 3.0f};
+        auto* hex = hexagon->AddComponent<MeshRenderer>();
+        hex->shape = MeshShape::Hexagon;
+        hex->size = {1.5f, 1.5f};
+        hex->material.color = kHexagon;
+
+        card = world.CreateObject("Card");
+        card->transform().localPosition = {2.0f, 0.5f, -2.0f};
+        auto* mesh = card->AddComponent<MeshRenderer>();
+        mesh->shape = MeshShape::Card;
+        mesh->size = {1.0f, 1.2f};
+        mesh->material.color = kCard;
+        card->AddComponent<BoxCollider>()->size = {1.0f, 0.2f, 1.2f};
+        cardText = card->AddComponent<TextMesh>();
+        cardText->text = "A";
+        cardText->characterSize = 0.8f;
+
+        SceneObject* canvas = world.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        SceneObject* panel = world.CreateObject("Panel", &canvas->transform());
+        panel->transform().localPosition = glm::vec3(kImageAt, 0.0f);
+        panel->AddComponent<RectTransform>()->sizeDelta = {200.0f, 120.0f};
+        image = panel->AddComponent<Image>();
+        image->color = kImage;
+        SceneObject* title = world.CreateObject("Title", &canvas->transform());
+        title->transform().localPosition = {0.0f, 700.0f, 0.0f};
+        title->AddComponent<RectTransform>()->sizeDelta = {600.0f, 100.0f};
+        text = title->AddComponent<Text>();
+        text->text = "Hello";
+        text->fontSize = 64.0f;
+        text->color = {0.1f, 0.1f, 0.2f, 1.0f};
+    }
+};
+
+// The pixel at screen coordinates (origin bottom left, y up) of a surface of that screen size.
+inline SDL_Color PixelAtScreenPoint(SDL_Surface* surface, glm::vec2 screen) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    int x = static_cast<int>(screen.x);
+    int y = static_cast<int>(static_cast<float>(surface->h) - screen.y);
+    SDL_Color c{0, 0, 0, 0};
+    if (rgba != nullptr && x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        c = SDL_Color{row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+    }
+    SDL_FreeSurface(rgba);
+    return c;
+}
+
+inline bool SameColour(SDL_Color pixel, Color expected) {
+    auto near = [](Uint8 got, float want) {
+        return std::abs(static_cast<int>(got) - static_cast<int>(want * 255.0f + 0.5f)) <= 1;
+    };
+    return near(pixel.r, expected.x) && near(pixel.g, expected.y) && near(pixel.b, expected.z);
+}
+
+}  // namespace Engine::Testing
