@@ -1,5 +1,7 @@
 #include "core/LevelManager.h"
 
+#include "board/GridManager.h"
+#include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
 #include "data/DataManager.h"
 #include "ui/CanvasController.h"
@@ -35,11 +37,11 @@ void LevelManager::LoadData() {
 
 void LevelManager::GenerateLevel(LevelData& level, Zephyrtiles::GridData& gridData,
                                  Zephyrtiles::WordAreaData& wordAreaData) {
-    // The letter pool is prepared first, then the word area is built, then the board, which
-    // also deals the level's words when the level has not been started before.
-    (void)level;
-    (void)gridData;
+    LetterPoolManager::Instance->PrepareLetters();
+    // The word area is built here, between the pool and the board, once it is part of the scene.
     (void)wordAreaData;
+    // The board also deals the level's words when the level has not been started before.
+    GridManager::Instance->GenerateGrid(gridData, level);
 }
 
 void LevelManager::ResetLevel(int levelIndex) {

@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "board/GridManager.h"
+#include "board/LetterPoolManager.h"
 #include "core/AppActivationController.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/BoardPrefabs.h"
 #include "scenes/UiFactory.h"
 #include "ui/CanvasController.h"
 
@@ -52,6 +55,18 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     auto* data = world->CreateObject(config.data.saveBaseName)->AddComponent<DataManager>();
     data->alphabetText.assign(config.data.alphabet.begin(), config.data.alphabet.end());
     data->LetterColor = config.data.letterColor;
+
+    // The board: the cells are created under the container when the level is built, and the
+    // letter cards wait in the pool, hidden, where new cards also start from.
+    const SceneConfig::Board& board = config.board;
+    Engine::SceneObject* poolObject = world->CreateObject("LetterPoolManager");
+    poolObject->transform().localPosition = board.poolPosition;
+    BoardPrefabs::SetUpPool(*poolObject->AddComponent<LetterPoolManager>(), board);
+    Engine::SceneObject* container = world->CreateObject("DealingGridContainer");
+    container->transform().localPosition = board.containerPosition;
+    container->transform().localScale = glm::vec3(board.containerScale);
+    BoardPrefabs::SetUpGridManager(*world->CreateObject("GridManager")->AddComponent<GridManager>(),
+                                   board, assets.gridData->CellSize, &container->transform());
 }
 
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {

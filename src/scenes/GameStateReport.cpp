@@ -1,5 +1,9 @@
 #include "scenes/GameStateReport.h"
 
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
+#include "board/LetterPoolManager.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
 #include "data/RecordJson.h"
@@ -44,6 +48,30 @@ void AddHud(nlohmann::json& state) {
     state["slider"] = hud->SliderValue();
 }
 
+void AddBoard(nlohmann::json& state) {
+    if (GridManager* grid = GridManager::Instance) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (const GridElementHandler* cell : grid->GridElementHandlers) {
+            nlohmann::json touchable = nullptr;
+            for (const LetterHandler* card : cell->WordCards) {
+                if (card->IsColliderOn())
+                    touchable = card->Letter;
+            }
+            cells.push_back({{"Index", cell->Index},
+                             {"IsActive", cell->IsActive},
+                             {"IsLock", cell->IsLock},
+                             {"LockCoinAmount", cell->LockCoinAmount},
+                             {"letters", *cell->LinkedLetters},
+                             {"touchable", touchable}});
+        }
+        state["board"] = cells;
+    }
+    if (const LetterPoolManager* pool = LetterPoolManager::Instance) {
+        state["poolIdle"] = pool->IdleCount();
+        state["poolCreated"] = pool->CreatedCount();
+    }
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -53,6 +81,7 @@ nlohmann::json GameStateReport::Build() {
                              ? ToString(LevelController::instance->currentGameState)
                              : nlohmann::json(nullptr);
     AddHud(state);
+    AddBoard(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

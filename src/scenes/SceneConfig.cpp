@@ -1,5 +1,7 @@
 #include "scenes/SceneConfig.h"
 
+#include <string>
+
 namespace Zephyrtiles {
 
 bool SceneConfig::Read(SceneValues& v, SceneConfig& c, std::vector<std::string>& errors) {
@@ -25,7 +27,50 @@ bool SceneConfig::Read(SceneValues& v, SceneConfig& c, std::vector<std::string>&
     c.theme.sliderBack = v.Color(theme, "sliderBack", c.theme.sliderBack);
     c.theme.sliderFill = v.Color(theme, "sliderFill", c.theme.sliderFill);
 
+    const std::string pool = "LetterPoolManager";
+    c.board.maxLetter = v.Int(pool, "_maxLetter", c.board.maxLetter);
+    c.board.minLetter = v.Int(pool, "_minLetter", c.board.minLetter);
+    c.board.LetterCardHeight = v.Float(pool, "LetterCardHeight", c.board.LetterCardHeight);
+    c.board.LetterZFactor = v.Float(pool, "LetterZFactor", c.board.LetterZFactor);
+    c.board.poolPosition = v.Vector3(pool, "position", c.board.poolPosition);
+
+    const std::string card = "LetterHandler";
+    c.board.JumpPower = v.Float(card, "JumpPower", c.board.JumpPower);
+    c.board.CompleteVectorFactor =
+        v.Float(card, "CompleteVectorFactor", c.board.CompleteVectorFactor);
+    c.board.speed = v.Float(card, "_speed", c.board.speed);
+    glm::vec3 cardSize = v.Vector3(
+        card, "size", glm::vec3(c.board.cardSize.x, c.board.cardThickness, c.board.cardSize.y));
+    c.board.cardSize = glm::vec2(cardSize.x, cardSize.z);
+    c.board.cardThickness = cardSize.y;
+    c.board.letterTextColor = v.Color(card, "textColor", c.board.letterTextColor);
+    c.board.letterTextSize = v.Float(card, "textSize", c.board.letterTextSize);
+    c.board.outlineColor = v.Color(card, "outlineColor", c.board.outlineColor);
+    c.board.outlineWidth = v.Float(card, "outlineWidth", c.board.outlineWidth);
+
+    const std::string cell = "GridElementHandler";
+    c.board.OpenableColor = v.Color(cell, "OpenableColor", c.board.OpenableColor);
+    c.board.UnopenableColor = v.Color(cell, "UnopenableColor", c.board.UnopenableColor);
+    c.board.areaFill = v.Float(cell, "areaFill", c.board.areaFill);
+    c.board.startLetterHeight = v.Float(cell, "startLetterHeight", c.board.startLetterHeight);
+    c.board.priceTextColor = v.Color(cell, "priceTextColor", c.board.priceTextColor);
+    c.board.priceTextSize = v.Float(cell, "priceTextSize", c.board.priceTextSize);
+    c.board.lockSize = v.Float(cell, "lockSize", c.board.lockSize);
+
+    const std::string grid = "GridManager";
+    c.board.blockIndex = v.Int(grid, "blockIndex", c.board.blockIndex);
+    c.board.isGivenNecessaryLetter =
+        v.Bool(grid, "isGivenNecessaryLetter", c.board.isGivenNecessaryLetter);
+    c.board.currentGridIndex = v.Int(grid, "currentGridIndex", c.board.currentGridIndex);
+    c.board.containerPosition = v.Vector3(grid, "containerPosition", c.board.containerPosition);
+    c.board.containerScale = v.Float(grid, "containerScale", c.board.containerScale);
+
     errors = v.errors();
+    // A batch of no cards would leave the pool unable to hand one out.
+    if (c.board.maxLetter < 1) {
+        errors.push_back("scene.json: " + pool + ", field _maxLetter: is " +
+                         std::to_string(c.board.maxLetter) + ", expected 1 or more");
+    }
     return errors.empty();
 }
 

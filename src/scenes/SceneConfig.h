@@ -37,6 +37,40 @@ struct SceneConfig {
         glm::vec4 sliderFill{0.40f, 0.80f, 0.55f, 1.0f};
     } theme;
 
+    // The board: letter cards and their pool, board cells and locks, the board manager.
+    struct Board {
+        // LetterPoolManager
+        int maxLetter = 30;  // cards created by each batch, at least 1
+        int minLetter = 10;
+        float LetterCardHeight = 0.06f;             // stack step along +Y
+        float LetterZFactor = 0.09f;                // stack step along +Z
+        glm::vec3 poolPosition{0.0f, 0.0f, -7.0f};  // where idle cards wait and new ones start
+        // LetterHandler (the letter card)
+        float JumpPower = 1.2f;
+        float CompleteVectorFactor = 2.0f;
+        float speed = 0.3f;
+        glm::vec2 cardSize{0.74f, 0.82f};
+        float cardThickness = 0.06f;
+        glm::vec4 letterTextColor{0.18f, 0.20f, 0.27f, 1.0f};
+        float letterTextSize = 0.56f;
+        glm::vec4 outlineColor{0.98f, 0.76f, 0.26f, 1.0f};
+        float outlineWidth = 0.07f;
+        // GridElementHandler (the board cell)
+        glm::vec4 OpenableColor{0.45f, 0.74f, 0.50f, 1.0f};
+        glm::vec4 UnopenableColor{0.27f, 0.36f, 0.49f, 1.0f};
+        float areaFill = 0.95f;  // hexagon width as a share of the cell size
+        float startLetterHeight = 0.05f;
+        glm::vec4 priceTextColor{0.98f, 0.86f, 0.45f, 1.0f};
+        float priceTextSize = 0.26f;
+        float lockSize = 0.42f;
+        // GridManager
+        int blockIndex = 0;
+        bool isGivenNecessaryLetter = false;
+        int currentGridIndex = 0;
+        glm::vec3 containerPosition{0.0f, 0.0f, 3.0f};
+        float containerScale = 1.3f;
+    } board;
+
     // Reads every value; false with the messages (file, component, field) when any is broken.
     static bool Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/GridManager.h"
 #include "core/EventManager.h"
 #include "core/LevelManager.h"
 #include "data/DataManager.h"
@@ -135,7 +136,8 @@ void CanvasController::ClickRestartButton() {
 
 void CanvasController::NextLevel() {
     Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
-    // The board and the word area are emptied first, once they are part of the scene.
+    Zephyrtiles::GridManager::Instance->ResetAllHandler(false);
+    // The word area is emptied next, once it is part of the scene.
     int finished = Level();
     SetLevel(Level() < maxLevel ? Level() + 1 : loopStartLevel);
     SetCurrentLevel(CurrentLevel() + 1);
@@ -146,10 +148,13 @@ void CanvasController::NextLevel() {
 
 void CanvasController::RestartLevel() {
     Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
-    // The board and the word area are emptied first, once they are part of the scene.
+    Zephyrtiles::GridManager::Instance->ResetAllHandler(false);
+    // The word area is emptied next, once it is part of the scene.
     levels->ResetLevel(Level());
     Zephyrtiles::DataManager::Instance->SaveEverything();
-    // Then the level's words are dealt again and both tools return to their full allowance.
+    // The save holds the emptied board; the new deal goes into the next one.
+    Zephyrtiles::GridManager::Instance->GenerateLevelWords(*levels->currentLevel);
+    // Then both tools return to their full allowance, hammer first, once they are in the scene.
 }
 
 void CanvasController::ActivateTutorialHand() {

@@ -93,7 +93,7 @@ TEST_F(DataManagerTest, BrokenLevelsFilesAreMovedAsideAndTheGameStartsWithTheAut
         ASSERT_EQ(diagnostics.size(), 1u);
         EXPECT_NE(diagnostics[0].find(levelsFile().string()), std::string::npos) << diagnostics[0];
         EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.LevelWords[0].Word, "CAT");
-        EXPECT_FALSE(LevelManager::instance->currentLevel->LevelDatas.StartBefore);
+        EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.CompletedCount, 0);
     }
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "data/DealWordCard.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+namespace Engine {
+class MeshRenderer;
+}
+
+namespace Zephyrtiles {
+
+class LetterHandler;
+
+// One hexagonal board cell: a stack of letter cards (bottom first) kept in step with its board
+// record's letter list, of which only the top card can be touched, and an optional lock.
+class GridElementHandler : public Engine::Component {
+public:
+    bool IsActive = false;
+    bool IsLock = false;
+    int Index = 0;
+    Engine::Color OpenableColor{0.4f, 0.8f, 0.5f, 1.0f};
+    Engine::Color UnopenableColor{0.3f, 0.4f, 0.5f, 1.0f};
+    // The record's own list once loaded, so that the stack is saved with the board.
+    std::vector<std::string>* LinkedLetters = &_ownLetters;
+    int Row = 0;
+    int Column = 0;
+    int LockCoinAmount = 0;
+    std::vector<LetterHandler*> WordCards;
+    Engine::Transform* StartLetterPos = nullptr;
+    Engine::SceneObject* LockHandler = nullptr;
+
+    void LoadInformation(DealWordCard& dealWordCard);
+    void CloseLockHandler();
+    void AddNewLetterToList(const std::string& newLetter);
+    void CreateNewCard(glm::vec3 position, const std::string& letter, int lastGridIndex);
+    void SetNewLetter(Engine::SceneObject* newLetter, const std::string& letter);
+    void RemoveLetterHandler(LetterHandler* currentLetter);
+    glm::vec3 GetCurrentPos() const;
+    void ResetHandler();
+    void SetOpenable();
+    void SetUnopanble();
+
+    // Where the card at stack position k lies (0 = bottom).
+    glm::vec3 StackPosition(int k) const;
+
+private:
+    friend class BoardPrefabs;  // puts the scene values on the template
+
+    void OpenLockHandler();
+    void CreateWordCards();
+    void InactiveCollider();
+
+    Engine::MeshRenderer* GridAreaMesh = nullptr;
+    std::vector<std::string> _ownLetters;  // until the cell is loaded
+};
+
+}  // namespace Zephyrtiles

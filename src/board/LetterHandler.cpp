@@ -1,0 +1,116 @@
+#include "board/LetterHandler.h"
+
+#include <cctype>
+
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterPoolManager.h"
+#include "board/WordAreaSeam.h"
+#include "data/DataManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/TextMesh.h"
+#include "platform/tween/Tween.h"
+
+namespace Zephyrtiles {
+
+namespace {
+
+std::string Upper(const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+GridElementHandler* Cell(int index) {
+    return GridManager::Instance->GridElementHandlers[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void LetterHandler::SetLetter(const std::string& letter) {
+    Letter = Upper(letter);
+    CardRenderer->material.color = DataManager::Instance->LetterColor;
+    Index = DataManager::Instance->GetLetterIndexInAlphabet(Letter);
+    _letterText->text = Upper(Letter);
+    ActivateCollider();
+}
+
+void LetterHandler::SetLastGridIndex(int lastGrid) {
+    LastGridIndex = lastGrid;
+}
+
+void LetterHandler::SetLastWordAreaIndex(int lastWordArea) {
+    if (LastWordAreaIndex != -1)
+        WordAreaSeam::Current().ResetWordArea(LastWordAreaIndex);
+    LastGridIndex = -1;
+    LastWordAreaIndex = lastWordArea;
+}
+
+void LetterHandler::GoToTarget(WordHandler* targetPos) {
+    WordAreaSeam& wordArea = WordAreaSeam::Current();
+    Engine::Transform* slot = wordArea.SlotTransform(targetPos);
+    Engine::Transform* letterPoint = wordArea.LetterTransform(targetPos);
+    if (slot == nullptr || letterPoint == nullptr)
+        return;  // no word area to move into
+    transform()->SetParent(slot, true);
+    Engine::Tweens::Jump(*transform(), letterPoint->position(), JumpPower, 1, _speed)
+        .SetEase(Engine::Ease::Linear);
+    Engine::Tweens::Scale(*transform(), glm::vec3(1.0f), _speed).SetEase(Engine::Ease::Linear);
+    // The card counts as placed at once; the dispatcher clears LastGridIndex next.
+    if (LastGridIndex != -1)
+        Cell(LastGridIndex)->RemoveLetterHandler(this);
+}
+
+void LetterHandler::GoBackLastGrid() {
+    Engine::Tweens::Jump(*transform(), Cell(LastGridIndex)->GetCurrentPos(), JumpPower, 1, _speed)
+        .SetEase(Engine::Ease::Linear);
+}
+
+void LetterHandler::InactiveCollider() {
+    _collider->SetEnabled(false);
+}
+
+void LetterHandler::ActivateCollider() {
+    _collider->SetEnabled(true);
+}
+
+void LetterHandler::GoToComplete(glm::vec3 /*moveTarget*/) {
+    // No ease is chosen here, so the tweening default applies.
+    glm::vec3 target =
+        transform()->localPosition + glm::vec3(0.0f, 1.0f, 0.0f) * CompleteVectorFactor;
+    Engine::SceneObject* card = gameObject();
+    Engine::Tweens::LocalMove(*transform(), target, 0.75f).OnComplete([card] {
+        LetterPoolManager::Instance->BackToPool(card);
+    });
+}
+
+void LetterHandler::SetOffOutline() {
+    _outline->SetEnabled(true);
+}
+
+void LetterHandler::ResetOffOutline() {
+    _outline->SetEnabled(false);
+}
+
+void LetterHandler::GoToBin(glm::vec3 /*targetPos*/) {
+    transform()->SetParent(nullptr, true);
+    if (LastGridIndex == -1) {
+        if (LastWordAreaIndex != -1)
+            WordAreaSeam::Current().ResetLetter(LastWordAreaIndex);
+    } else {
+        Cell(LastGridIndex)->RemoveLetterHandler(this);
+    }
+    LetterPoolManager::Instance->BackToPool(gameObject());
+}
+
+bool LetterHandler::IsColliderOn() const {
+    return _collider != nullptr && _collider->enabled();
+}
+
+bool LetterHandler::IsOutlineOn() const {
+    return _outline != nullptr && _outline->enabled();
+}
+
+}  // namespace Zephyrtiles

@@ -1,0 +1,108 @@
+#include "scenes/BoardPrefabs.h"
+
+#include "board/GridElementHandler.h"
+#include "board/GridLockHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
+#include "board/LetterPoolManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/World.h"
+
+namespace Zephyrtiles {
+
+Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSize) {
+    return [board, cellSize] {
+        Engine::World* world = Engine::World::Current();
+        Engine::SceneObject* cell = world->CreateObject("GridElement");
+        auto* area = cell->AddComponent<Engine::MeshRenderer>();
+        area->shape = Engine::MeshShape::Hexagon;
+        area->size = glm::vec2(cellSize * board.areaFill);
+        area->material.color = board.UnopenableColor;
+
+        Engine::SceneObject* start = world->CreateObject("StartLetterPos", &cell->transform());
+        start->transform().localPosition = glm::vec3(0.0f, board.startLetterHeight, 0.0f);
+
+        // The lock sits just above the cell; its collider is the touch target for buying it.
+        Engine::SceneObject* lock = world->CreateObject("Lock", &cell->transform());
+        lock->tag = "GridLock";
+        lock->transform().localPosition = glm::vec3(0.0f, 0.02f, 0.0f);
+        auto* lockHandler = lock->AddComponent<GridLockHandler>();
+        auto* collider = lock->AddComponent<Engine::BoxCollider>();
+        collider->size = glm::vec3(cellSize * board.areaFill, 0.1f, cellSize * board.areaFill);
+        Engine::SceneObject* picture = world->CreateObject("LockSprite", &lock->transform());
+        picture->transform().localPosition = glm::vec3(0.0f, 0.01f, cellSize * 0.1f);
+        auto* sprite = picture->AddComponent<Engine::SpriteRenderer>();
+        sprite->sprite = "lock";
+        sprite->size = glm::vec2(board.lockSize);
+        Engine::SceneObject* price = world->CreateObject("CostText", &lock->transform());
+        price->transform().localPosition = glm::vec3(0.0f, 0.02f, -cellSize * 0.26f);
+        auto* priceText = price->AddComponent<Engine::TextMesh>();
+        priceText->characterSize = board.priceTextSize;
+        priceText->color = board.priceTextColor;
+        lockHandler->CostText = priceText;
+        lock->SetActive(false);
+
+        auto* handler = cell->AddComponent<GridElementHandler>();
+        handler->GridAreaMesh = area;
+        handler->OpenableColor = board.OpenableColor;
+        handler->UnopenableColor = board.UnopenableColor;
+        handler->StartLetterPos = &start->transform();
+        handler->LockHandler = lock;
+        return cell;
+    };
+}
+
+Engine::Prefab BoardPrefabs::LetterCard(const SceneConfig::Board& board) {
+    return [board] {
+        Engine::World* world = Engine::World::Current();
+        Engine::SceneObject* card = world->CreateObject("Letter");
+        card->tag = "Letter";
+        card->transform().localPosition = board.poolPosition;
+        auto* body = card->AddComponent<Engine::MeshRenderer>();
+        body->shape = Engine::MeshShape::Card;
+        body->size = board.cardSize;
+        auto* outline = card->AddComponent<Engine::Outline>();
+        outline->color = board.outlineColor;
+        outline->width = board.outlineWidth;
+        outline->SetEnabled(false);
+        auto* text = card->AddComponent<Engine::TextMesh>();
+        text->characterSize = board.letterTextSize;
+        text->color = board.letterTextColor;
+        auto* collider = card->AddComponent<Engine::BoxCollider>();
+        collider->size = glm::vec3(board.cardSize.x, board.cardThickness, board.cardSize.y);
+        collider->SetEnabled(false);
+
+        auto* handler = card->AddComponent<LetterHandler>();
+        handler->CardRenderer = body;
+        handler->JumpPower = board.JumpPower;
+        handler->CompleteVectorFactor = board.CompleteVectorFactor;
+        handler->_outline = outline;
+        handler->_speed = board.speed;
+        handler->_letterText = text;
+        handler->_collider = collider;
+        return card;
+    };
+}
+
+void BoardPrefabs::SetUpPool(LetterPoolManager& pool, const SceneConfig::Board& board) {
+    pool.LetterCardHeight = board.LetterCardHeight;
+    pool.LetterZFactor = board.LetterZFactor;
+    pool._letterTemplate = LetterCard(board);
+    pool._maxLetter = board.maxLetter;
+    pool._minLetter = board.minLetter;
+}
+
+void BoardPrefabs::SetUpGridManager(GridManager& manager, const SceneConfig::Board& board,
+                                    float cellSize, Engine::Transform* container) {
+    manager.CellTemplate = Cell(board, cellSize);
+    manager.DealingGridContainer = container;
+    manager.blockIndex = board.blockIndex;
+    manager.isGivenNecessaryLetter = board.isGivenNecessaryLetter;
+    manager.currentGridIndex = board.currentGridIndex;
+}
+
+}  // namespace Zephyrtiles

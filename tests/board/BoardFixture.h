@@ -1,0 +1,76 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
+#include "board/LetterPoolManager.h"
+#include "core/LevelManager.h"
+#include "support/GameFixture.h"
+
+namespace Zephyrtiles::Testing {
+
+inline ::testing::AssertionResult Near(glm::vec3 actual, glm::vec3 expected,
+                                       float tolerance = 1e-4f) {
+    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), glm::vec3(tolerance))))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
+}
+
+// The game scene on the fixture board: a 3 x 3 board of cell size 1 whose cells 0, 1, 2, 3, 5
+// and 6 are open, 4 is locked at 50, 7 is inactive and 8 is locked at 150; level 1 is CAT.
+class BoardFixture : public GameFixture {
+protected:
+    static GridManager& Grid() { return *GridManager::Instance; }
+    static LetterPoolManager& Pool() { return *LetterPoolManager::Instance; }
+    static GridElementHandler& Cell(int index) {
+        return *Grid().GridElementHandlers.at(static_cast<std::size_t>(index));
+    }
+    static DealWordCard& Record(int index) {
+        return LevelManager::instance->GridData->dealingGrid.DealWordCards.at(
+            static_cast<std::size_t>(index));
+    }
+
+    // The letters of a cell's cards, bottom first.
+    static std::vector<std::string> CardLetters(const GridElementHandler& cell) {
+        std::vector<std::string> letters;
+        for (const LetterHandler* card : cell.WordCards) letters.push_back(card->Letter);
+        return letters;
+    }
+    // Which of a cell's cards can be touched, bottom first.
+    static std::vector<bool> Touchable(const GridElementHandler& cell) {
+        std::vector<bool> on;
+        for (const LetterHandler* card : cell.WordCards) on.push_back(card->IsColliderOn());
+        return on;
+    }
+    static std::vector<bool> OnlyTop(std::size_t count) {
+        std::vector<bool> on(count, false);
+        if (count > 0)
+            on.back() = true;
+        return on;
+    }
+
+    // Edits one JSON file of an editable copy of the fixture assets; the next Open uses it.
+    void EditAsset(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
+        std::filesystem::path path = EditableAssets() / file;
+        nlohmann::json json;
+        {
+            std::ifstream in(path);
+            in >> json;
+        }
+        edit(json);
+        std::ofstream(path) << json.dump(2);
+    }
+};
+
+}  // namespace Zephyrtiles::Testing
