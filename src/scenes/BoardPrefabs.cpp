@@ -30,6 +30,10 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         Engine::SceneObject* lock = world->CreateObject("Lock", &cell->transform());
         lock->tag = "GridLock";
         lock->transform().localPosition = glm::vec3(0.0f, 0.02f, 0.0f);
+        // Turned back against the board container, so the padlock stands above its price on
+        // screen whichever way the board is turned.
+        lock->transform().localRotation =
+            glm::inverse(glm::quat(glm::radians(board.containerEuler)));
         auto* lockHandler = lock->AddComponent<GridLockHandler>();
         auto* collider = lock->AddComponent<Engine::BoxCollider>();
         collider->size = glm::vec3(cellSize * board.areaFill, 0.1f, cellSize * board.areaFill);

@@ -16,7 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/BoardPrefabs.h"
-#include "scenes/UiFactory.h"
+#include "scenes/ControlsLayout.h"
+#include "scenes/HudLayout.h"
 #include "ui/CanvasController.h"
 
 namespace Zephyrtiles {
@@ -42,8 +43,6 @@ void BuildCamera(const SceneConfig& config) {
 
 void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     Engine::World* world = Engine::World::Current();
-    // The hub first: every other component subscribes to it in its Awake.
-    world->CreateObject("EventManager")->AddComponent<EventManager>();
     world->CreateObject("LevelController")->AddComponent<LevelController>();
     world->CreateObject("GameManager")->AddComponent<GameManager>();
 
@@ -64,6 +63,7 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     BoardPrefabs::SetUpPool(*poolObject->AddComponent<LetterPoolManager>(), board);
     Engine::SceneObject* container = world->CreateObject("DealingGridContainer");
     container->transform().localPosition = board.containerPosition;
+    container->transform().SetLocalEulerAngles(board.containerEuler);
     container->transform().localScale = glm::vec3(board.containerScale);
     BoardPrefabs::SetUpGridManager(*world->CreateObject("GridManager")->AddComponent<GridManager>(),
                                    board, assets.gridData->CellSize, &container->transform());
@@ -71,77 +71,15 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
 
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     BuildCamera(config);
+    // The hub first: every other component subscribes to it in its Awake. The HUD comes next so
+    // that on a first run the starting currency is stored before the board colours its locks.
+    Engine::World::Current()->CreateObject("EventManager")->AddComponent<EventManager>();
+    HudLayout::Build(config);
     BuildManagers(assets, config);
-    GameScenes::BuildHud(config);
+    ControlsLayout::Build(config);
 }
 
 }  // namespace
-
-void GameScenes::BuildHud(const SceneConfig& config) {
-    Engine::World* world = Engine::World::Current();
-    Engine::SceneObject* canvasObject = world->CreateObject("Canvas");
-    canvasObject->AddComponent<Engine::Canvas>();
-    Engine::Transform* canvas = &canvasObject->transform();
-    const SceneConfig::Theme& theme = config.theme;
-
-    auto* hud = canvasObject->AddComponent<CanvasController>();
-    hud->maxLevel = config.hud.maxLevel;
-    hud->loopStartLevel = config.hud.loopStartLevel;
-    hud->isFixedLevel = config.hud.isFixedLevel;
-    hud->fixedLevel = config.hud.fixedLevel;
-    hud->hasLevelInfo = config.hud.hasLevelInfo;
-    hud->hasLevelSlider = config.hud.hasLevelSlider;
-    hud->hasCurrency = config.hud.hasCurrency;
-
-    Engine::SceneObject* gamePanel = UiFactory::Element("GamePanel", canvas, {0, 0}, {1080, 1920});
-    Engine::Transform* game = &gamePanel->transform();
-    hud->gamePanel = gamePanel;
-    hud->levelInfo =
-        UiFactory::Text("LevelInfo", game, {0, 860}, {600, 90}, "Level 1", 64, theme.hudText);
-
-    Engine::SceneObject* slider = UiFactory::Element("LevelSlider", game, {0, 770}, {620, 56});
-    hud->levelSlider = slider;
-    UiFactory::Image("SliderBack", &slider->transform(), {0, 0}, {620, 44}, theme.sliderBack);
-    hud->sliderFillImage =
-        UiFactory::Image("SliderFill", &slider->transform(), {0, 0}, {612, 36}, theme.sliderFill);
-    hud->sliderFillImage->type = Engine::Image::Type::Filled;
-    hud->sliderFillImage->fillAmount = 0.0f;
-    hud->sliderLevelText = UiFactory::Text("SliderLevelText", &slider->transform(), {0, 0},
-                                           {600, 44}, "LEVEL 1", 30, theme.hudText);
-
-    Engine::Image* currency =
-        UiFactory::Image("CurrencyCounter", game, {350, 860}, {300, 80}, theme.panel);
-    hud->currencyObj = currency->gameObject();
-    Engine::Image* coin =
-        UiFactory::Image("CoinTarget", currency->transform(), {-105, 0}, {60, 60}, theme.accent);
-    coin->sprite = "coin";
-    hud->ParticleTarget = coin->transform();
-    hud->currencyText = UiFactory::Text("CurrencyText", currency->transform(), {30, 0}, {200, 70},
-                                        "0", 46, theme.hudText);
-
-    // Panels shown by the finish and onboarding flows; hidden while playing.
-    auto panel = [&](const std::string& name) {
-        Engine::Image* p = UiFactory::Image(name, canvas, {0, 0}, {900, 900}, theme.panel);
-        p->gameObject()->SetActive(false);
-        return p->gameObject();
-    };
-    hud->finishPanel = panel("FinishPanel");
-    hud->winPanel = panel("WinPanel");
-    hud->failPanel = panel("FailPanel");
-    hud->winCurrencyText = UiFactory::Text("WinCurrencyText", &hud->winPanel->transform(),
-                                           {0, -100}, {600, 90}, "0", 64, theme.accent);
-    hud->endlessTutorialPanel = panel("EndlessTutorialPanel");
-    hud->horizontalTutorialPanel = panel("HorizontalTutorialPanel");
-    Engine::Image* tutorial =
-        UiFactory::Image("TutorialPanel", canvas, {0, 0}, {140, 140}, glm::vec4(0.0f));
-    tutorial->gameObject()->SetActive(false);
-    hud->tutorialPanel = tutorial->gameObject();
-    Engine::Image* hand =
-        UiFactory::Image("TutorialHand", canvas, {0, 0}, {140, 140}, glm::vec4(1.0f));
-    hand->sprite = "hand";
-    hand->gameObject()->SetActive(false);
-    hud->clickedTutorialPanel = hand->gameObject();
-}
 
 void GameScenes::Register(Engine::World& world, const GameAssets& assets,
                           const SceneConfig& config) {

@@ -17,9 +17,6 @@ public:
     static constexpr int kGameScene = 1;
 
     static void Register(Engine::World& world, const GameAssets& assets, const SceneConfig& config);
-
-    // Everything that sits on the game scene's canvas: the HUD and the hidden panels.
-    static void BuildHud(const SceneConfig& config);
 };
 
 }  // namespace Zephyrtiles

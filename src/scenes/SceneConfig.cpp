@@ -26,6 +26,14 @@ bool SceneConfig::Read(SceneValues& v, SceneConfig& c, std::vector<std::string>&
     c.theme.accent = v.Color(theme, "accent", c.theme.accent);
     c.theme.sliderBack = v.Color(theme, "sliderBack", c.theme.sliderBack);
     c.theme.sliderFill = v.Color(theme, "sliderFill", c.theme.sliderFill);
+    c.theme.dealButton = v.Color(theme, "dealButton", c.theme.dealButton);
+    c.theme.hammerButton = v.Color(theme, "hammerButton", c.theme.hammerButton);
+    c.theme.checkButton = v.Color(theme, "checkButton", c.theme.checkButton);
+    c.theme.bin = v.Color(theme, "bin", c.theme.bin);
+    c.theme.buttonText = v.Color(theme, "buttonText", c.theme.buttonText);
+    c.theme.dialog = v.Color(theme, "dialog", c.theme.dialog);
+    c.theme.dialogText = v.Color(theme, "dialogText", c.theme.dialogText);
+    c.theme.stockArea = v.Color(theme, "stockArea", c.theme.stockArea);
 
     const std::string pool = "LetterPoolManager";
     c.board.maxLetter = v.Int(pool, "_maxLetter", c.board.maxLetter);
@@ -63,6 +71,7 @@ bool SceneConfig::Read(SceneValues& v, SceneConfig& c, std::vector<std::string>&
         v.Bool(grid, "isGivenNecessaryLetter", c.board.isGivenNecessaryLetter);
     c.board.currentGridIndex = v.Int(grid, "currentGridIndex", c.board.currentGridIndex);
     c.board.containerPosition = v.Vector3(grid, "containerPosition", c.board.containerPosition);
+    c.board.containerEuler = v.Vector3(grid, "containerEuler", c.board.containerEuler);
     c.board.containerScale = v.Float(grid, "containerScale", c.board.containerScale);
 
     errors = v.errors();

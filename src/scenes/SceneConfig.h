@@ -35,6 +35,14 @@ struct SceneConfig {
         glm::vec4 accent{0.98f, 0.76f, 0.26f, 1.0f};
         glm::vec4 sliderBack{0.08f, 0.11f, 0.16f, 1.0f};
         glm::vec4 sliderFill{0.40f, 0.80f, 0.55f, 1.0f};
+        glm::vec4 dealButton{0.38f, 0.60f, 0.86f, 1.0f};
+        glm::vec4 hammerButton{0.90f, 0.58f, 0.33f, 1.0f};
+        glm::vec4 checkButton{0.40f, 0.70f, 0.50f, 1.0f};
+        glm::vec4 bin{0.55f, 0.60f, 0.66f, 1.0f};
+        glm::vec4 buttonText{1.0f, 1.0f, 1.0f, 1.0f};
+        glm::vec4 dialog{0.96f, 0.96f, 0.93f, 0.97f};  // finish, purchase and onboarding panels
+        glm::vec4 dialogText{0.16f, 0.19f, 0.25f, 1.0f};
+        glm::vec4 stockArea{0.11f, 0.15f, 0.21f, 1.0f};  // the strip behind the word area
     } theme;
 
     // The board: letter cards and their pool, board cells and locks, the board manager.
@@ -67,8 +75,10 @@ struct SceneConfig {
         int blockIndex = 0;
         bool isGivenNecessaryLetter = false;
         int currentGridIndex = 0;
-        glm::vec3 containerPosition{0.0f, 0.0f, 3.0f};
-        float containerScale = 1.3f;
+        glm::vec3 containerPosition{-0.47f, 0.0f, 1.40f};
+        glm::vec3 containerEuler{0.0f, 90.0f,
+                                 0.0f};  // a quarter turn: index order runs down the screen
+        float containerScale = 1.0f;
     } board;
 
     // Reads every value; false with the messages (file, component, field) when any is broken.

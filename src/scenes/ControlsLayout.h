@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scenes/SceneConfig.h"
+
+namespace Zephyrtiles {
+
+// The play field's controls along the bottom of the screen: the deal, hammer and check buttons
+// and the bin. They are world objects with colliders, tapped through the camera ray like the
+// cards; each carries its tag as its name.
+class ControlsLayout {
+public:
+    // World positions (one world unit is a hundred canvas units; the camera looks down on the
+    // origin). The check button sits where the level-one tutorial points at it.
+    static constexpr float kRowZ = -7.5f;
+    static constexpr float kDealX = -3.1f;
+    static constexpr float kHammerX = -1.05f;
+    static constexpr float kBinX = 1.05f;
+    static constexpr float kCheckX = 3.1f;
+
+    static void Build(const SceneConfig& config);
+};
+
+}  // namespace Zephyrtiles

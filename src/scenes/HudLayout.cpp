@@ -1,0 +1,171 @@
+#include "scenes/HudLayout.h"
+
+#include "core/EventManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiFactory.h"
+#include "ui/CanvasController.h"
+
+namespace Zephyrtiles {
+
+namespace {
+
+using Engine::Transform;
+
+Engine::SceneObject* Hidden(Engine::SceneObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+Engine::Button* DialogButton(const std::string& name, Transform* parent, glm::vec2 position,
+                             const std::string& label, glm::vec4 color,
+                             const SceneConfig::Theme& theme) {
+    return UiFactory::Button(name, parent, position, {300, 110}, color, label, 44,
+                             theme.buttonText);
+}
+
+void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
+    Engine::SceneObject* gamePanel = UiFactory::Element("GamePanel", canvas, {0, 0}, {1080, 1920});
+    Transform* game = &gamePanel->transform();
+    hud.gamePanel = gamePanel;
+    hud.levelInfo =
+        UiFactory::Text("LevelInfo", game, {0, 860}, {500, 90}, "Level 1", 64, theme.hudText);
+
+    Engine::SceneObject* slider = UiFactory::Element("LevelSlider", game, {0, 770}, {620, 56});
+    hud.levelSlider = slider;
+    UiFactory::Image("SliderBack", &slider->transform(), {0, 0}, {620, 44}, theme.sliderBack);
+    hud.sliderFillImage =
+        UiFactory::Image("SliderFill", &slider->transform(), {0, 0}, {612, 36}, theme.sliderFill);
+    hud.sliderFillImage->type = Engine::Image::Type::Filled;
+    hud.sliderFillImage->fillAmount = 0.0f;
+    hud.sliderLevelText = UiFactory::Text("SliderLevelText", &slider->transform(), {0, 0},
+                                          {600, 44}, "LEVEL 1", 30, theme.hudText);
+
+    Engine::Image* currency =
+        UiFactory::Image("CurrencyCounter", game, {370, 860}, {280, 84}, theme.panel);
+    hud.currencyObj = currency->gameObject();
+    Engine::Image* coin =
+        UiFactory::Image("CoinTarget", currency->transform(), {-95, 0}, {62, 62}, glm::vec4(1.0f));
+    coin->sprite = "coin";
+    hud.ParticleTarget = coin->transform();
+    hud.currencyText = UiFactory::Text("CurrencyText", currency->transform(), {30, 0}, {180, 70},
+                                       "0", 46, theme.hudText);
+
+    Engine::Button* restart = UiFactory::Button("RestartButton", game, {-430, 860}, {110, 110},
+                                                theme.panel, "", 0, theme.hudText);
+    restart->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    UiFactory::Text("RestartIcon", restart->transform(), {0, 4}, {110, 110}, "\u21BB", 64,
+                    theme.hudText);
+    restart->onClick = [] { EventManager::instance->ClickRestartButton(); };
+
+    // The tip button belongs to the onboarding messages; it shows with them.
+    Engine::Button* tip = UiFactory::Button("TipButton", game, {-430, 740}, {110, 110},
+                                            theme.accent, "?", 60, theme.dialogText);
+    tip->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    Hidden(tip->gameObject());
+}
+
+void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
+    Engine::Image* finish =
+        UiFactory::Image("FinishPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    hud.finishPanel = Hidden(finish->gameObject());
+    Transform* f = finish->transform();
+
+    Engine::Image* win = UiFactory::Image("WinPanel", f, {0, 60}, {860, 980}, theme.dialog);
+    hud.winPanel = win->gameObject();
+    Transform* w = win->transform();
+    UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 200}, "", 72, theme.dialogText);
+    Engine::SceneObject* stars = UiFactory::Element("StarGroup", w, {0, 110}, {600, 160});
+    for (int i = 0; i < 3; ++i) {
+        Engine::Image* star =
+            UiFactory::Image("Star" + std::to_string(i + 1), &stars->transform(),
+                             {static_cast<float>(i - 1) * 180.0f, i == 1 ? 20.0f : 0.0f},
+                             {150, 150}, glm::vec4(1.0f));
+        star->sprite = "star_blue";
+    }
+    Engine::Image* earnings =
+        UiFactory::Image("EarningsGroup", w, {0, -100}, {360, 100}, theme.panel);
+    Engine::Image* coin = UiFactory::Image("EarningsCoin", earnings->transform(), {-120, 0},
+                                           {70, 70}, glm::vec4(1.0f));
+    coin->sprite = "coin";
+    hud.winCurrencyText = UiFactory::Text("WinCurrencyText", earnings->transform(), {30, 0},
+                                          {220, 90}, "0", 56, theme.hudText);
+    Engine::Button* next =
+        DialogButton("NextButton", w, {0, -330}, "NEXT", theme.checkButton, theme);
+    next->onClick = [] { EventManager::instance->ClickNextButton(); };
+
+    Engine::Image* fail = UiFactory::Image("FailPanel", f, {0, 60}, {860, 700}, theme.dialog);
+    hud.failPanel = Hidden(fail->gameObject());
+}
+
+Engine::SceneObject* PurchasePanel(const std::string& name, Transform* canvas,
+                                   const std::string& sprite, const std::string& buy,
+                                   const std::string& close, const SceneConfig::Theme& theme) {
+    Engine::Image* panel = UiFactory::Image(name, canvas, {0, 0}, {860, 760}, theme.dialog);
+    Transform* p = panel->transform();
+    Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 170}, {200, 200}, glm::vec4(1.0f));
+    icon->sprite = sprite;
+    UiFactory::Text(name + "CostText", p, {0, -10}, {600, 90}, "", 56, theme.dialogText);
+    DialogButton(buy, p, {-170, -220}, "BUY", theme.checkButton, theme);
+    DialogButton(close, p, {170, -220}, "CLOSE", theme.bin, theme);
+    return Hidden(panel->gameObject());
+}
+
+void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
+    PurchasePanel("HammerPanel", canvas, "hammer", "BuyHammerButton", "CloseHammerPanelButton",
+                  theme);
+    Engine::SceneObject* letters = PurchasePanel("LetterPanel", canvas, "coin", "BuyLetterButton",
+                                                 "CloseLetterPanelButton", theme);
+    DialogButton("EndGameButton", &letters->transform(), {0, -330}, "RESTART", theme.hammerButton,
+                 theme);
+
+    Engine::Image* onboarding =
+        UiFactory::Image("OnboardingPanel", canvas, {0, -120}, {900, 420}, theme.dialog);
+    UiFactory::Text("OnboardingText", onboarding->transform(), {0, 60}, {820, 200}, "", 44,
+                    theme.dialogText);
+    DialogButton("OnboardingCloseButton", onboarding->transform(), {0, -120}, "OK",
+                 theme.checkButton, theme);
+    Hidden(onboarding->gameObject());
+
+    hud.endlessTutorialPanel =
+        Hidden(UiFactory::Image("EndlessTutorialPanel", canvas, {0, -120}, {900, 420}, theme.dialog)
+                   ->gameObject());
+    hud.horizontalTutorialPanel = Hidden(
+        UiFactory::Image("HorizontalTutorialPanel", canvas, {0, -120}, {900, 420}, theme.dialog)
+            ->gameObject());
+
+    // The tap hint: the hand whose fingertip is the group's anchored position.
+    Engine::SceneObject* tutorial = UiFactory::Element("TutorialPanel", canvas, {0, 0}, {160, 160});
+    hud.tutorialPanel = Hidden(tutorial);
+    Engine::Image* hand = UiFactory::Image("TutorialHand", &tutorial->transform(), {0, 0},
+                                           {160, 160}, glm::vec4(1.0f));
+    hand->sprite = "hand";
+    hud.clickedTutorialPanel = hand->gameObject();
+}
+
+}  // namespace
+
+void HudLayout::Build(const SceneConfig& config) {
+    Engine::World* world = Engine::World::Current();
+    Engine::SceneObject* canvasObject = world->CreateObject("Canvas");
+    canvasObject->AddComponent<Engine::Canvas>();
+    Transform* canvas = &canvasObject->transform();
+
+    auto* hud = canvasObject->AddComponent<CanvasController>();
+    hud->maxLevel = config.hud.maxLevel;
+    hud->loopStartLevel = config.hud.loopStartLevel;
+    hud->isFixedLevel = config.hud.isFixedLevel;
+    hud->fixedLevel = config.hud.fixedLevel;
+    hud->hasLevelInfo = config.hud.hasLevelInfo;
+    hud->hasLevelSlider = config.hud.hasLevelSlider;
+    hud->hasCurrency = config.hud.hasCurrency;
+
+    BuildPlayHud(*hud, canvas, config.theme);
+    BuildFinishPanels(*hud, canvas, config.theme);
+    BuildOtherPanels(*hud, canvas, config.theme);
+}
+
+}  // namespace Zephyrtiles
