@@ -27,6 +27,17 @@ public:
     Engine::EventToken AddOnFinishLevel(std::function<void(bool)> handler);
     void RemoveOnFinishLevel(Engine::EventToken token);
 
+    // Subscribes a component's five flow handlers (StartTutorial, StartLevel, FinishLevel,
+    // ClickNextButton, ClickRestartButton), in that order.
+    template <typename Subscriber>
+    void SubscribeFlowHandlers(Subscriber* s) {
+        AddOnStartTutorial([s](TutorialTypes type) { s->StartTutorial(type); });
+        OnStartLevel += [s] { s->StartLevel(); };
+        AddOnFinishLevel([s](bool isWin) { s->FinishLevel(isWin); });
+        OnClickNextButton += [s] { s->ClickNextButton(); };
+        OnClickRestartButton += [s] { s->ClickRestartButton(); };
+    }
+
     std::size_t StartTutorialSubscriberCount() const { return OnStartTutorial.Count(); }
     std::size_t FinishLevelSubscriberCount() const { return OnFinishLevel.Count(); }
 

@@ -5,12 +5,7 @@
 
 void LevelController::Awake() {
     instance = this;
-    EventManager* hub = EventManager::instance;
-    hub->AddOnStartTutorial([this](TutorialTypes type) { StartTutorial(type); });
-    hub->OnStartLevel += [this] { StartLevel(); };
-    hub->AddOnFinishLevel([this](bool isWin) { FinishLevel(isWin); });
-    hub->OnClickNextButton += [this] { ClickNextButton(); };
-    hub->OnClickRestartButton += [this] { ClickRestartButton(); };
+    EventManager::instance->SubscribeFlowHandlers(this);
 }
 
 // The level starts on the game scene's first frame, once every component has been created.

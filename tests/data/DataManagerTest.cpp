@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/SaveFileCodec.h"
 #include "platform/services/Debug.h"
+#include "support/FileText.h"
 #include "support/GameFixture.h"
 
 namespace Zephyrtiles::Testing {
@@ -13,14 +14,6 @@ namespace {
 
 class DataManagerTest : public GameFixture {
 protected:
-    static void WriteFile(const std::filesystem::path& path, const std::string& text) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
-    static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::filesystem::path levelsFile() { return DataManager::Instance->LevelsFilePath(); }
 };
 
@@ -29,10 +22,10 @@ TEST_F(DataManagerTest, SaveFilesLiveUnderTheDataFolderNamedAfterTheManagersObje
     for (const char* folder : {"Levels", "GridData", "WordAreaData"}) {
         std::filesystem::path path = dataDir() / "Assets/Zephyrtiles" / folder / "DataManager.json";
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        std::string text = ReadFile(path);
+        std::string text = ReadText(path);
         EXPECT_EQ(text.find('\n'), std::string::npos) << "compact JSON";
     }
-    auto levels = nlohmann::json::parse(ReadFile(levelsFile()));
+    auto levels = nlohmann::json::parse(ReadText(levelsFile()));
     EXPECT_EQ(levels.size(), LevelManager::instance->levels.size())
         << "every level's record, not only the current";
 }
@@ -80,7 +73,7 @@ TEST_F(DataManagerTest, BrokenLevelsFilesAreMovedAsideAndTheGameStartsWithTheAut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(levelsFile(), c.text);
+        WriteText(levelsFile(), c.text);
         std::vector<std::string> diagnostics;
         Engine::Debug::SetDiagnosticSink(
             [&](const std::string& line) { diagnostics.push_back(line); });
@@ -88,7 +81,7 @@ TEST_F(DataManagerTest, BrokenLevelsFilesAreMovedAsideAndTheGameStartsWithTheAut
         Engine::Debug::SetDiagnosticSink(nullptr);
         EXPECT_FALSE(std::filesystem::exists(levelsFile()));
         ASSERT_TRUE(std::filesystem::exists(levelsFile().string() + ".corrupt"));
-        EXPECT_EQ(ReadFile(levelsFile().string() + ".corrupt"), c.text)
+        EXPECT_EQ(ReadText(levelsFile().string() + ".corrupt"), c.text)
             << "nothing the player made is lost";
         ASSERT_EQ(diagnostics.size(), 1u);
         EXPECT_NE(diagnostics[0].find(levelsFile().string()), std::string::npos) << diagnostics[0];
@@ -102,7 +95,7 @@ TEST_F(DataManagerTest, ALevelsFileWithMoreRecordsThanLevelsLoadsThoseThatFit) {
     records[0]["CompletedCount"] = 2;
     records.push_back(records[1]);
     records.push_back(records[1]);
-    WriteFile(levelsFile(), records.dump());
+    WriteText(levelsFile(), records.dump());
     Restart();
     EXPECT_EQ(LevelManager::instance->levels.size(), 3u);
     EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.CompletedCount, 2);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace Engine {
@@ -20,14 +21,10 @@ namespace fs = std::filesystem;
 using Zephyrtiles::Testing::TempDir;
 
 std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Zephyrtiles::Testing::ReadText(path);
 }
-
 void Put(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    Zephyrtiles::Testing::WriteText(path, text);
 }
 
 std::vector<std::string> Entries(const fs::path& folder) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/Debug.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace Engine {
@@ -19,14 +20,10 @@ namespace fs = std::filesystem;
 using Zephyrtiles::Testing::TempDir;
 
 std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Zephyrtiles::Testing::ReadText(path);
 }
-
 void Put(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    Zephyrtiles::Testing::WriteText(path, text);
 }
 
 class PlayerPrefsTest : public ::testing::Test {
