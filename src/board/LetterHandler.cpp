@@ -5,13 +5,14 @@
 #include "board/GridElementHandler.h"
 #include "board/GridManager.h"
 #include "board/LetterPoolManager.h"
-#include "board/WordAreaSeam.h"
 #include "data/DataManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/TextMesh.h"
 #include "platform/tween/Tween.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles {
 
@@ -43,19 +44,14 @@ void LetterHandler::SetLastGridIndex(int lastGrid) {
 
 void LetterHandler::SetLastWordAreaIndex(int lastWordArea) {
     if (LastWordAreaIndex != -1)
-        WordAreaSeam::Current().ResetWordArea(LastWordAreaIndex);
+        WordAreaManager::Instance->ResetWordArea(LastWordAreaIndex);
     LastGridIndex = -1;
     LastWordAreaIndex = lastWordArea;
 }
 
 void LetterHandler::GoToTarget(WordHandler* targetPos) {
-    WordAreaSeam& wordArea = WordAreaSeam::Current();
-    Engine::Transform* slot = wordArea.SlotTransform(targetPos);
-    Engine::Transform* letterPoint = wordArea.LetterTransform(targetPos);
-    if (slot == nullptr || letterPoint == nullptr)
-        return;  // no word area to move into
-    transform()->SetParent(slot, true);
-    Engine::Tweens::Jump(*transform(), letterPoint->position(), JumpPower, 1, _speed)
+    transform()->SetParent(targetPos->transform(), true);
+    Engine::Tweens::Jump(*transform(), targetPos->LetterTransform->position(), JumpPower, 1, _speed)
         .SetEase(Engine::Ease::Linear);
     Engine::Tweens::Scale(*transform(), glm::vec3(1.0f), _speed).SetEase(Engine::Ease::Linear);
     // The card counts as placed at once; the dispatcher clears LastGridIndex next.
@@ -98,7 +94,8 @@ void LetterHandler::GoToBin(glm::vec3 /*targetPos*/) {
     transform()->SetParent(nullptr, true);
     if (LastGridIndex == -1) {
         if (LastWordAreaIndex != -1)
-            WordAreaSeam::Current().ResetLetter(LastWordAreaIndex);
+            WordAreaManager::Instance->WordHandlers[static_cast<std::size_t>(LastWordAreaIndex)]
+                ->ResetLetter();
     } else {
         Cell(LastGridIndex)->RemoveLetterHandler(this);
     }

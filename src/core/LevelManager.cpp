@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "data/DataManager.h"
 #include "ui/CanvasController.h"
+#include "words/WordAreaManager.h"
 
 namespace Zephyrtiles {
 
@@ -38,8 +39,7 @@ void LevelManager::LoadData() {
 void LevelManager::GenerateLevel(LevelData& level, Zephyrtiles::GridData& gridData,
                                  Zephyrtiles::WordAreaData& wordAreaData) {
     LetterPoolManager::Instance->PrepareLetters();
-    // The word area is built here, between the pool and the board, once it is part of the scene.
-    (void)wordAreaData;
+    WordAreaManager::Instance->GenerateWordArea(wordAreaData, level);
     // The board also deals the level's words when the level has not been started before.
     GridManager::Instance->GenerateGrid(gridData, level);
 }

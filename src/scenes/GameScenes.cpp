@@ -18,6 +18,7 @@
 #include "scenes/BoardPrefabs.h"
 #include "scenes/ControlsLayout.h"
 #include "scenes/HudLayout.h"
+#include "scenes/WordAreaPrefabs.h"
 #include "ui/CanvasController.h"
 
 namespace Zephyrtiles {
@@ -67,6 +68,7 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     container->transform().localScale = glm::vec3(board.containerScale);
     BoardPrefabs::SetUpGridManager(*world->CreateObject("GridManager")->AddComponent<GridManager>(),
                                    board, assets.gridData->CellSize, &container->transform());
+    WordAreaPrefabs::Build(config);
 }
 
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {

@@ -10,6 +10,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles {
 
@@ -72,6 +74,25 @@ void AddBoard(nlohmann::json& state) {
     }
 }
 
+void AddSlots(nlohmann::json& state) {
+    const WordAreaManager* words = WordAreaManager::Instance;
+    const LevelManager* levels = LevelManager::instance;
+    if (words == nullptr || levels == nullptr || levels->currentLevel == nullptr)
+        return;
+    int levelIndex = levels->currentLevel->LevelDatas.LevelIndex;
+    nlohmann::json slots = nlohmann::json::array();
+    for (const WordHandler* slot : words->WordHandlers) {
+        const std::optional<std::string>& letter = slot->GetLetter();
+        slots.push_back(
+            {{"Index", slot->Index},
+             {"locked", slot->LockLevelCount > levelIndex},
+             {"IsFull", slot->IsFull},
+             {"letter", letter.has_value() && !letter->empty() ? nlohmann::json(*letter)
+                                                               : nlohmann::json(nullptr)}});
+    }
+    state["slots"] = slots;
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -82,6 +103,7 @@ nlohmann::json GameStateReport::Build() {
                              : nlohmann::json(nullptr);
     AddHud(state);
     AddBoard(state);
+    AddSlots(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

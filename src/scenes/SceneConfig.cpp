@@ -74,11 +74,34 @@ bool SceneConfig::Read(SceneValues& v, SceneConfig& c, std::vector<std::string>&
     c.board.containerEuler = v.Vector3(grid, "containerEuler", c.board.containerEuler);
     c.board.containerScale = v.Float(grid, "containerScale", c.board.containerScale);
 
+    const std::string words = "WordAreaManager";
+    c.wordArea.GoldFactor = v.Int(words, "GoldFactor", c.wordArea.GoldFactor);
+    c.wordArea.containerPosition =
+        v.Vector3(words, "containerPosition", c.wordArea.containerPosition);
+    c.wordArea.containerEuler = v.Vector3(words, "containerEuler", c.wordArea.containerEuler);
+
+    const std::string slot = "WordHandler";
+    c.wordArea.slotColor = v.Color(slot, "slotColor", c.wordArea.slotColor);
+    c.wordArea.lockedSlotColor = v.Color(slot, "lockedSlotColor", c.wordArea.lockedSlotColor);
+    c.wordArea.lockTextColor = v.Color(slot, "lockTextColor", c.wordArea.lockTextColor);
+    c.wordArea.lockTextSize = v.Float(slot, "lockTextSize", c.wordArea.lockTextSize);
+    c.wordArea.slotFill = v.Float(slot, "slotFill", c.wordArea.slotFill);
+    c.wordArea.letterHeight = v.Float(slot, "letterHeight", c.wordArea.letterHeight);
+
     errors = v.errors();
     // A batch of no cards would leave the pool unable to hand one out.
     if (c.board.maxLetter < 1) {
         errors.push_back("scene.json: " + pool + ", field _maxLetter: is " +
                          std::to_string(c.board.maxLetter) + ", expected 1 or more");
+    }
+    // A negative factor would take currency for every completed word.
+    if (c.wordArea.GoldFactor < 0) {
+        errors.push_back("scene.json: " + words + ", field GoldFactor: is " +
+                         std::to_string(c.wordArea.GoldFactor) + ", expected 0 or more");
+    }
+    if (!(c.wordArea.slotFill > 0.0f && c.wordArea.slotFill <= 1.0f)) {
+        errors.push_back("scene.json: " + slot + ", field slotFill: is " +
+                         std::to_string(c.wordArea.slotFill) + ", expected more than 0, at most 1");
     }
     return errors.empty();
 }

@@ -81,6 +81,22 @@ struct SceneConfig {
         float containerScale = 1.0f;
     } board;
 
+    // The word area: its manager and the slot template.
+    struct WordArea {
+        // WordAreaManager
+        int GoldFactor = 5;  // currency per letter of a completed word
+        // Turned a quarter so that slot 0 is on the left; the slots then meet the tutorial's hand.
+        glm::vec3 containerPosition{0.575f, 0.0f, -3.70f};
+        glm::vec3 containerEuler{0.0f, 90.0f, 0.0f};
+        // WordHandler (the slot)
+        glm::vec4 slotColor{0.27f, 0.34f, 0.45f, 1.0f};
+        glm::vec4 lockedSlotColor{0.17f, 0.21f, 0.28f, 1.0f};
+        glm::vec4 lockTextColor{0.72f, 0.76f, 0.82f, 1.0f};
+        float lockTextSize = 0.22f;
+        float slotFill = 0.92f;      // slot width as a share of the cell size
+        float letterHeight = 0.05f;  // the card's point above the slot
+    } wordArea;
+
     // Reads every value; false with the messages (file, component, field) when any is broken.
     static bool Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors);
 };

@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "words/WordAreaManager.h"
 
 using Engine::PlayerPrefs;
 
@@ -37,12 +38,7 @@ void CanvasController::Awake() {
     Engine::ProgressionAnalytics::NewProgressionEvent(Engine::LevelStatus::Start,
                                                       std::to_string(CurrentLevel() + 1), "", -1);
 
-    EventManager* hub = EventManager::instance;
-    hub->AddOnStartTutorial([this](TutorialTypes type) { StartTutorial(type); });
-    hub->OnStartLevel += [this] { StartLevel(); };
-    hub->AddOnFinishLevel([this](bool isWin) { FinishLevel(isWin); });
-    hub->OnClickNextButton += [this] { ClickNextButton(); };
-    hub->OnClickRestartButton += [this] { ClickRestartButton(); };
+    EventManager::instance->SubscribeFlowHandlers(this);
 }
 
 void CanvasController::OnDestroy() {
@@ -137,7 +133,7 @@ void CanvasController::ClickRestartButton() {
 void CanvasController::NextLevel() {
     Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
     Zephyrtiles::GridManager::Instance->ResetAllHandler(false);
-    // The word area is emptied next, once it is part of the scene.
+    Zephyrtiles::WordAreaManager::Instance->ResetAllHandler(false);
     int finished = Level();
     SetLevel(Level() < maxLevel ? Level() + 1 : loopStartLevel);
     SetCurrentLevel(CurrentLevel() + 1);
@@ -149,7 +145,7 @@ void CanvasController::NextLevel() {
 void CanvasController::RestartLevel() {
     Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
     Zephyrtiles::GridManager::Instance->ResetAllHandler(false);
-    // The word area is emptied next, once it is part of the scene.
+    Zephyrtiles::WordAreaManager::Instance->ResetAllHandler(false);
     levels->ResetLevel(Level());
     Zephyrtiles::DataManager::Instance->SaveEverything();
     // The save holds the emptied board; the new deal goes into the next one.

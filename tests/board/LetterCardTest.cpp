@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
-#include "board/WordAreaSeam.h"
 #include "data/DataManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -28,32 +29,23 @@ protected:
         const auto& idle = Pool().IdleCards();
         EXPECT_EQ(idle.empty() ? nullptr : idle.back(), card->gameObject()) << "at the back";
     }
-};
-
-// Stands in for the word area: one slot with its letter point, and a record of the calls.
-class RecordingWordArea : public WordAreaSeam {
-public:
-    explicit RecordingWordArea(Engine::World& world) {
-        slot = &world.CreateObject("Slot")->transform();
-        slot->localPosition = glm::vec3(1.0f, 0.0f, -4.0f);
-        letterPoint = &world.CreateObject("LetterTransform", slot)->transform();
-        letterPoint->localPosition = glm::vec3(0.0f, 0.1f, 0.0f);
-        Install(this);
+    static WordHandler& Slot(int index) {
+        return *WordAreaManager::Instance->WordHandlers.at(static_cast<std::size_t>(index));
     }
-    ~RecordingWordArea() override { Install(nullptr); }
-
-    void ResetWordArea(int index) override {
-        calls.push_back("ResetWordArea " + std::to_string(index));
+    // Which slots hold a letter: the letter, "" once emptied, "-" when never set.
+    static std::vector<std::string> SlotLetters() {
+        std::vector<std::string> letters;
+        for (const WordHandler* slot : WordAreaManager::Instance->WordHandlers)
+            letters.push_back(slot->GetLetter().value_or("-"));
+        return letters;
     }
-    void ResetLetter(int index) override {
-        calls.push_back("ResetLetter " + std::to_string(index));
+    // What the touch dispatcher does to put a card into an empty slot.
+    static void Place(LetterHandler* card, WordHandler& slot) {
+        card->GoToTarget(&slot);
+        card->SetLastWordAreaIndex(slot.Index);
+        slot.SetCurrentLetter(card);
+        slot.SetLetter(card->Letter);
     }
-    Engine::Transform* SlotTransform(WordHandler*) override { return slot; }
-    Engine::Transform* LetterTransform(WordHandler*) override { return letterPoint; }
-
-    Engine::Transform* slot;
-    Engine::Transform* letterPoint;
-    std::vector<std::string> calls;
 };
 
 TEST_F(LetterCardTest, ALetterIsShownUpperCaseInTheLetterColourAndMadeTouchable) {
@@ -123,36 +115,42 @@ TEST_F(LetterCardTest, ThePoolHandsOutFirstInFirstOutAndGrowsByOneBatch) {
 }
 
 TEST_F(LetterCardTest, MovingIntoASlotTakesTheCardOffItsStackAtOnce) {
-    RecordingWordArea wordArea(world());
     GridElementHandler& cell = Cell(1);
     LetterHandler* a = cell.WordCards.back();
     Step(0.5f);
+    // Slots 0 to 3 are open and empty on level 1; slot 4 is locked and was never set.
+    ASSERT_EQ(SlotLetters(), (Letters{"", "", "", "", "-"}));
 
-    a->GoToTarget(nullptr);
+    a->GoToTarget(&Slot(1));
     EXPECT_TRUE(cell.WordCards.empty());
     EXPECT_TRUE(Record(1).LinkedLetters.empty());
-    EXPECT_EQ(a->transform()->parent(), wordArea.slot);
+    EXPECT_EQ(a->transform()->parent(), Slot(1).transform());
     a->SetLastWordAreaIndex(1);
     EXPECT_EQ(a->LastGridIndex, -1);
-    EXPECT_TRUE(wordArea.calls.empty()) << "a card from the board frees no slot";
+    EXPECT_EQ(a->LastWordAreaIndex, 1);
+    Slot(1).SetCurrentLetter(a);
+    Slot(1).SetLetter(a->Letter);
+    EXPECT_EQ(SlotLetters(), (Letters{"", "A", "", "", "-"}))
+        << "a card from the board frees no slot";
     Step(0.1f);
-    EXPECT_FALSE(Near(a->transform()->position(), wordArea.letterPoint->position()));
+    EXPECT_FALSE(Near(a->transform()->position(), Slot(1).LetterTransform->position()));
     Step(0.5f);
-    EXPECT_TRUE(Near(a->transform()->position(), wordArea.letterPoint->position()));
+    EXPECT_TRUE(Near(a->transform()->position(), Slot(1).LetterTransform->position()));
 
     // A move to another slot frees the one it stood in; throwing it away empties its slot.
-    a->SetLastWordAreaIndex(3);
+    Place(a, Slot(3));
+    EXPECT_EQ(SlotLetters(), (Letters{"", "", "", "A", "-"}));
+    EXPECT_FALSE(Slot(1).IsFull);
     a->GoToBin(glm::vec3(0.0f));
-    EXPECT_EQ(wordArea.calls, (std::vector<std::string>{"ResetWordArea 1", "ResetLetter 3"}));
+    EXPECT_EQ(SlotLetters(), (Letters{"", "", "", "", "-"}));
+    EXPECT_FALSE(Slot(3).IsFull);
     ExpectIdle(a);
 }
 
 TEST_F(LetterCardTest, ACompletedCardRisesThenReturnsToThePool) {
-    RecordingWordArea wordArea(world());
     LetterHandler* t = Cell(2).WordCards.back();
     Step(0.5f);
-    t->GoToTarget(nullptr);
-    t->SetLastWordAreaIndex(0);
+    Place(t, Slot(0));
     Step(0.5f);
     glm::vec3 start = t->transform()->localPosition;
     int idle = Pool().IdleCount();
@@ -164,7 +162,8 @@ TEST_F(LetterCardTest, ACompletedCardRisesThenReturnsToThePool) {
     Step(0.3f);
     EXPECT_EQ(Pool().IdleCount(), idle + 1);
     ExpectIdle(t);
-    EXPECT_TRUE(wordArea.calls.empty()) << "the word check empties the slots itself";
+    EXPECT_TRUE(Slot(0).IsFull) << "the word check empties the slots itself";
+    EXPECT_EQ(Slot(0).GetLetter(), "T");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Prefab.h"
+#include "scenes/SceneConfig.h"
+
+namespace Zephyrtiles {
+
+// The word area's slot template, and the word area's objects in the game scene.
+class WordAreaPrefabs {
+public:
+    // An empty, open slot sized to `cellSize`: its body, its letter point, its (empty) lock text
+    // and its collider tagged "WordArea".
+    static Engine::Prefab Slot(const SceneConfig::WordArea& wordArea, float cellSize);
+
+    // The slots' container and the word-area manager with its scene values. The slots themselves
+    // are created when the level is built.
+    static void Build(const SceneConfig& config);
+};
+
+}  // namespace Zephyrtiles

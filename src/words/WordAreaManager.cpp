@@ -1,0 +1,97 @@
+#include "words/WordAreaManager.h"
+
+#include <algorithm>
+
+#include "board/Extensions.h"
+#include "board/LetterHandler.h"
+#include "board/LetterPoolManager.h"
+#include "board/WordGrid.h"
+#include "core/LevelManager.h"
+#include "words/WordHandler.h"
+
+namespace Zephyrtiles {
+
+void WordAreaManager::Awake() {
+    Instance = this;
+}
+
+void WordAreaManager::OnDestroy() {
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void WordAreaManager::GenerateWordArea(Zephyrtiles::WordAreaData& wordAreaData,
+                                       LevelData& levelData) {
+    const WordAreaGrid& grid = wordAreaData.wordAreaGrid;
+    GridSizeX = grid.Row;
+    GridSizeZ = grid.Column;
+    CellSize = wordAreaData.CellSize;
+    _currentAreaCount = static_cast<int>(grid.WordAreaCards.size());
+    // One slot along Z per record; Column only places the row in its container.
+    glm::vec3 origin = Extensions::CalculateGridOrigin(GridSizeX, GridSizeZ, CellSize);
+    [[maybe_unused]] WordGrid wordGrid(
+        GridSizeX, _currentAreaCount, CellSize, SlotTemplate, origin, WordAreaContainer,
+        [this](Engine::SceneObject* cell) { AddHandlerList(cell->GetComponent<WordHandler>()); });
+    LoadWordAreaData(wordAreaData, levelData.LevelDatas.LevelIndex);
+    CalculateWordAreaSize(_currentAreaCount);
+}
+
+void WordAreaManager::LoadWordAreaData(Zephyrtiles::WordAreaData& wordAreaData, int levelIndex) {
+    const std::vector<WordAreaCard>& records = wordAreaData.wordAreaGrid.WordAreaCards;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        WordHandlers[i]->LoadInformation(records[i], levelIndex);
+}
+
+void WordAreaManager::AddHandlerList(WordHandler* wordHandler) {
+    if (std::find(WordHandlers.begin(), WordHandlers.end(), wordHandler) == WordHandlers.end())
+        WordHandlers.push_back(wordHandler);
+}
+
+std::string WordAreaManager::GetWordFromWordArea() const {
+    std::string word;
+    for (int i = 0; i < _currentAreaCount; ++i) {
+        const std::optional<std::string>& letter =
+            WordHandlers[static_cast<std::size_t>(i)]->GetLetter();
+        if (!letter.has_value())
+            continue;  // locked since the level was built: neither a letter nor a gap
+        if (letter->empty())
+            break;
+        word += *letter;
+    }
+    return word;
+}
+
+int WordAreaManager::GetActiveHandlerCount() const {
+    int levelIndex = LevelManager::instance->currentLevel->LevelDatas.LevelIndex;
+    return static_cast<int>(
+        std::count_if(WordHandlers.begin(), WordHandlers.end(), [levelIndex](const WordHandler* s) {
+            return s->IsActive && !s->IsLock && levelIndex >= s->LockLevelCount;
+        }));
+}
+
+void WordAreaManager::ResetWordArea(int lastWordAreaIndex) {
+    WordHandlers[static_cast<std::size_t>(lastWordAreaIndex)]->ResetLetter();
+}
+
+void WordAreaManager::ResetAllHandler(bool /*isWin*/) {
+    for (WordHandler* slot : WordHandlers) {
+        if (slot->IsFull && slot->CurrentLetterHandler != nullptr)
+            LetterPoolManager::Instance->BackToPool(slot->CurrentLetterHandler->gameObject());
+        slot->ResetLetter();
+    }
+}
+
+void WordAreaManager::CalculateWordAreaSize(int OpenAreaCount) {
+    // Longer rows shrink to stay on screen; ten or more keep the scene's own scale.
+    if (OpenAreaCount <= 5) {
+        WordAreaContainer->localScale = glm::vec3(1.0f, 1.0f, 1.0f);
+    } else if (OpenAreaCount == 6) {
+        WordAreaContainer->localScale = glm::vec3(0.9f, 1.0f, 0.9f);
+    } else if (OpenAreaCount == 7) {
+        WordAreaContainer->localScale = glm::vec3(0.8f, 1.0f, 0.8f);
+    } else if (OpenAreaCount <= 9) {
+        WordAreaContainer->localScale = glm::vec3(0.6f, 1.0f, 0.6f);
+    }
+}
+
+}  // namespace Zephyrtiles

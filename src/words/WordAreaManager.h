@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/LevelData.h"
+#include "data/WordAreaData.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
+
+namespace Zephyrtiles {
+
+class WordHandler;
+
+// Owns the word area: builds the slots from the word-area asset when a level is built, keeps them
+// in slot order, reads the word they spell, counts the usable ones, scales the row to its length
+// and empties the slots on reset.
+class WordAreaManager : public Engine::Component {
+public:
+    static inline WordAreaManager* Instance = nullptr;
+
+    Engine::Transform* WordAreaContainer = nullptr;
+    // Creation order, which is slot order; a slot's position here is its record's Index.
+    std::vector<WordHandler*> WordHandlers;
+    Engine::Prefab SlotTemplate;
+    int GoldFactor = 5;  // currency paid per letter of a completed word
+
+    void GenerateWordArea(Zephyrtiles::WordAreaData& wordAreaData, LevelData& levelData);
+    void LoadWordAreaData(Zephyrtiles::WordAreaData& wordAreaData, int levelIndex);
+    void AddHandlerList(WordHandler* wordHandler);
+    // The letters from slot 0 up to the first emptied slot; never-set slots are passed over.
+    std::string GetWordFromWordArea() const;
+    int GetActiveHandlerCount() const;
+    void ResetWordArea(int lastWordAreaIndex);
+    void ResetAllHandler(bool isWin);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void CalculateWordAreaSize(int OpenAreaCount);
+
+    int GridSizeX = 0;
+    int GridSizeZ = 0;
+    float CellSize = 0.0f;
+    int _currentAreaCount = 0;
+    [[maybe_unused]] int _openAreCount = 0;  // nothing uses it
+};
+
+}  // namespace Zephyrtiles

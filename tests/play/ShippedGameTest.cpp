@@ -1,0 +1,65 @@
+#include <set>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "core/LevelManager.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "scenes/GameStateReport.h"
+#include "support/GameFixture.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+// The game as it ships: the real assets, not the test fixture.
+class ShippedGameTest : public GameFixture {
+protected:
+    void SetUp() override {
+        assetDir = ZEPHYRTILES_ASSET_DIR;
+        GameFixture::SetUp();
+    }
+};
+
+TEST_F(ShippedGameTest, EveryShippedLevelLoadsAndDealsItsWordsOnTheBoard) {
+    const auto& levels = LevelManager::instance->levels;
+    ASSERT_GE(levels.size(), 30u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        Engine::PlayerPrefs::SetInt("level", static_cast<int>(i));
+        Engine::PlayerPrefs::Save();
+        Restart();
+        nlohmann::json state = GameStateReport::Build();
+        EXPECT_EQ(state["gameState"], "Start");
+        EXPECT_EQ(state["levelRecord"]["LevelIndex"], static_cast<int>(i + 1));
+        std::size_t letters = 0;
+        for (const auto& cell : state["board"]) letters += cell["letters"].size();
+        EXPECT_EQ(letters,
+                  static_cast<std::size_t>(state["levelRecord"]["TotalLetterCount"].get<int>()));
+    }
+}
+
+TEST_F(ShippedGameTest, AHeadlessScreenshotOfAFreshGameShowsTheScene) {
+    Step(1.5f);
+    std::filesystem::path file = dataDir() / "first.png";
+    Engine::OffscreenRenderer renderer(assetDir / "fonts/DejaVuSans-Bold.ttf");
+    ASSERT_EQ(renderer.SaveScreenshot(file, 540, 960), "");
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 540);
+    EXPECT_EQ(rgba->h, 960);
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; y += 7) {
+        for (int x = 0; x < rgba->w; x += 7) colours.insert(pixels[y * (rgba->pitch / 4) + x]);
+    }
+    SDL_FreeSurface(rgba);
+    EXPECT_GT(colours.size(), 20u) << "board, cards, controls and HUD in many colours";
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing
