@@ -23,9 +23,10 @@ protected:
 };
 
 TEST_F(ShippedGameTest, EveryShippedLevelLoadsAndDealsItsWordsOnTheBoard) {
-    const auto& levels = LevelManager::instance->levels;
-    ASSERT_GE(levels.size(), 30u);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
+    // Each restart builds a new level manager: keep the count, not its list.
+    const std::size_t count = LevelManager::instance->levels.size();
+    ASSERT_GE(count, 30u);
+    for (std::size_t i = 0; i < count; ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
         Engine::PlayerPrefs::SetInt("level", static_cast<int>(i));
         Engine::PlayerPrefs::Save();
