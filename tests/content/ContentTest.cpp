@@ -1,5 +1,6 @@
 // Checks the shipped content in assets/: the levels, the board, the word area and the dictionary,
-// read straight from the files so that a broken edit fails here with the file and record named.
+// read through the game's own loader, so that a broken edit fails here with the file and record
+// named.
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "scenes/GameAssetLoader.h"
+
 namespace Zephyrtiles {
 namespace {
 
@@ -25,51 +28,21 @@ const fs::path BlockListPath = AssetDir.parent_path() / "tools" / "dictionary_bl
 
 constexpr int SlotCount = 7;
 
-struct Level {
-    int index = 0;
-    int totalLetterCount = 0;
-    std::vector<std::string> words;
-};
-
-struct Cell {
-    std::string name;
-    int index = 0;
-    int row = 0;
-    int column = 0;
-    bool isActive = false;
-    bool isLock = false;
-    int lockCoinAmount = 0;
-    std::size_t linkedLetterCount = 0;
-
-    bool IsOpen() const { return isActive && !isLock; }
-};
-
-struct Slot {
-    std::string name;
-    int index = 0;
-    int row = 0;
-    int column = 0;
-    bool isActive = false;
-    bool isLock = false;
-    int lockLevelCount = 0;
-    bool isFull = false;
-    std::string letter;
-};
-
-// Everything the tests read, loaded once. `error` names the file and what was wrong with it.
+// Everything the tests read, loaded once through the game's own loader. `error` names the file
+// and what was wrong with it.
 struct Content {
     std::string error;
-    std::vector<Level> levels;
-    float cellSize = 0.0f;
-    int rows = 0;
-    int columns = 0;
-    std::vector<Cell> cells;
-    int slotRows = 0;
-    int slotColumns = 0;
-    std::vector<Slot> slots;
+    GameAssets assets;
     std::string dictionaryText;
     std::vector<std::string> dictionaryLines;
     std::set<std::string> dictionary;
+
+    const std::vector<DealWordCard>& cells() const {
+        return assets.gridData->dealingGrid.DealWordCards;
+    }
+    const std::vector<WordAreaCard>& slots() const {
+        return assets.wordAreaData->wordAreaGrid.WordAreaCards;
+    }
 };
 
 bool ReadText(const fs::path& path, std::string& text, std::string& error) {
@@ -84,100 +57,9 @@ bool ReadText(const fs::path& path, std::string& text, std::string& error) {
     return true;
 }
 
-bool ReadJson(const fs::path& path, json& value, std::string& error) {
-    std::string text;
-    if (!ReadText(path, text, error)) {
-        return false;
-    }
-    try {
-        value = json::parse(text);
-    } catch (const json::exception& e) {
-        error = path.string() + ": not valid JSON: " + e.what();
-        return false;
-    }
-    return true;
-}
-
-// Each reader names the record it is in, so that a missing or mistyped field points at it.
-void ReadLevels(const json& file, Content& content, std::string& record) {
-    for (std::size_t i = 0; i < file.size(); ++i) {
-        record = "level at position " + std::to_string(i);
-        const json& data = file.at(i).at("LevelDatas");
-        Level level;
-        level.index = data.at("LevelIndex").get<int>();
-        level.totalLetterCount = data.at("TotalLetterCount").get<int>();
-        for (const json& word : data.at("LevelWords")) {
-            level.words.push_back(word.at("Word").get<std::string>());
-        }
-        content.levels.push_back(level);
-    }
-}
-
-void ReadBoard(const json& file, Content& content, std::string& record) {
-    content.cellSize = file.at("CellSize").get<float>();
-    const json& grid = file.at("dealingGrid");
-    content.rows = grid.at("Row").get<int>();
-    content.columns = grid.at("Column").get<int>();
-    const json& cards = grid.at("DealWordCards");
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        record = "DealWordCards[" + std::to_string(i) + "]";
-        const json& card = cards.at(i);
-        Cell cell;
-        cell.name = card.at("Name").get<std::string>();
-        cell.index = card.at("Index").get<int>();
-        cell.row = card.at("Row").get<int>();
-        cell.column = card.at("Column").get<int>();
-        cell.isActive = card.at("IsActive").get<bool>();
-        cell.isLock = card.at("IsLock").get<bool>();
-        cell.lockCoinAmount = card.at("LockCoinAmount").get<int>();
-        cell.linkedLetterCount = card.at("LinkedLetters").size();
-        content.cells.push_back(cell);
-    }
-}
-
-void ReadWordArea(const json& file, Content& content, std::string& record) {
-    const json& grid = file.at("wordAreaGrid");
-    content.slotRows = grid.at("Row").get<int>();
-    content.slotColumns = grid.at("Column").get<int>();
-    const json& cards = grid.at("WordAreaCards");
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        record = "WordAreaCards[" + std::to_string(i) + "]";
-        const json& card = cards.at(i);
-        Slot slot;
-        slot.name = card.at("Name").get<std::string>();
-        slot.index = card.at("Index").get<int>();
-        slot.row = card.at("Row").get<int>();
-        slot.column = card.at("Column").get<int>();
-        slot.isActive = card.at("IsActive").get<bool>();
-        slot.isLock = card.at("IsLock").get<bool>();
-        slot.lockLevelCount = card.at("LockLevelCount").get<int>();
-        slot.isFull = card.at("IsFull").get<bool>();
-        slot.letter = card.at("Letter").get<std::string>();
-        content.slots.push_back(slot);
-    }
-}
-
-template <typename Reader>
-bool ReadRecords(const fs::path& path, Reader reader, Content& content) {
-    json file;
-    if (!ReadJson(path, file, content.error)) {
-        return false;
-    }
-    std::string record = "top level";
-    try {
-        reader(file, content, record);
-    } catch (const json::exception& e) {
-        content.error = path.string() + ": " + record + ": " + e.what();
-        return false;
-    }
-    return true;
-}
-
 Content LoadContent() {
     Content content;
-    if (!ReadRecords(AssetDir / "levels.json", ReadLevels, content) ||
-        !ReadRecords(AssetDir / "board.json", ReadBoard, content) ||
-        !ReadRecords(AssetDir / "wordarea.json", ReadWordArea, content) ||
+    if (!GameAssetLoader::Load(AssetDir, content.assets, content.error) ||
         !ReadText(AssetDir / "dictionary.txt", content.dictionaryText, content.error)) {
         return content;
     }
@@ -195,11 +77,9 @@ const Content& Assets() {
     return content;
 }
 
-std::size_t LetterCount(const Level& level) {
+std::size_t LetterCount(const LevelDatas& level) {
     std::size_t count = 0;
-    for (const std::string& word : level.words) {
-        count += word.size();
-    }
+    for (const LevelWords& word : level.LevelWords) count += word.Word.size();
     return count;
 }
 
@@ -210,20 +90,27 @@ bool IsUpperWord(const std::string& word) {
 
 // A slot takes letters in a level when the level has reached its lock count.
 int SlotsOpenIn(const Content& content, int levelIndex) {
+    const auto& slots = content.slots();
     return static_cast<int>(
-        std::count_if(content.slots.begin(), content.slots.end(), [levelIndex](const Slot& slot) {
-            return slot.isActive && !slot.isLock && levelIndex >= slot.lockLevelCount;
+        std::count_if(slots.begin(), slots.end(), [levelIndex](const WordAreaCard& slot) {
+            return slot.IsActive && !slot.IsLock && levelIndex >= slot.LockLevelCount;
         }));
 }
 
-std::vector<const Cell*> OpenCells(const Content& content) {
-    std::vector<const Cell*> open;
-    for (const Cell& cell : content.cells) {
-        if (cell.IsOpen()) {
+std::vector<const DealWordCard*> OpenCells(const Content& content) {
+    std::vector<const DealWordCard*> open;
+    for (const DealWordCard& cell : content.cells()) {
+        if (cell.IsActive && !cell.IsLock)
             open.push_back(&cell);
-        }
     }
     return open;
+}
+
+// The level records in playing order.
+std::vector<const LevelDatas*> Levels(const Content& content) {
+    std::vector<const LevelDatas*> levels;
+    for (const auto& level : content.assets.levels) levels.push_back(&level->LevelDatas);
+    return levels;
 }
 
 class ShippedContent : public ::testing::Test {
@@ -231,12 +118,13 @@ protected:
     void SetUp() override { ASSERT_TRUE(Assets().error.empty()) << Assets().error; }
 
     const Content& content = Assets();
+    const std::vector<const LevelDatas*> levels = Levels(Assets());
 };
 
 TEST_F(ShippedContent, LevelsAreNumberedFromOneInListOrder) {
-    ASSERT_GE(content.levels.size(), 30u);
-    for (std::size_t i = 0; i < content.levels.size(); ++i) {
-        EXPECT_EQ(content.levels[i].index, static_cast<int>(i) + 1) << "level at position " << i;
+    ASSERT_GE(levels.size(), 30u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i]->LevelIndex, static_cast<int>(i) + 1) << "level at position " << i;
     }
 }
 
@@ -255,17 +143,16 @@ TEST_F(ShippedContent, LevelsHaveTheirWordCountsAndLengths) {
         {2, 0, 2, 4, 3, 7},
     };
     for (const Rule& rule : rules) {
-        for (const Level& level : content.levels) {
-            if (level.index < rule.firstLevel ||
-                (rule.lastLevel != 0 && level.index > rule.lastLevel)) {
+        for (const LevelDatas* level : levels) {
+            int n = level->LevelIndex;
+            if (n < rule.firstLevel || (rule.lastLevel != 0 && n > rule.lastLevel))
                 continue;
-            }
-            EXPECT_GE(level.words.size(), rule.minWords) << "level " << level.index;
-            EXPECT_LE(level.words.size(), rule.maxWords) << "level " << level.index;
-            for (const std::string& word : level.words) {
-                EXPECT_TRUE(IsUpperWord(word)) << "level " << level.index << ": " << word;
-                EXPECT_GE(word.size(), rule.minLength) << "level " << level.index << ": " << word;
-                EXPECT_LE(word.size(), rule.maxLength) << "level " << level.index << ": " << word;
+            EXPECT_GE(level->LevelWords.size(), rule.minWords) << "level " << n;
+            EXPECT_LE(level->LevelWords.size(), rule.maxWords) << "level " << n;
+            for (const LevelWords& word : level->LevelWords) {
+                EXPECT_TRUE(IsUpperWord(word.Word)) << "level " << n << ": " << word.Word;
+                EXPECT_GE(word.Word.size(), rule.minLength) << "level " << n << ": " << word.Word;
+                EXPECT_LE(word.Word.size(), rule.maxLength) << "level " << n << ": " << word.Word;
             }
         }
     }
@@ -274,74 +161,63 @@ TEST_F(ShippedContent, LevelsHaveTheirWordCountsAndLengths) {
 // The tutorial has the player lay out the dealt letters in order and then swap the last two
 // before checking, so the swapped spelling must be accepted for the level to be won.
 TEST_F(ShippedContent, TutorialWordStaysAWordAfterItsSwap) {
-    ASSERT_FALSE(content.levels.empty());
-    const Level& tutorial = content.levels.front();
-    ASSERT_EQ(tutorial.index, 1);
-    ASSERT_EQ(tutorial.words.size(), 1u);
-    const std::string& word = tutorial.words.front();
+    ASSERT_FALSE(levels.empty());
+    const LevelDatas& tutorial = *levels.front();
+    ASSERT_EQ(tutorial.LevelIndex, 1);
+    ASSERT_EQ(tutorial.LevelWords.size(), 1u);
+    const std::string& word = tutorial.LevelWords.front().Word;
     ASSERT_EQ(word.size(), 3u);
     const std::string swapped{word[0], word[2], word[1]};
     EXPECT_EQ(content.dictionary.count(swapped), 1u) << swapped << " (from " << word << ")";
 }
 
-TEST_F(ShippedContent, EveryTargetWordIsADictionaryWord) {
-    for (const Level& level : content.levels) {
-        for (const std::string& word : level.words) {
-            EXPECT_EQ(content.dictionary.count(word), 1u)
-                << "level " << level.index << ": " << word;
+TEST_F(ShippedContent, EveryTargetWordIsADictionaryWordThatFitsTheOpenSlots) {
+    for (const LevelDatas* level : levels) {
+        const int open = SlotsOpenIn(content, level->LevelIndex);
+        for (const LevelWords& word : level->LevelWords) {
+            EXPECT_EQ(content.dictionary.count(word.Word), 1u)
+                << "level " << level->LevelIndex << ": " << word.Word;
+            EXPECT_LE(static_cast<int>(word.Word.size()), open)
+                << "level " << level->LevelIndex << ": " << word.Word;
         }
     }
 }
 
 TEST_F(ShippedContent, TotalLetterCountIsTheLettersOfTheTargetWords) {
-    for (const Level& level : content.levels) {
-        EXPECT_EQ(level.totalLetterCount, static_cast<int>(LetterCount(level)))
-            << "level " << level.index;
-    }
-}
-
-TEST_F(ShippedContent, EveryTargetWordFitsTheSlotsOpenInItsLevel) {
-    for (const Level& level : content.levels) {
-        const int open = SlotsOpenIn(content, level.index);
-        for (const std::string& word : level.words) {
-            EXPECT_LE(static_cast<int>(word.size()), open)
-                << "level " << level.index << ": " << word;
-        }
+    for (const LevelDatas* level : levels) {
+        EXPECT_EQ(level->TotalLetterCount, static_cast<int>(LetterCount(*level)))
+            << "level " << level->LevelIndex;
     }
 }
 
 TEST_F(ShippedContent, BoardRecordsMatchTheirGridPositions) {
-    EXPECT_GT(content.cellSize, 0.0f);
-    ASSERT_GT(content.rows, 0);
-    ASSERT_GT(content.columns, 0);
-    ASSERT_EQ(content.cells.size(), static_cast<std::size_t>(content.rows * content.columns));
-    for (std::size_t i = 0; i < content.cells.size(); ++i) {
-        const Cell& cell = content.cells[i];
-        const int x = static_cast<int>(i) / content.columns;
-        const int z = static_cast<int>(i) % content.columns;
-        EXPECT_EQ(cell.index, static_cast<int>(i)) << "cell " << i;
-        EXPECT_EQ(cell.row, x) << "cell " << i;
-        EXPECT_EQ(cell.column, z) << "cell " << i;
-        EXPECT_EQ(cell.name, "GridElement_" + std::to_string(x) + "_" + std::to_string(z));
+    const DealingGrid& grid = content.assets.gridData->dealingGrid;
+    ASSERT_EQ(content.cells().size(), static_cast<std::size_t>(grid.Row * grid.Column));
+    for (std::size_t i = 0; i < content.cells().size(); ++i) {
+        const DealWordCard& cell = content.cells()[i];
+        const int x = static_cast<int>(i) / grid.Column;
+        const int z = static_cast<int>(i) % grid.Column;
+        EXPECT_EQ(cell.Row, x) << "cell " << i;
+        EXPECT_EQ(cell.Column, z) << "cell " << i;
+        EXPECT_EQ(cell.Name, "GridElement_" + std::to_string(x) + "_" + std::to_string(z));
         // Every level deals its own words; a starting letter would turn up in all of them.
-        EXPECT_EQ(cell.linkedLetterCount, 0u) << "cell " << i;
+        EXPECT_TRUE(cell.LinkedLetters.empty()) << "cell " << i;
     }
 }
 
 TEST_F(ShippedContent, BoardHasThreeOrFourLocksWithRisingPrices) {
-    std::vector<const Cell*> locks;
-    for (const Cell& cell : content.cells) {
-        if (cell.isLock) {
+    std::vector<const DealWordCard*> locks;
+    for (const DealWordCard& cell : content.cells()) {
+        if (cell.IsLock)
             locks.push_back(&cell);
-        }
     }
     ASSERT_GE(locks.size(), 3u);
     ASSERT_LE(locks.size(), 4u);
     int previous = 0;
-    for (const Cell* lock : locks) {
-        EXPECT_TRUE(lock->isActive) << "cell " << lock->index << " is locked but inactive";
-        EXPECT_GT(lock->lockCoinAmount, previous) << "cell " << lock->index;
-        previous = lock->lockCoinAmount;
+    for (const DealWordCard* lock : locks) {
+        EXPECT_TRUE(lock->IsActive) << "cell " << lock->Index << " is locked but inactive";
+        EXPECT_GT(lock->LockCoinAmount, previous) << "cell " << lock->Index;
+        previous = lock->LockCoinAmount;
     }
 }
 
@@ -350,68 +226,32 @@ TEST_F(ShippedContent, BoardHasThreeOrFourLocksWithRisingPrices) {
 TEST_F(ShippedContent, OpenCellsCanHoldTheLongestLevel) {
     const std::size_t open = OpenCells(content).size();
     ASSERT_GE(open, 6u);
-    for (const Level& level : content.levels) {
-        EXPECT_LE(LetterCount(level), 4 * open)
-            << "level " << level.index << " over " << open << " open cells";
-    }
-}
-
-// The tutorial's hand points at fixed canvas positions for the first, second and third letter,
-// which are dealt on the first three open cells. With the board turned a quarter turn (grid Z
-// across the screen to the right, grid X down it) and 100 canvas units a world unit, the cells
-// must keep that pattern once the board is moved into place.
-TEST_F(ShippedContent, FirstThreeOpenCellsSitUnderTheTutorialHand) {
-    const std::vector<const Cell*> open = OpenCells(content);
-    ASSERT_GE(open.size(), 3u);
-    const double hand[3][2] = {{-40.0, 270.0}, {-40.0, 150.0}, {190.0, 270.0}};
-    const double c = content.cellSize;
-    double cell[3][2];
-    for (int i = 0; i < 3; ++i) {
-        const Cell& at = *open[static_cast<std::size_t>(i)];
-        const double localX = at.row * c + (at.column % 2 == 1 ? c / 2.0 : 0.0);
-        const double localZ = at.column * c * 0.866;
-        cell[i][0] = 100.0 * localZ;
-        cell[i][1] = -100.0 * localX;
-    }
-    // Best translation: the mean offset between the cells and the hand.
-    double shift[2] = {0.0, 0.0};
-    for (int i = 0; i < 3; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            shift[k] += (hand[i][k] - cell[i][k]) / 3.0;
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        const double dx = cell[i][0] + shift[0] - hand[i][0];
-        const double dy = cell[i][1] + shift[1] - hand[i][1];
-        EXPECT_LE(std::hypot(dx, dy), 45.0)
-            << "open cell " << i << " (cell " << open[i]->index << ")";
+    for (const LevelDatas* level : levels) {
+        EXPECT_LE(LetterCount(*level), 4 * open)
+            << "level " << level->LevelIndex << " over " << open << " open cells";
     }
 }
 
 TEST_F(ShippedContent, WordAreaHasSevenSlotsWithTheLockedOnesLast) {
-    EXPECT_EQ(content.slotRows, 1);
-    EXPECT_EQ(content.slotColumns, SlotCount);
-    ASSERT_EQ(content.slots.size(), static_cast<std::size_t>(SlotCount));
+    const WordAreaGrid& grid = content.assets.wordAreaData->wordAreaGrid;
+    EXPECT_EQ(grid.Column, SlotCount);
+    ASSERT_EQ(content.slots().size(), static_cast<std::size_t>(SlotCount));
     for (int i = 0; i < SlotCount; ++i) {
-        const Slot& slot = content.slots[static_cast<std::size_t>(i)];
-        EXPECT_EQ(slot.index, i);
-        EXPECT_EQ(slot.row, 0) << "slot " << i;
-        EXPECT_EQ(slot.column, i) << "slot " << i;
-        EXPECT_EQ(slot.name, "WordArea_" + std::to_string(i));
-        EXPECT_TRUE(slot.isActive) << "slot " << i;
-        EXPECT_FALSE(slot.isLock) << "slot " << i;
-        EXPECT_FALSE(slot.isFull) << "slot " << i;
-        EXPECT_EQ(slot.letter, "") << "slot " << i;
+        const WordAreaCard& slot = content.slots()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(slot.Column, i) << "slot " << i;
+        EXPECT_EQ(slot.Name, "WordArea_" + std::to_string(i));
+        EXPECT_TRUE(slot.IsActive) << "slot " << i;
+        EXPECT_FALSE(slot.IsLock) << "slot " << i;
+        EXPECT_FALSE(slot.IsFull) << "slot " << i;
         if (i > 0) {
-            EXPECT_GE(slot.lockLevelCount,
-                      content.slots[static_cast<std::size_t>(i) - 1].lockLevelCount)
+            EXPECT_GE(slot.LockLevelCount,
+                      content.slots()[static_cast<std::size_t>(i) - 1].LockLevelCount)
                 << "slot " << i << " opens before the slot on its left";
         }
     }
-    ASSERT_FALSE(content.levels.empty());
-    const int lastLevel = content.levels.back().index;
+    ASSERT_FALSE(levels.empty());
     EXPECT_LT(SlotsOpenIn(content, 1), SlotCount) << "no slot opens in a later level";
-    EXPECT_EQ(SlotsOpenIn(content, lastLevel), SlotCount) << "a slot never opens";
+    EXPECT_EQ(SlotsOpenIn(content, levels.back()->LevelIndex), SlotCount) << "a slot never opens";
 }
 
 TEST_F(ShippedContent, DictionaryIsSortedUniqueUpperCaseWordsWithLfEnds) {

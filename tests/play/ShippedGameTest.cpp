@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
 #include "core/LevelManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -38,6 +42,27 @@ TEST_F(ShippedGameTest, EveryShippedLevelLoadsAndDealsItsWordsOnTheBoard) {
         for (const auto& cell : state["board"]) letters += cell["letters"].size();
         EXPECT_EQ(letters,
                   static_cast<std::size_t>(state["levelRecord"]["TotalLetterCount"].get<int>()));
+    }
+}
+
+// The level-one tutorial points its hand at fixed canvas positions: the cards of the first,
+// second and third letter, dealt on the first three open cells, must lie under it.
+TEST_F(ShippedGameTest, TheTutorialLettersLieUnderTheHandsFixedPositions) {
+    Step(1.0f);  // the deal's jumps have landed
+    const glm::vec2 hand[3] = {{-40, 270}, {-40, 150}, {190, 270}};
+    std::vector<GridElementHandler*> open;
+    for (GridElementHandler* cell : GridManager::Instance->GridElementHandlers) {
+        if (cell->IsActive && !cell->IsLock)
+            open.push_back(cell);
+    }
+    ASSERT_GE(open.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(open[i]->WordCards.empty());
+        glm::vec3 screen = Engine::Camera::main()->WorldToScreenPoint(
+            open[i]->WordCards.front()->transform()->position());
+        glm::vec2 canvas = Engine::Screen::ScreenToCanvas(glm::vec2(screen));
+        EXPECT_LE(glm::distance(canvas, hand[i]), 45.0f)
+            << "letter " << i + 1 << " at " << canvas.x << ", " << canvas.y;
     }
 }
 
