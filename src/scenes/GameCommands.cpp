@@ -12,11 +12,7 @@
 
 namespace Zephyrtiles {
 
-namespace {
-
-// The screen point a player would tap to hit an object: the centre of its collider as the
-// camera shows it, or the centre of its canvas rectangle.
-bool TapPoint(Engine::SceneObject* object, glm::vec2& point) {
+bool GameCommands::TapPoint(Engine::SceneObject* object, glm::vec2& point) {
     if (auto* collider = object->GetComponent<Engine::BoxCollider>()) {
         Engine::Camera* camera = Engine::Camera::main();
         if (camera == nullptr)
@@ -33,8 +29,6 @@ bool TapPoint(Engine::SceneObject* object, glm::vec2& point) {
     }
     return false;
 }
-
-}  // namespace
 
 void GameCommands::Register(Engine::HeadlessDriver& driver) {
     driver.AddCommand("state", [&driver](const std::vector<std::string>& args, std::string& error) {
@@ -53,7 +47,7 @@ void GameCommands::Register(Engine::HeadlessDriver& driver) {
                           }
                           Engine::SceneObject* object = Engine::World::Current()->Find(args[0]);
                           glm::vec2 point;
-                          if (object == nullptr || !TapPoint(object, point)) {
+                          if (object == nullptr || !GameCommands::TapPoint(object, point)) {
                               error = "tap-object: no active object named '" + args[0] +
                                       "' with a collider or a rectangle";
                               return false;
@@ -69,7 +63,7 @@ void GameCommands::Register(Engine::HeadlessDriver& driver) {
         Engine::SceneObject* object = Engine::World::Current()->Find(args[0]);
         glm::vec2 point;
         if (object == nullptr || object->GetComponent<Engine::Button>() == nullptr ||
-            !TapPoint(object, point)) {
+            !GameCommands::TapPoint(object, point)) {
             error = "press: no active canvas button named '" + args[0] + "'";
             return false;
         }

@@ -1,12 +1,11 @@
 #include "support/GameFixture.h"
 
 #include "platform/input/Input.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Debug.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/GameCommands.h"
 
 namespace Zephyrtiles::Testing {
 
@@ -64,19 +63,9 @@ void GameFixture::TapCanvas(float x, float y) {
 
 bool GameFixture::TapObject(const std::string& name) {
     Engine::SceneObject* object = world().Find(name);
-    if (object == nullptr)
-        return false;
     glm::vec2 p;
-    if (auto* collider = object->GetComponent<Engine::BoxCollider>()) {
-        glm::vec3 min;
-        glm::vec3 max;
-        collider->WorldBounds(min, max);
-        p = glm::vec2(Engine::Camera::main()->WorldToScreenPoint((min + max) * 0.5f));
-    } else if (auto* rect = object->GetComponent<Engine::RectTransform>()) {
-        p = rect->ScreenCenter();
-    } else {
+    if (object == nullptr || !GameCommands::TapPoint(object, p))
         return false;
-    }
     Engine::Input::QueuePress(p);
     Engine::Input::QueueRelease(p);
     Frames(2);
