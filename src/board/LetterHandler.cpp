@@ -1,11 +1,10 @@
 #include "board/LetterHandler.h"
 
-#include <cctype>
-
 #include "board/GridElementHandler.h"
 #include "board/GridManager.h"
 #include "board/LetterPoolManager.h"
 #include "data/DataManager.h"
+#include "data/LetterText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -18,12 +17,6 @@ namespace Zephyrtiles {
 
 namespace {
 
-std::string Upper(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
 GridElementHandler* Cell(int index) {
     return GridManager::Instance->GridElementHandlers[static_cast<std::size_t>(index)];
 }
@@ -31,10 +24,10 @@ GridElementHandler* Cell(int index) {
 }  // namespace
 
 void LetterHandler::SetLetter(const std::string& letter) {
-    Letter = Upper(letter);
+    Letter = UpperCase(letter);
     CardRenderer->material.color = DataManager::Instance->LetterColor;
     Index = DataManager::Instance->GetLetterIndexInAlphabet(Letter);
-    _letterText->text = Upper(Letter);
+    _letterText->text = UpperCase(Letter);
     ActivateCollider();
 }
 

@@ -1,8 +1,7 @@
 #include "data/DataManager.h"
 
-#include <cctype>
-
 #include "core/LevelManager.h"
+#include "data/LetterText.h"
 #include "data/SaveFileCodec.h"
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
@@ -114,8 +113,7 @@ void DataManager::LoadFromWordAreaFile() {
 }
 
 int DataManager::GetLetterIndexInAlphabet(const std::string& letter) const {
-    std::string upper = letter;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string upper = UpperCase(letter);
     for (std::size_t i = 0; i < alphabetText.size(); ++i) {
         char16_t entry = alphabetText[i];
         if (entry < 0x80 && upper == std::string(1, static_cast<char>(entry)))

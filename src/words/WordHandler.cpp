@@ -1,25 +1,16 @@
 #include "words/WordHandler.h"
 
-#include <cctype>
-
 #include "board/LetterHandler.h"
 #include "board/LetterPoolManager.h"
 #include "core/LevelManager.h"
+#include "data/LetterText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
 namespace Zephyrtiles {
 
-namespace {
-
-std::string Upper(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void WordHandler::LoadInformation(const WordAreaCard& wordAreaCard, int levelIndex) {
     Index = wordAreaCard.Index;
@@ -39,7 +30,7 @@ void WordHandler::LoadInformation(const WordAreaCard& wordAreaCard, int levelInd
 }
 
 void WordHandler::SetLetter(const std::string& letter) {
-    _currentLetter = Upper(letter);
+    _currentLetter = UpperCase(letter);
     IsFull = true;
     WordAreaCard& record = Record();
     record.IsFull = true;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/GameAssetLoader.h"
+#include "support/FileText.h"
 
 namespace Zephyrtiles {
 namespace {
@@ -45,22 +46,20 @@ struct Content {
     }
 };
 
-bool ReadText(const fs::path& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// The whole file, or false with the reason when it is not there.
+bool ReadFile(const fs::path& path, std::string& text, std::string& error) {
+    if (!fs::is_regular_file(path)) {
         error = path.string() + ": cannot be opened";
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    text = Testing::ReadText(path);
     return true;
 }
 
 Content LoadContent() {
     Content content;
     if (!GameAssetLoader::Load(AssetDir, content.assets, content.error) ||
-        !ReadText(AssetDir / "dictionary.txt", content.dictionaryText, content.error)) {
+        !ReadFile(AssetDir / "dictionary.txt", content.dictionaryText, content.error)) {
         return content;
     }
     std::istringstream lines(content.dictionaryText);
@@ -276,7 +275,7 @@ TEST_F(ShippedContent, DictionaryIsSortedUniqueUpperCaseWordsWithLfEnds) {
 TEST_F(ShippedContent, DictionaryLeavesOutTheBlockedWords) {
     std::string text;
     std::string error;
-    ASSERT_TRUE(ReadText(BlockListPath, text, error)) << error;
+    ASSERT_TRUE(ReadFile(BlockListPath, text, error)) << error;
     std::istringstream lines(text);
     std::string line;
     std::size_t entries = 0;

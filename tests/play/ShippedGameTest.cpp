@@ -10,7 +10,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameStateReport.h"
 #include "support/GameFixture.h"
 
@@ -32,9 +31,7 @@ TEST_F(ShippedGameTest, EveryShippedLevelLoadsAndDealsItsWordsOnTheBoard) {
     ASSERT_GE(count, 30u);
     for (std::size_t i = 0; i < count; ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
-        Engine::PlayerPrefs::SetInt("level", static_cast<int>(i));
-        Engine::PlayerPrefs::Save();
-        Restart();
+        PlayLevel(static_cast<int>(i));
         nlohmann::json state = GameStateReport::Build();
         EXPECT_EQ(state["gameState"], "Start");
         EXPECT_EQ(state["levelRecord"]["LevelIndex"], static_cast<int>(i + 1));

@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Debug.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GameCommands.h"
@@ -40,6 +41,12 @@ void GameFixture::Close() {
 void GameFixture::Restart() {
     Open(1);
     Frames(1);
+}
+
+void GameFixture::PlayLevel(int index) {
+    Engine::PlayerPrefs::SetInt("level", index);
+    Engine::PlayerPrefs::Save();
+    Restart();
 }
 
 void GameFixture::Frames(int count) {

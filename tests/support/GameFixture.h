@@ -25,6 +25,8 @@ protected:
 
     // A new process on the same data folder: the world is torn down and built again.
     void Restart();
+    // A new start on this data folder that plays levels[index].
+    void PlayLevel(int index);
     // Builds the world without running a frame (for tests of what happens on the first frame).
     void Open(int firstScene = 1);
     void Close();

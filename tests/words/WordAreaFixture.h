@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
 
@@ -28,13 +27,6 @@ protected:
         for (const WordHandler* slot : Words().WordHandlers)
             letters.push_back(slot->GetLetter().value_or("-"));
         return letters;
-    }
-
-    // Plays levels[index] from the next start on this data folder.
-    void PlayLevel(int index) {
-        Engine::PlayerPrefs::SetInt("level", index);
-        Engine::PlayerPrefs::Save();
-        Restart();
     }
 
     // What the touch dispatcher does to put a card into an empty slot.

@@ -18,14 +18,9 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Zephyrtiles::Testing::ReadText;
 using Zephyrtiles::Testing::TempDir;
-
-std::string Slurp(const fs::path& path) {
-    return Zephyrtiles::Testing::ReadText(path);
-}
-void Put(const fs::path& path, const std::string& text) {
-    Zephyrtiles::Testing::WriteText(path, text);
-}
+using Zephyrtiles::Testing::WriteText;
 
 std::vector<std::string> Entries(const fs::path& folder) {
     std::vector<std::string> names;
@@ -45,7 +40,7 @@ TEST(AtomicFileTest, WriteReplacesContentCreatesFoldersAndLeavesNoTemporary) {
     const FileResult result = AtomicFile::Write(target, second);
     ASSERT_TRUE(result.ok) << result.error;
 
-    EXPECT_EQ(Slurp(target), second);
+    EXPECT_EQ(ReadText(target), second);
     EXPECT_EQ(Entries(target.parent_path()), std::vector<std::string>{"save.json"});
 
     std::string read;
@@ -56,7 +51,7 @@ TEST(AtomicFileTest, WriteReplacesContentCreatesFoldersAndLeavesNoTemporary) {
 TEST(AtomicFileTest, WriteEmptyTextGivesEmptyFile) {
     TempDir dir;
     const fs::path target = dir.path() / "empty";
-    Put(target, "old");
+    WriteText(target, "old");
     ASSERT_TRUE(AtomicFile::Write(target, ""));
     EXPECT_TRUE(fs::exists(target));
     EXPECT_EQ(fs::file_size(target), 0u);
@@ -74,13 +69,13 @@ TEST(AtomicFileTest, FailedPlacementReportsPathAndLeavesNoTemporary) {
         {"target is a folder",
          [](const fs::path& dir) {
              fs::create_directory(dir / "save.json");
-             Put(dir / "save.json" / "inside", "kept");
+             WriteText(dir / "save.json" / "inside", "kept");
              return dir / "save.json";
          },
          "Is a directory", "save.json/inside"},
         {"parent is a regular file",
          [](const fs::path& dir) {
-             Put(dir / "plain", "kept");
+             WriteText(dir / "plain", "kept");
              return dir / "plain" / "save.json";
          },
          "Not a directory", "plain"},
@@ -95,7 +90,7 @@ TEST(AtomicFileTest, FailedPlacementReportsPathAndLeavesNoTemporary) {
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find(target.string()), std::string::npos) << result.error;
         EXPECT_NE(result.error.find(c.errnoText), std::string::npos) << result.error;
-        EXPECT_EQ(Slurp(dir.path() / c.keptFile), "kept");
+        EXPECT_EQ(ReadText(dir.path() / c.keptFile), "kept");
         const fs::path top = *fs::path(c.keptFile).begin();
         EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{top.string()});
     }
@@ -107,7 +102,7 @@ TEST(AtomicFileTest, FailedWriteKeepsOldFileWhole) {
     TempDir dir;
     const fs::path target = dir.path() / "prefs.json";
     const std::string old = "{\"ints\":{\"Level\":7}}";
-    Put(target, old);
+    WriteText(target, old);
 
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -122,7 +117,7 @@ TEST(AtomicFileTest, FailedWriteKeepsOldFileWhole) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find(target.string()), std::string::npos) << result.error;
     EXPECT_NE(result.error.find("File too large"), std::string::npos) << result.error;
-    EXPECT_EQ(Slurp(target), old);
+    EXPECT_EQ(ReadText(target), old);
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"prefs.json"});
 }
 

@@ -15,14 +15,9 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Zephyrtiles::Testing::ReadText;
 using Zephyrtiles::Testing::TempDir;
-
-std::string Slurp(const fs::path& path) {
-    return Zephyrtiles::Testing::ReadText(path);
-}
-void Put(const fs::path& path, const std::string& text) {
-    Zephyrtiles::Testing::WriteText(path, text);
-}
+using Zephyrtiles::Testing::WriteText;
 
 class JsonFileTest : public ::testing::Test {
 protected:
@@ -53,7 +48,7 @@ TEST_F(JsonFileTest, ReadTellsMissingCorruptAndOk) {
         SCOPED_TRACE(c.name);
         const fs::path path = dir.path() / (std::string(c.name) + ".json");
         if (c.content != nullptr) {
-            Put(path, c.content);
+            WriteText(path, c.content);
         }
         const JsonFile::ReadResult result = JsonFile::Read(path);
         EXPECT_EQ(result.status, c.status);
@@ -82,7 +77,7 @@ TEST_F(JsonFileTest, WriteIsCompactAndReadsBack) {
     const fs::path path = dir.path() / "new" / "save.json";
     const auto value = nlohmann::json::parse(R"({"b": {"c": [1, 2]}, "a": "text"})");
     ASSERT_TRUE(JsonFile::Write(path, value));
-    EXPECT_EQ(Slurp(path), R"({"a":"text","b":{"c":[1,2]}})");
+    EXPECT_EQ(ReadText(path), R"({"a":"text","b":{"c":[1,2]}})");
     const JsonFile::ReadResult read = JsonFile::Read(path);
     ASSERT_EQ(read.status, JsonFile::Status::Ok);
     EXPECT_EQ(read.value, value);
@@ -91,13 +86,13 @@ TEST_F(JsonFileTest, WriteIsCompactAndReadsBack) {
 TEST_F(JsonFileTest, MoveAsideKeepsTheFileReplacesOlderCopyAndSaysSo) {
     const fs::path path = dir.path() / "prefs.json";
     const fs::path aside = dir.path() / "prefs.json.corrupt";
-    Put(aside, "older broken copy");
-    Put(path, "{broken");
+    WriteText(aside, "older broken copy");
+    WriteText(path, "{broken");
 
     JsonFile::MoveAside(path, "empty file");
 
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(Slurp(aside), "{broken");
+    EXPECT_EQ(ReadText(aside), "{broken");
     ASSERT_EQ(diagnostics.size(), 1u);
     EXPECT_EQ(diagnostics[0],
               "zephyrtiles: " + path.string() + ": empty file; moved aside to " + aside.string());

@@ -17,14 +17,9 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Zephyrtiles::Testing::ReadText;
 using Zephyrtiles::Testing::TempDir;
-
-std::string Slurp(const fs::path& path) {
-    return Zephyrtiles::Testing::ReadText(path);
-}
-void Put(const fs::path& path, const std::string& text) {
-    Zephyrtiles::Testing::WriteText(path, text);
-}
+using Zephyrtiles::Testing::WriteText;
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
@@ -54,7 +49,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndOpen) {
     PlayerPrefs::SetFloat("Gold", 500.0f);
     ASSERT_TRUE(PlayerPrefs::Save());
 
-    const auto saved = nlohmann::json::parse(Slurp(File()));
+    const auto saved = nlohmann::json::parse(ReadText(File()));
     EXPECT_EQ(saved, nlohmann::json::parse(
                          R"({"ints": {"Level": 12, "Negative": -2147483648},
                              "floats": {"Gold": 500.0, "Volume": 0.1}})"));
@@ -124,7 +119,7 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         diagnostics.clear();
         fs::remove(dir.path() / "prefs.json.corrupt");
         PlayerPrefs::SetInt("Stale", 1);  // must not survive the reload
-        Put(File(), c.content);
+        WriteText(File(), c.content);
 
         PlayerPrefs::Open(dir.path());
 
@@ -132,7 +127,7 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
         EXPECT_FALSE(PlayerPrefs::HasKey("Stale"));
         EXPECT_FALSE(fs::exists(File()));
-        EXPECT_EQ(Slurp(dir.path() / "prefs.json.corrupt"), c.content);
+        EXPECT_EQ(ReadText(dir.path() / "prefs.json.corrupt"), c.content);
         ASSERT_EQ(diagnostics.size(), 1u);
         EXPECT_NE(diagnostics[0].find(File().string()), std::string::npos) << diagnostics[0];
         EXPECT_NE(diagnostics[0].find(c.reasonHas), std::string::npos) << diagnostics[0];
@@ -155,7 +150,7 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefusedSoTheFileStaysValid) {
 }
 
 TEST_F(PlayerPrefsTest, SaveFailureIsReported) {
-    Put(dir.path() / "plain", "a file where the data folder should be");
+    WriteText(dir.path() / "plain", "a file where the data folder should be");
     PlayerPrefs::Open(dir.path() / "plain" / "data");
     PlayerPrefs::SetInt("Level", 1);
 
