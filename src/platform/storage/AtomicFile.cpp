@@ -1,12 +1,14 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace Engine {
@@ -55,7 +57,47 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     return temporary;
 }
 
+// The writer's pid when name is a temporary of ours ("<target>.tmp.<pid>.<n>").
+std::optional<pid_t> TemporaryOwner(const std::string& name) {
+    const auto mark = name.rfind(".tmp.");
+    if (mark == std::string::npos || mark == 0)
+        return std::nullopt;
+    const std::string rest = name.substr(mark + 5);
+    const auto dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i != dot && (rest[i] < '0' || rest[i] > '9'))
+            return std::nullopt;
+    }
+    if (dot > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+}
+
+bool IsOtherRunningProcess(pid_t pid) {
+    if (pid <= 0 || pid == ::getpid())
+        return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    std::filesystem::recursive_directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec))
+            continue;
+        const std::optional<pid_t> owner = TemporaryOwner(it->path().filename().string());
+        if (!owner || IsOtherRunningProcess(*owner))
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 FileResult AtomicFile::Write(const std::filesystem::path& path, const std::string& text) {
     const std::filesystem::path folder =
@@ -99,17 +141,26 @@ FileResult AtomicFile::Write(const std::filesystem::path& path, const std::strin
     }
 
     // The rename is only durable once the folder's entry is on disk.
+    if (FileResult flushed = FlushFolderOf(path); !flushed) {
+        return Failure(path, "written, but " + flushed.error);
+    }
+    return FileResult{};
+}
+
+FileResult AtomicFile::FlushFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const int folderFd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
-        return Failure(path, "written, but cannot open folder " + folder.string() +
-                                 " to flush it: " + ErrnoText(errno));
+        return FileResult{
+            false, "cannot open folder " + folder.string() + " to flush it: " + ErrnoText(errno)};
     }
     // Some file systems cannot fsync a folder at all (EINVAL); there is nothing more to do.
     if (::fsync(folderFd) != 0 && errno != EINVAL) {
         const int error = errno;
         ::close(folderFd);
-        return Failure(
-            path, "written, but cannot flush folder " + folder.string() + ": " + ErrnoText(error));
+        return FileResult{false,
+                          "cannot flush folder " + folder.string() + ": " + ErrnoText(error)};
     }
     ::close(folderFd);
     return FileResult{};

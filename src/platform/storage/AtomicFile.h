@@ -20,6 +20,14 @@ public:
     static FileResult Write(const std::filesystem::path& path, const std::string& text);
     // Reads a whole file; ok is false (with the reason) when it cannot be read.
     static FileResult Read(const std::filesystem::path& path, std::string& text);
+
+    // Makes a rename or a removal in path's folder durable by flushing the folder itself.
+    static FileResult FlushFolderOf(const std::filesystem::path& path);
+
+    // Removes the temporaries ("<name>.tmp.<pid>.<n>") that writes cut short by a crash or a kill
+    // left anywhere under folder, except those of another process that is still running and may
+    // be writing them. Returns how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -130,6 +132,40 @@ TEST(AtomicFileTest, ReadOfMissingFileNamesIt) {
     EXPECT_TRUE(text.empty());
     EXPECT_NE(result.error.find(missing.string()), std::string::npos) << result.error;
     EXPECT_NE(result.error.find("No such file"), std::string::npos) << result.error;
+}
+
+// Writes cut short by a kill leave "<name>.tmp.<pid>.<n>" behind; a start removes those whose
+// writer is gone, and keeps every other file.
+TEST(AtomicFileTest, LeftoverTemporariesOfDeadWritersAreRemoved) {
+    TempDir dir;
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string deadPid = std::to_string(dead);
+    const std::string livePid = std::to_string(getppid());  // a running process, not this one
+    const fs::path nested = dir.path() / "Assets/Zephyrtiles/Levels";
+    const std::vector<fs::path> leftovers = {
+        dir.path() / ("prefs.json.tmp." + deadPid + ".0"),
+        nested / ("DataManager.json.tmp." + deadPid + ".12"),
+        nested / ("DataManager.json.next.tmp." + std::to_string(getpid()) + ".3"),
+    };
+    const std::vector<fs::path> kept = {
+        dir.path() / "prefs.json",
+        nested / "DataManager.json",
+        nested / ("DataManager.json.tmp." + livePid + ".1"),  // its writer may still rename it
+        nested / "notes.tmp.txt",
+        nested / "DataManager.json.tmp.12",
+        nested / "DataManager.json.tmp.x.1",
+    };
+    for (const auto& path : leftovers) WriteText(path, "{");
+    for (const auto& path : kept) WriteText(path, "{}");
+
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(dir.path()), 3);
+    for (const auto& path : leftovers) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(dir.path() / "no such folder"), 0);
 }
 
 }  // namespace
