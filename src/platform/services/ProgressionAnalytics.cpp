@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -23,7 +24,22 @@ std::shared_ptr<AnalyticsSink>& CurrentSink() {
 
 }  // namespace
 
-JsonLinesSink::JsonLinesSink(std::filesystem::path file) : _file(std::move(file)) {}
+JsonLinesSink::JsonLinesSink(std::filesystem::path file, std::uintmax_t rotateAtBytes)
+    : _file(std::move(file)), _rotateAtBytes(rotateAtBytes) {}
+
+void JsonLinesSink::RotateIfFull() {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(_file, ec);
+    if (ec || size < _rotateAtBytes)
+        return;
+    std::filesystem::path older = _file;
+    older += ".1";
+    // rename(2) replaces the older file in one step; a failure just keeps appending here.
+    if (std::rename(_file.c_str(), older.c_str()) != 0) {
+        Debug::Diagnostic(_file.string() + ": cannot rotate to " + older.string() + ": " +
+                          std::strerror(errno));
+    }
+}
 
 // The log only grows, so it is appended to in place rather than rewritten atomically: each
 // record is one write(2) on an O_APPEND descriptor, and the worst a crash can leave is a torn
@@ -42,6 +58,7 @@ void JsonLinesSink::Record(const nlohmann::json& event) {
         }
     }
 
+    RotateIfFull();
     int fd = -1;
     do {
         fd = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);

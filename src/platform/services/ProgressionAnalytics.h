@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,11 +21,19 @@ public:
 
 class JsonLinesSink : public AnalyticsSink {
 public:
-    explicit JsonLinesSink(std::filesystem::path file);
+    // The log is kept from growing without bound: once it holds rotateAtBytes or more, the next
+    // record first moves it to "<file>.1" (replacing the older one) and starts a new file.
+    static constexpr std::uintmax_t kRotateAtBytes = 1024 * 1024;
+
+    explicit JsonLinesSink(std::filesystem::path file,
+                           std::uintmax_t rotateAtBytes = kRotateAtBytes);
     void Record(const nlohmann::json& event) override;
 
 private:
+    void RotateIfFull();
+
     std::filesystem::path _file;
+    std::uintmax_t _rotateAtBytes;
 };
 
 class ProgressionAnalytics {

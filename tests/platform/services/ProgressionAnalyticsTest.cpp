@@ -87,5 +87,35 @@ TEST_F(ProgressionAnalyticsTest, UnwritableLogIsReportedNotThrown) {
     EXPECT_NE(diagnostics[0].find("Is a directory"), std::string::npos) << diagnostics[0];
 }
 
+// The log would otherwise grow by a line at every resume for as long as the game is installed.
+TEST_F(ProgressionAnalyticsTest, TheLogRotatesOnceFullKeepingOneOlderFile) {
+    const fs::path file = dir.path() / "analytics.jsonl";
+    const fs::path older = dir.path() / "analytics.jsonl.1";
+    JsonLinesSink sink(file, 200);
+    int written = 0;
+    auto record = [&] { sink.Record({{"event", "progression"}, {"n", written++}}); };
+    while (!fs::exists(older)) {
+        ASSERT_LT(written, 100) << "never rotated";
+        record();
+    }
+    // The rotation happened before the last record: it starts the new file.
+    EXPECT_EQ(Lines(file), (std::vector<std::string>{"{\"event\":\"progression\",\"n\":" +
+                                                     std::to_string(written - 1) + "}"}));
+    const std::vector<std::string> firstLines = Lines(older);
+    EXPECT_GE(fs::file_size(older), 200u);
+    EXPECT_EQ(firstLines.front(), R"({"event":"progression","n":0})");
+    EXPECT_EQ(firstLines.size(), static_cast<std::size_t>(written - 1));
+
+    // The second rotation replaces the older file: only one is ever kept.
+    while (Lines(older).front() == firstLines.front()) {
+        ASSERT_LT(written, 200) << "never rotated again";
+        record();
+    }
+    EXPECT_EQ(Lines(older).front(),
+              "{\"event\":\"progression\",\"n\":" + std::to_string(firstLines.size()) + "}");
+    EXPECT_FALSE(fs::exists(dir.path() / "analytics.jsonl.2"));
+    EXPECT_TRUE(diagnostics.empty());
+}
+
 }  // namespace
 }  // namespace Engine
