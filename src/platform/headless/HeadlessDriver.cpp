@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -17,8 +18,12 @@ namespace Engine {
 HeadlessDriver::HeadlessDriver(World& world, std::ostream& out) : _world(world), _out(out) {
     AddCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
         double seconds = 0;
-        if (args.size() != 1 || !ParseFloat(args[0], seconds) || seconds < 0) {
-            error = "wait: expected a number of seconds (0 or more)";
+        const double most = kMaxFrames * static_cast<double>(kFrameTime);
+        if (args.size() != 1 || !ParseFloat(args[0], seconds) || !(seconds >= 0) ||
+            seconds / kFrameTime >= kMaxFrames + 0.5) {
+            char limit[32];
+            std::snprintf(limit, sizeof limit, "%.2f", most);
+            error = std::string("wait: expected a number of seconds (0 to ") + limit + ")";
             return false;
         }
         Wait(seconds);
@@ -26,8 +31,9 @@ HeadlessDriver::HeadlessDriver(World& world, std::ostream& out) : _world(world),
     });
     AddCommand("frames", [this](const std::vector<std::string>& args, std::string& error) {
         long n = 0;
-        if (args.size() != 1 || !ParseInt(args[0], n) || n < 0 || n > 1000000) {
-            error = "frames: expected a whole number of frames (0 to 1000000)";
+        if (args.size() != 1 || !ParseInt(args[0], n) || n < 0 || n > kMaxFrames) {
+            error = "frames: expected a whole number of frames (0 to " +
+                    std::to_string(kMaxFrames) + ")";
             return false;
         }
         Frames(static_cast<int>(n));

@@ -18,6 +18,8 @@ class World;
 class HeadlessDriver {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    // The most frames one command may run; a wait is held to the same span of game time.
+    static constexpr int kMaxFrames = 1000000;
 
     // A command gets its arguments and returns false with a message for a bad argument.
     using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;

@@ -51,6 +51,12 @@ TEST_F(HeadlessDriverTest, BadLinesStopTheRunNamingTheLine) {
         {"frames 1\njump 3\n", "test.txt:2: unknown command 'jump'"},
         {"wait soon\n", "test.txt:1: wait: expected a number of seconds"},
         {"wait -1\n", "test.txt:1: wait:"},
+        // Past the frame limit a wait would overflow the frame count and run nothing.
+        {"wait 16667\n", "test.txt:1: wait: expected a number of seconds (0 to 16666.67)"},
+        {"wait 1e10\n", "test.txt:1: wait:"},
+        {"wait 1e300\n", "test.txt:1: wait:"},
+        {"frames 1000001\n",
+         "test.txt:1: frames: expected a whole number of frames (0 to 1000000)"},
         {"frames 2.5\n", "test.txt:1: frames: expected a whole number"},
         {"tap 10\n", "test.txt:1: tap: expected X and Y"},
         {"quit now\n", "test.txt:1: quit: takes no arguments"},
