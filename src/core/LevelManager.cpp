@@ -4,6 +4,7 @@
 #include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
 #include "data/DataManager.h"
+#include "platform/services/Debug.h"
 #include "ui/CanvasController.h"
 #include "words/WordAreaManager.h"
 
@@ -12,6 +13,25 @@ namespace Zephyrtiles {
 void LevelManager::Awake() {
     instance = this;
     EventManager::instance->OnStartLevel += [this] { LoadData(); };
+    // The HUD restored the level index in its own Awake, which runs before this one (the HUD is
+    // created first); mended here, before any Start shows it.
+    KeepStoredLevelInList();
+}
+
+// A stored level index outside the list (a damaged preference file, or a later version that ships
+// fewer levels) would make every start fail at the same place. Below the list the game starts at
+// the first level; past it, it goes on where the loop after the last level would have taken it.
+void LevelManager::KeepStoredLevelInList() {
+    CanvasController* hud = CanvasController::instance;
+    const int stored = hud->Level();
+    const int count = static_cast<int>(levels.size());
+    if (stored >= 0 && stored < count)
+        return;
+    const int mended = stored < 0 ? 0 : hud->loopStartLevel;
+    hud->SetLevel(mended);
+    Engine::Debug::Diagnostic("preference \"" + CanvasController::kLevelKey + "\" is " +
+                              std::to_string(stored) + ", outside the " + std::to_string(count) +
+                              " levels; continuing at level index " + std::to_string(mended));
 }
 
 void LevelManager::OnDestroy() {

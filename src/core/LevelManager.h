@@ -33,6 +33,7 @@ protected:
 
 private:
     void SetInformation();
+    void KeepStoredLevelInList();
 };
 
 }  // namespace Zephyrtiles

@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "data/DataManager.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Debug.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tween.h"
@@ -35,6 +36,13 @@ void CanvasController::Awake() {
         SetLevel(PlayerPrefs::GetInt(kLevelKey));
     if (PlayerPrefs::HasKey(kCurrentLevelKey))
         currentLevel = PlayerPrefs::GetInt(kCurrentLevelKey);
+    if (currentLevel < 0) {
+        // Levels played cannot be negative; a damaged store would show "Level -4".
+        Engine::Debug::Diagnostic("preference \"" + kCurrentLevelKey + "\" is " +
+                                  std::to_string(currentLevel) +
+                                  ", expected 0 or more; taken as 0");
+        SetCurrentLevel(0);
+    }
     Engine::ProgressionAnalytics::NewProgressionEvent(Engine::LevelStatus::Start,
                                                       std::to_string(CurrentLevel() + 1), "", -1);
 

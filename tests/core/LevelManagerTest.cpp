@@ -3,6 +3,9 @@
 #include "core/EventManager.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "platform/services/Debug.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 #include "ui/CanvasController.h"
 
@@ -48,6 +51,44 @@ TEST_F(LevelManagerTest, ResetClearsProgressOfThatLevelAndShowsTheCurrentLevelsP
     Step(0.6f);
     EXPECT_FLOAT_EQ(CanvasController::instance->SliderValue(), 1.0f)
         << "the current level (3 of 3) is shown";
+}
+
+// A stored level index outside the list (a damaged store, or a later version with fewer levels)
+// starts a level that exists, is stored mended and says so once; a good one is left alone.
+TEST_F(LevelManagerTest, AStoredLevelOutsideTheListStartsALevelThatExists) {
+    struct Case {
+        int stored;  // the fixture has three levels; the loop starts at index 1
+        int expected;
+        bool reported;
+    };
+    const Case cases[] = {
+        {-1, 0, true}, {0, 0, false}, {2, 2, false}, {3, 1, true}, {99999, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.stored));
+        Engine::PlayerPrefs::SetInt(CanvasController::kLevelKey, c.stored);
+        Engine::PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, -4);
+        Engine::PlayerPrefs::Save();
+        std::vector<std::string> lines;
+        Engine::Debug::SetDiagnosticSink([&](const std::string& line) { lines.push_back(line); });
+        Restart();
+        Engine::Debug::SetDiagnosticSink(nullptr);
+
+        CanvasController* hud = CanvasController::instance;
+        LevelManager* levels = LevelManager::instance;
+        EXPECT_EQ(hud->Level(), c.expected);
+        EXPECT_EQ(levels->currentLevel, levels->levels[static_cast<std::size_t>(c.expected)].get());
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(CanvasController::kLevelKey), c.expected);
+        EXPECT_EQ(hud->sliderLevelText->text, "LEVEL " + std::to_string(c.expected + 1));
+        EXPECT_EQ(hud->CurrentLevel(), 0) << "levels played are never negative";
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(CanvasController::kCurrentLevelKey), 0);
+        ASSERT_EQ(lines.size(), c.reported ? 2u : 1u);
+        EXPECT_NE(lines.front().find("\"currentLevel\" is -4"), std::string::npos) << lines[0];
+        if (c.reported) {
+            EXPECT_NE(lines.back().find("\"level\" is " + std::to_string(c.stored)),
+                      std::string::npos)
+                << lines.back();
+        }
+    }
 }
 
 }  // namespace
