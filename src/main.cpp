@@ -112,14 +112,11 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
     return true;
 }
 
-std::string FontPath(const Arguments& a) {
-    return a.assetDir + "/fonts/DejaVuSans-Bold.ttf";
-}
-
 int RunHeadless(Zephyrtiles::GameSession& session, const Arguments& a) {
+    const std::string font = session.assets().fontPath.string();
     Engine::HeadlessDriver driver(session.world(), std::cout);
     Zephyrtiles::GameCommands::Register(driver);
-    Engine::SdlHost::RegisterScreenshotCommand(driver, FontPath(a));
+    Engine::SdlHost::RegisterScreenshotCommand(driver, font);
     int status = 0;
     if (a.script) {
         if (*a.script == "-") {
@@ -135,7 +132,7 @@ int RunHeadless(Zephyrtiles::GameSession& session, const Arguments& a) {
     }
     if (status == 0 && a.screenshot) {
         std::string error;
-        if (!Engine::SdlHost::Screenshot(*a.screenshot, FontPath(a), error)) {
+        if (!Engine::SdlHost::Screenshot(*a.screenshot, font, error)) {
             std::cerr << "zephyrtiles: " << error << "\n";
             status = 1;
         }
@@ -164,9 +161,10 @@ int main(int argc, char** argv) {
         std::cerr << "zephyrtiles: " << error << "\n";
         return 2;
     }
-    int status = args.headless ? RunHeadless(session, args)
-                               : Engine::SdlHost::Run(session.world(), FontPath(args), args.width,
-                                                      args.height);
+    int status = args.headless
+                     ? RunHeadless(session, args)
+                     : Engine::SdlHost::Run(session.world(), session.assets().fontPath.string(),
+                                            args.width, args.height);
     Engine::PlayerPrefs::Save();
     return status;
 }

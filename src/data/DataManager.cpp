@@ -2,37 +2,74 @@
 
 #include "core/LevelManager.h"
 #include "data/LetterText.h"
+#include "data/RecordChecks.h"
 #include "data/SaveFileCodec.h"
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
-#include "platform/storage/AtomicFile.h"
 #include "platform/storage/JsonFile.h"
 
 namespace Zephyrtiles {
 
 namespace {
 
-void Write(const std::filesystem::path& path, const std::string& text) {
-    // A failed write leaves the previous file in place; the next save tries again.
-    if (auto result = Engine::AtomicFile::Write(path, text); !result) {
-        Engine::Debug::Diagnostic("cannot save " + path.string() + ": " + result.error);
-    }
-}
-
-// Reads a save file as JSON; a file that is there but unusable is moved aside and counts as
-// missing, so the asset keeps its current record and the game starts normally.
+// Reads a save file as JSON and hands it to decode, which checks it and applies it. A file that
+// is there but unusable is moved aside, so the player's data is kept for inspection and the game
+// starts without it.
 template <typename Decode>
-void Read(const std::filesystem::path& path, Decode decode) {
+SaveFileState Read(const std::filesystem::path& path, Decode decode) {
     Engine::JsonFile::ReadResult read = Engine::JsonFile::Read(path);
     if (read.status == Engine::JsonFile::Status::Missing)
-        return;
+        return SaveFileState::Missing;
     if (read.status == Engine::JsonFile::Status::Corrupt) {
         Engine::JsonFile::MoveAside(path, read.error);
-        return;
+        return SaveFileState::Unusable;
     }
     std::string error;
-    if (!decode(read.value, error))
+    if (!decode(read.value, error)) {
         Engine::JsonFile::MoveAside(path, error);
+        return SaveFileState::Unusable;
+    }
+    return SaveFileState::Used;
+}
+
+bool CheckLevelRecords(const std::vector<LevelDatas>& records, std::string& error) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        JsonReadError detail;
+        if (!CheckLevelRecord(records[i], detail)) {
+            error = "record " + std::to_string(i) + ", field " + detail.Path() + ": " + detail.what;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A grid read back is used only when it fits the authored layout that the cells or slots are
+// built from and keeps the rules of a grid; out is untouched otherwise.
+template <typename Grid, typename DecodeGrid, typename CheckGrid>
+bool DecodeFitting(const nlohmann::json& json, DecodeGrid decode, CheckGrid check,
+                   const Grid& authored, const char* root, Grid& out, std::string& error) {
+    Grid loaded;
+    if (!decode(json, loaded, error))
+        return false;
+    JsonReadError detail;
+    if (!CheckFitsLayout(loaded, authored, detail) || !check(loaded, detail)) {
+        error = detail.Describe(root);
+        return false;
+    }
+    out = std::move(loaded);
+    return true;
+}
+
+const char* Describe(SaveFileState state) {
+    switch (state) {
+        case SaveFileState::Missing:
+            return "missing";
+        case SaveFileState::Used:
+            return "read";
+        case SaveFileState::Unusable:
+            return "unusable";
+    }
+    return "";
 }
 
 }  // namespace
@@ -64,36 +101,81 @@ std::filesystem::path DataManager::DealingFilePath() const {
 std::filesystem::path DataManager::WordAreaFilePath() const {
     return SavePath(_scriptableObjectsWordAreaDataDirectory);
 }
+std::filesystem::path DataManager::CommitRecordPath() const {
+    return Engine::Application::persistentDataPath() / "Assets/Zephyrtiles" /
+           (gameObject()->name + ".commit");
+}
+
+Engine::AtomicFileSet DataManager::FileSet() const {
+    return Engine::AtomicFileSet(CommitRecordPath());
+}
 
 void DataManager::LoadData() {
+    // A save that a crash cut short is finished or dropped before anything is read.
+    const std::vector<std::filesystem::path> files{LevelsFilePath(), DealingFilePath(),
+                                                   WordAreaFilePath()};
+    if (auto recovered = FileSet().Recover(files); !recovered)
+        Engine::Debug::Diagnostic("cannot finish the last save: " + recovered.error);
     LoadFromFile();
     LoadFromDealingFile();
     LoadFromWordAreaFile();
+    // When no file was used the records are as they were, whole; when all were, the set is.
+    const int used = (_levelsFile == SaveFileState::Used) + (_dealingFile == SaveFileState::Used) +
+                     (_wordAreaFile == SaveFileState::Used);
+    if (used > 0 && used < 3)
+        KeepSetWhole();
+    _filesRead = true;
+}
+
+// Only part of the saved set could be used: a saved board holds the words of a level whose saved
+// record may be gone, and a saved record may promise a board that is gone. So the current level
+// starts again as a restart leaves it, on the authored board and word area; every other level
+// keeps what was read.
+void DataManager::KeepSetWhole() {
+    LevelManager* levels = LevelManager::instance;
+    levels->GridData->dealingGrid = AuthoredDealingGrid;
+    levels->WordAreaData->wordAreaGrid = AuthoredWordAreaGrid;
+    for (std::size_t i = 0; i < levels->levels.size(); ++i) {
+        if (levels->levels[i].get() == levels->currentLevel)
+            levels->ResetLevel(static_cast<int>(i));
+    }
+    Engine::Debug::Diagnostic(
+        (Engine::Application::persistentDataPath() / "Assets/Zephyrtiles").string() +
+        ": the save files are not a whole set (levels file " + Describe(_levelsFile) +
+        ", board file " + Describe(_dealingFile) + ", word-area file " + Describe(_wordAreaFile) +
+        "); the current level starts again from its beginning");
 }
 
 void DataManager::SaveEverything() {
-    SaveToFile();
-    SaveToDealingFile();
-    SaveToWordAreaFile();
+    if (!_filesRead)
+        return;
+    SaveSet set;
+    SaveToFile(set);
+    SaveToDealingFile(set);
+    SaveToWordAreaFile(set);
+    // A failed write leaves the previous set in place; the next save tries again.
+    if (auto written = FileSet().Write(set); !written)
+        Engine::Debug::Diagnostic("cannot save: " + written.error);
 }
 
-void DataManager::SaveToFile() {
-    Write(LevelsFilePath(), EncodeLevels(LevelManager::instance->levels));
+void DataManager::SaveToFile(SaveSet& set) const {
+    set.push_back({LevelsFilePath(), EncodeLevels(LevelManager::instance->levels)});
 }
 
-void DataManager::SaveToDealingFile() {
-    Write(DealingFilePath(), EncodeDealingGrid(LevelManager::instance->GridData->dealingGrid));
+void DataManager::SaveToDealingFile(SaveSet& set) const {
+    set.push_back(
+        {DealingFilePath(), EncodeDealingGrid(LevelManager::instance->GridData->dealingGrid)});
 }
 
-void DataManager::SaveToWordAreaFile() {
-    Write(WordAreaFilePath(),
-          EncodeWordAreaGrid(LevelManager::instance->WordAreaData->wordAreaGrid));
+void DataManager::SaveToWordAreaFile(SaveSet& set) const {
+    set.push_back({WordAreaFilePath(),
+                   EncodeWordAreaGrid(LevelManager::instance->WordAreaData->wordAreaGrid)});
 }
 
 void DataManager::LoadFromFile() {
-    Read(LevelsFilePath(), [](const nlohmann::json& json, std::string& error) {
+    _levelsFile = Read(LevelsFilePath(), [](const nlohmann::json& json, std::string& error) {
         std::vector<LevelDatas> loaded;
-        if (!DecodeLevels(json, loaded, error))
+        if (!DecodeLevels(json, loaded, error) || !CheckLevelRecords(loaded, error))
             return false;
         ApplyLevels(loaded, LevelManager::instance->levels);
         return true;
@@ -101,15 +183,19 @@ void DataManager::LoadFromFile() {
 }
 
 void DataManager::LoadFromDealingFile() {
-    Read(DealingFilePath(), [](const nlohmann::json& json, std::string& error) {
-        return DecodeDealingGrid(json, LevelManager::instance->GridData->dealingGrid, error);
+    _dealingFile = Read(DealingFilePath(), [this](const nlohmann::json& json, std::string& error) {
+        return DecodeFitting(json, DecodeDealingGrid, CheckDealingGrid, AuthoredDealingGrid,
+                             "DealingGrid", LevelManager::instance->GridData->dealingGrid, error);
     });
 }
 
 void DataManager::LoadFromWordAreaFile() {
-    Read(WordAreaFilePath(), [](const nlohmann::json& json, std::string& error) {
-        return DecodeWordAreaGrid(json, LevelManager::instance->WordAreaData->wordAreaGrid, error);
-    });
+    _wordAreaFile =
+        Read(WordAreaFilePath(), [this](const nlohmann::json& json, std::string& error) {
+            return DecodeFitting(json, DecodeWordAreaGrid, CheckWordAreaGrid, AuthoredWordAreaGrid,
+                                 "WordAreaGrid", LevelManager::instance->WordAreaData->wordAreaGrid,
+                                 error);
+        });
 }
 
 int DataManager::GetLetterIndexInAlphabet(const std::string& letter) const {

@@ -4,14 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "data/DealingGrid.h"
+#include "data/WordAreaGrid.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/storage/AtomicFileSet.h"
 
 namespace Zephyrtiles {
 
+// What came of reading one save file.
+enum class SaveFileState { Missing, Used, Unusable };
+
 // Keeps the game's progress on the device: the records of all levels, the board and the word
-// area as three JSON files under the data folder, named after this component's object. Also holds
-// the alphabet and the letter cards' colour.
+// area as three JSON files under the data folder, named after this component's object. The three
+// are one save: they are written as one set, so that a crash leaves the previous set or the new
+// one, and a set that cannot be used whole never mixes with the authored records. Also holds the
+// alphabet and the letter cards' colour.
 class DataManager : public Engine::Component {
 public:
     static inline const std::string _scriptableObjectsDataDirectory = "Assets/Zephyrtiles/Levels";
@@ -24,11 +32,18 @@ public:
     Engine::Color LetterColor{1.0f};
     static inline DataManager* Instance = nullptr;
 
-    // Reads the levels file, then the board file, then the word-area file.
+    // The board and the word area as authored (set with the scene): saved grids must fit their
+    // layout, and they stand in for a saved set that cannot be used whole.
+    DealingGrid AuthoredDealingGrid;
+    WordAreaGrid AuthoredWordAreaGrid;
+
+    // Reads the levels file, then the board file, then the word-area file. When only some of them
+    // can be used, the current level starts as a restart leaves it (authored board and word area,
+    // its record reset, its words dealt again) and every other level keeps its saved record.
     void LoadData();
-    // Writes them in the same order.
+    // Writes them in the same order, as one set. Does nothing before LoadData has read them:
+    // the records in memory are then still the authored ones and would wipe the saved progress.
     void SaveEverything();
-    void SaveToWordAreaFile();
     void LoadFromWordAreaFile();
 
     int GetLetterIndexInAlphabet(const std::string& letter) const;
@@ -37,6 +52,8 @@ public:
     std::filesystem::path LevelsFilePath() const;
     std::filesystem::path DealingFilePath() const;
     std::filesystem::path WordAreaFilePath() const;
+    // The commit record of the set: present only while a written set is being moved into place.
+    std::filesystem::path CommitRecordPath() const;
 
 protected:
     void Awake() override;
@@ -44,11 +61,22 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SaveToFile();
-    void SaveToDealingFile();
+    using SaveSet = std::vector<Engine::AtomicFileSet::File>;
+
+    // Each adds its file's new content to the set being written.
+    void SaveToFile(SaveSet& set) const;
+    void SaveToDealingFile(SaveSet& set) const;
+    void SaveToWordAreaFile(SaveSet& set) const;
     void LoadFromFile();
     void LoadFromDealingFile();
+    void KeepSetWhole();
     std::filesystem::path SavePath(const std::string& folder) const;
+    Engine::AtomicFileSet FileSet() const;
+
+    bool _filesRead = false;
+    SaveFileState _levelsFile = SaveFileState::Missing;
+    SaveFileState _dealingFile = SaveFileState::Missing;
+    SaveFileState _wordAreaFile = SaveFileState::Missing;
 };
 
 }  // namespace Zephyrtiles

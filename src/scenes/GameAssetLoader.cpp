@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "data/RecordChecks.h"
 #include "data/RecordJson.h"
 
 namespace Zephyrtiles {
@@ -65,22 +66,6 @@ std::string Number(float value) {
     return text.str();
 }
 
-// Letters are single characters; a character may take several bytes in UTF-8 (the parser has
-// already checked the encoding), so count the bytes that start one.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-std::string Quoted(const std::string& text) {
-    return DumpCompact(nlohmann::json(text));
-}
-
 bool CheckCellSize(const AssetFile& file, float cellSize, std::string& error) {
     if (!(cellSize > 0.0f)) {
         return file.Fail({Member("CellSize")}, "is " + Number(cellSize) + ", expected more than 0",
@@ -110,10 +95,10 @@ bool LoadLevels(const std::filesystem::path& path, std::vector<std::shared_ptr<L
             readError.Prepend(Position(i));
             return file.Fail(readError, error);
         }
-        const int total = level->LevelDatas.TotalLetterCount;
-        if (total <= 0) {
-            return file.Fail({Position(i), Member("LevelDatas"), Member("TotalLetterCount")},
-                             "is " + std::to_string(total) + ", expected more than 0", error);
+        if (!CheckLevelRecord(level->LevelDatas, readError)) {
+            readError.Prepend(Member("LevelDatas"));
+            readError.Prepend(Position(i));
+            return file.Fail(readError, error);
         }
         levels.push_back(std::move(level));
     }
@@ -133,41 +118,9 @@ bool LoadBoard(const std::filesystem::path& path, GridData& board, std::string& 
     if (!CheckCellSize(file, board.CellSize, error)) {
         return false;
     }
-    const DealingGrid& grid = board.dealingGrid;
-    const Step gridStep = Member("dealingGrid");
-    if (grid.Row < 0) {
-        return file.Fail({gridStep, Member("Row")},
-                         "is " + std::to_string(grid.Row) + ", expected 0 or more", error);
-    }
-    if (grid.Column < 0) {
-        return file.Fail({gridStep, Member("Column")},
-                         "is " + std::to_string(grid.Column) + ", expected 0 or more", error);
-    }
-    // The board creates Row x Column cells and gives each record to the cell at its position.
-    const std::int64_t cellCount = static_cast<std::int64_t>(grid.Row) * grid.Column;
-    if (static_cast<std::int64_t>(grid.DealWordCards.size()) > cellCount) {
-        return file.Fail({gridStep, Member("DealWordCards")},
-                         "has " + std::to_string(grid.DealWordCards.size()) +
-                             " records, more than Row x Column = " + std::to_string(cellCount),
-                         error);
-    }
-    for (std::size_t i = 0; i < grid.DealWordCards.size(); ++i) {
-        const DealWordCard& card = grid.DealWordCards[i];
-        const Step cardStep = Position(i);
-        const Step listStep = Member("DealWordCards");
-        if (card.Index < 0 || static_cast<std::size_t>(card.Index) != i) {
-            return file.Fail(
-                {gridStep, listStep, cardStep, Member("Index")},
-                "is " + std::to_string(card.Index) + ", expected its position " + std::to_string(i),
-                error);
-        }
-        for (std::size_t k = 0; k < card.LinkedLetters.size(); ++k) {
-            if (CharacterCount(card.LinkedLetters[k]) != 1) {
-                return file.Fail(
-                    {gridStep, listStep, cardStep, Member("LinkedLetters"), Position(k)},
-                    "is " + Quoted(card.LinkedLetters[k]) + ", expected one character", error);
-            }
-        }
+    if (!CheckDealingGrid(board.dealingGrid, readError)) {
+        readError.Prepend(Member("dealingGrid"));
+        return file.Fail(readError, error);
     }
     return true;
 }
@@ -185,34 +138,9 @@ bool LoadWordArea(const std::filesystem::path& path, WordAreaData& wordArea, std
     if (!CheckCellSize(file, wordArea.CellSize, error)) {
         return false;
     }
-    const WordAreaGrid& grid = wordArea.wordAreaGrid;
-    const Step gridStep = Member("wordAreaGrid");
-    // The slots stand in one line, and Column places that line.
-    if (grid.Row != 1) {
-        return file.Fail({gridStep, Member("Row")},
-                         "is " + std::to_string(grid.Row) + ", expected 1", error);
-    }
-    if (grid.Column < 0 || static_cast<std::size_t>(grid.Column) != grid.WordAreaCards.size()) {
-        return file.Fail({gridStep, Member("Column")},
-                         "is " + std::to_string(grid.Column) + ", expected the number of slots " +
-                             std::to_string(grid.WordAreaCards.size()),
-                         error);
-    }
-    for (std::size_t i = 0; i < grid.WordAreaCards.size(); ++i) {
-        const WordAreaCard& card = grid.WordAreaCards[i];
-        const Step cardStep = Position(i);
-        const Step listStep = Member("WordAreaCards");
-        if (card.Index < 0 || static_cast<std::size_t>(card.Index) != i) {
-            return file.Fail(
-                {gridStep, listStep, cardStep, Member("Index")},
-                "is " + std::to_string(card.Index) + ", expected its position " + std::to_string(i),
-                error);
-        }
-        if (!card.Letter.empty() && CharacterCount(card.Letter) != 1) {
-            return file.Fail({gridStep, listStep, cardStep, Member("Letter")},
-                             "is " + Quoted(card.Letter) + ", expected empty or one character",
-                             error);
-        }
+    if (!CheckWordAreaGrid(wordArea.wordAreaGrid, readError)) {
+        readError.Prepend(Member("wordAreaGrid"));
+        return file.Fail(readError, error);
     }
     return true;
 }
@@ -229,6 +157,39 @@ bool LoadSceneValues(const std::filesystem::path& path, nlohmann::json& values,
     return true;
 }
 
+// The font and the dictionary are read later (by the text renderer, by the word check); a file
+// that is missing or cannot be read there would leave the game without text or without words,
+// so it stops the start here instead.
+bool CheckReadable(const std::filesystem::path& path, const char* what, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": cannot be opened (the " + what + " is missing)";
+        return false;
+    }
+    char first[4] = {};
+    in.read(first, sizeof first);
+    if (in.bad() || in.gcount() == 0) {
+        error = path.string() + ": cannot be read, or is empty (the " + what + ")";
+        return false;
+    }
+    return true;
+}
+
+// TrueType, OpenType and font collections open with one of these four tags.
+bool CheckFont(const std::filesystem::path& path, std::string& error) {
+    if (!CheckReadable(path, "font", error))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::string tag(4, '\0');
+    in.read(tag.data(), 4);
+    if (in.gcount() != 4 ||
+        (tag != std::string("\0\1\0\0", 4) && tag != "OTTO" && tag != "true" && tag != "ttcf")) {
+        error = path.string() + ": is not a TrueType or OpenType font";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& assets,
@@ -240,6 +201,14 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
         !LoadBoard(assetDir / "board.json", *loaded.gridData, error) ||
         !LoadWordArea(assetDir / "wordarea.json", *loaded.wordAreaData, error) ||
         !LoadSceneValues(assetDir / "scene.json", loaded.sceneValues, error)) {
+        return false;
+    }
+    loaded.authoredDealingGrid = loaded.gridData->dealingGrid;
+    loaded.authoredWordAreaGrid = loaded.wordAreaData->wordAreaGrid;
+    loaded.fontPath = assetDir / "fonts" / "DejaVuSans-Bold.ttf";
+    loaded.dictionaryPath = assetDir / "dictionary.txt";
+    if (!CheckFont(loaded.fontPath, error) ||
+        !CheckReadable(loaded.dictionaryPath, "dictionary", error)) {
         return false;
     }
     error.clear();

@@ -19,10 +19,19 @@ struct GameAssets {
     std::shared_ptr<GridData> gridData;
     std::shared_ptr<WordAreaData> wordAreaData;
     nlohmann::json sceneValues;  // scene.json: the values set on the scene's components
+
+    // The board and the word area as authored, untouched by play: saved grids are checked
+    // against them, and they stand in for a saved set that cannot be used whole.
+    DealingGrid authoredDealingGrid;
+    WordAreaGrid authoredWordAreaGrid;
+
+    std::filesystem::path fontPath;        // fonts/DejaVuSans-Bold.ttf
+    std::filesystem::path dictionaryPath;  // dictionary.txt
 };
 
 // Loads levels.json, board.json, wordarea.json and scene.json from an asset folder and checks
-// them. A broken asset yields false and one message naming the file, the record and the field.
+// them, and checks that the font and the dictionary text are there and readable. A broken asset
+// yields false and one message naming the file, the record and the field.
 class GameAssetLoader {
 public:
     static bool Load(const std::filesystem::path& assetDir, GameAssets& assets, std::string& error);

@@ -55,6 +55,8 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     auto* data = world->CreateObject(config.data.saveBaseName)->AddComponent<DataManager>();
     data->alphabetText.assign(config.data.alphabet.begin(), config.data.alphabet.end());
     data->LetterColor = config.data.letterColor;
+    data->AuthoredDealingGrid = assets.authoredDealingGrid;
+    data->AuthoredWordAreaGrid = assets.authoredWordAreaGrid;
 
     // The board: the cells are created under the container when the level is built, and the
     // letter cards wait in the pool, hidden, where new cards also start from.

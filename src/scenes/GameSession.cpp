@@ -8,6 +8,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/Random.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -68,6 +69,8 @@ bool GameSession::Open(const Options& options, std::string& error) {
         return false;
 
     Engine::DataFolder::Set(options.dataDir);
+    // Writes that a crash or a kill cut short leave their temporaries behind; nothing reads them.
+    Engine::AtomicFile::RemoveLeftovers(options.dataDir);
     Engine::PlayerPrefs::Open(options.dataDir);
     Engine::ProgressionAnalytics::UseDefaultSink();
     Engine::Application::ResetQuit();

@@ -91,6 +91,7 @@ TEST_F(DataManagerTest, BrokenLevelsFilesAreMovedAsideAndTheGameStartsWithTheAut
 }
 
 TEST_F(DataManagerTest, ALevelsFileWithMoreRecordsThanLevelsLoadsThoseThatFit) {
+    Pause();  // the whole set, so that only the levels file differs
     nlohmann::json records = nlohmann::json::parse(EncodeLevels(LevelManager::instance->levels));
     records[0]["CompletedCount"] = 2;
     records.push_back(records[1]);

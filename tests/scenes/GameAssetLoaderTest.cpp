@@ -26,9 +26,7 @@ public:
                ("zephyrtiles-assets-" + std::to_string(::getpid()) + "-" + test->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);
-        for (const char* name : {"levels.json", "board.json", "wordarea.json", "scene.json"}) {
-            fs::copy_file(FixtureAssets / name, _dir / name);
-        }
+        fs::copy(FixtureAssets, _dir, fs::copy_options::recursive);
     }
     ~AssetCopy() { fs::remove_all(_dir); }
 
@@ -250,6 +248,25 @@ TEST(GameAssetLoader, ABrokenAssetIsReportedWithItsFileRecordAndField) {
              EditJson(c, "wordarea.json", [](json& j) { j["CellSize"] = -0.5; });
          },
          "WordAreaData, field CellSize: is -0.5, expected more than 0"},
+        {"a negative lock price", "board.json",
+         [](const AssetCopy& c) {
+             EditJson(c, "board.json", [](json& j) {
+                 j["dealingGrid"]["DealWordCards"][1]["LockCoinAmount"] = -50;
+             });
+         },
+         "dealingGrid.DealWordCards[1], field LockCoinAmount: is -50, expected 0 or more"},
+        {"a missing font", "fonts/DejaVuSans-Bold.ttf",
+         [](const AssetCopy& c) { fs::remove(c.Dir() / "fonts/DejaVuSans-Bold.ttf"); },
+         "cannot be opened (the font is missing)"},
+        {"a font that is not one", "fonts/DejaVuSans-Bold.ttf",
+         [](const AssetCopy& c) { c.Write("fonts/DejaVuSans-Bold.ttf", "<html>"); },
+         "is not a TrueType or OpenType font"},
+        {"a missing dictionary", "dictionary.txt",
+         [](const AssetCopy& c) { fs::remove(c.Dir() / "dictionary.txt"); },
+         "cannot be opened (the dictionary is missing)"},
+        {"an empty dictionary", "dictionary.txt",
+         [](const AssetCopy& c) { c.Write("dictionary.txt", ""); },
+         "cannot be read, or is empty (the dictionary)"},
         {"scene values that are not an object", "scene.json",
          [](const AssetCopy& c) { c.Write("scene.json", "[1, 2]"); },
          "scene values: expected an object"},

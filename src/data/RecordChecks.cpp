@@ -1,0 +1,149 @@
+#include "data/RecordChecks.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace Zephyrtiles {
+
+namespace {
+
+using Step = JsonReadError::Step;
+
+Step Member(const char* name) {
+    return Step{name, 0};
+}
+Step Position(std::size_t index) {
+    return Step{std::string(), index};
+}
+
+bool Fail(JsonReadError& error, std::vector<Step> path, std::string what) {
+    error.path = std::move(path);
+    error.what = std::move(what);
+    return false;
+}
+
+// Letters are single characters; a character may take several bytes in UTF-8 (the JSON parser
+// has already checked the encoding), so count the bytes that start one.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+std::string Quoted(const std::string& text) {
+    return DumpCompact(nlohmann::json(text));
+}
+
+std::string Is(int value) {
+    return "is " + std::to_string(value);
+}
+
+bool CheckIndex(int index, std::size_t position, std::vector<Step> record, JsonReadError& error) {
+    if (index >= 0 && static_cast<std::size_t>(index) == position)
+        return true;
+    record.push_back(Member("Index"));
+    return Fail(error, std::move(record),
+                Is(index) + ", expected its position " + std::to_string(position));
+}
+
+template <typename Grid>
+bool CheckSameLayout(const Grid& saved, const Grid& authored, const char* listName,
+                     std::size_t savedCount, std::size_t authoredCount, const char* what,
+                     JsonReadError& error) {
+    if (saved.Row != authored.Row)
+        return Fail(error, {Member("Row")},
+                    Is(saved.Row) + ", expected " + std::to_string(authored.Row) + " (the " + what +
+                        " as authored)");
+    if (saved.Column != authored.Column)
+        return Fail(error, {Member("Column")},
+                    Is(saved.Column) + ", expected " + std::to_string(authored.Column) + " (the " +
+                        what + " as authored)");
+    if (savedCount != authoredCount)
+        return Fail(error, {Member(listName)},
+                    "has " + std::to_string(savedCount) + " records, expected " +
+                        std::to_string(authoredCount) + " (the " + what + " as authored)");
+    return true;
+}
+
+}  // namespace
+
+bool CheckLevelRecord(const LevelDatas& record, JsonReadError& error) {
+    if (record.TotalLetterCount <= 0)
+        return Fail(error, {Member("TotalLetterCount")},
+                    Is(record.TotalLetterCount) + ", expected more than 0");
+    return true;
+}
+
+bool CheckDealingGrid(const DealingGrid& grid, JsonReadError& error) {
+    if (grid.Row < 0)
+        return Fail(error, {Member("Row")}, Is(grid.Row) + ", expected 0 or more");
+    if (grid.Column < 0)
+        return Fail(error, {Member("Column")}, Is(grid.Column) + ", expected 0 or more");
+    // The board creates Row x Column cells and gives each record to the cell at its position.
+    const std::int64_t cellCount = static_cast<std::int64_t>(grid.Row) * grid.Column;
+    if (static_cast<std::int64_t>(grid.DealWordCards.size()) > cellCount)
+        return Fail(error, {Member("DealWordCards")},
+                    "has " + std::to_string(grid.DealWordCards.size()) +
+                        " records, more than Row x Column = " + std::to_string(cellCount));
+    for (std::size_t i = 0; i < grid.DealWordCards.size(); ++i) {
+        const DealWordCard& card = grid.DealWordCards[i];
+        const std::vector<Step> record{Member("DealWordCards"), Position(i)};
+        if (!CheckIndex(card.Index, i, record, error))
+            return false;
+        for (std::size_t k = 0; k < card.LinkedLetters.size(); ++k) {
+            if (CharacterCount(card.LinkedLetters[k]) != 1) {
+                std::vector<Step> field = record;
+                field.push_back(Member("LinkedLetters"));
+                field.push_back(Position(k));
+                return Fail(error, std::move(field),
+                            "is " + Quoted(card.LinkedLetters[k]) + ", expected one character");
+            }
+        }
+        if (card.LockCoinAmount < 0) {
+            std::vector<Step> field = record;
+            field.push_back(Member("LockCoinAmount"));
+            return Fail(error, std::move(field), Is(card.LockCoinAmount) + ", expected 0 or more");
+        }
+    }
+    return true;
+}
+
+bool CheckWordAreaGrid(const WordAreaGrid& grid, JsonReadError& error) {
+    // The slots stand in one line, and Column places that line.
+    if (grid.Row != 1)
+        return Fail(error, {Member("Row")}, Is(grid.Row) + ", expected 1");
+    if (grid.Column < 0 || static_cast<std::size_t>(grid.Column) != grid.WordAreaCards.size())
+        return Fail(error, {Member("Column")},
+                    Is(grid.Column) + ", expected the number of slots " +
+                        std::to_string(grid.WordAreaCards.size()));
+    for (std::size_t i = 0; i < grid.WordAreaCards.size(); ++i) {
+        const WordAreaCard& card = grid.WordAreaCards[i];
+        const std::vector<Step> record{Member("WordAreaCards"), Position(i)};
+        if (!CheckIndex(card.Index, i, record, error))
+            return false;
+        if (!card.Letter.empty() && CharacterCount(card.Letter) != 1) {
+            std::vector<Step> field = record;
+            field.push_back(Member("Letter"));
+            return Fail(error, std::move(field),
+                        "is " + Quoted(card.Letter) + ", expected empty or one character");
+        }
+    }
+    return true;
+}
+
+bool CheckFitsLayout(const DealingGrid& saved, const DealingGrid& authored, JsonReadError& error) {
+    return CheckSameLayout(saved, authored, "DealWordCards", saved.DealWordCards.size(),
+                           authored.DealWordCards.size(), "board", error);
+}
+
+bool CheckFitsLayout(const WordAreaGrid& saved, const WordAreaGrid& authored,
+                     JsonReadError& error) {
+    return CheckSameLayout(saved, authored, "WordAreaCards", saved.WordAreaCards.size(),
+                           authored.WordAreaCards.size(), "word area", error);
+}
+
+}  // namespace Zephyrtiles

@@ -1,0 +1,256 @@
+// The three save files are one save: whatever happens to them, a start reads a whole set or
+// starts the current level cleanly, and keeps every record it can.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "core/LevelManager.h"
+#include "data/DataManager.h"
+#include "platform/services/Debug.h"
+#include "support/FileText.h"
+#include "support/GameFixture.h"
+#include "ui/CanvasController.h"
+#include "words/WordAreaManager.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class SaveSetTest : public GameFixture {
+protected:
+    LevelManager& levels() { return *LevelManager::instance; }
+    LevelDatas& record(int level) {
+        return levels().levels[static_cast<std::size_t>(level)]->LevelDatas;
+    }
+
+    // Every letter on the board, from the cards the player sees, sorted.
+    std::string BoardLetters() {
+        std::string letters;
+        for (const GridElementHandler* cell : GridManager::Instance->GridElementHandlers) {
+            EXPECT_EQ(cell->WordCards.size(), cell->LinkedLetters->size())
+                << "cell " << cell->Index << ": the cards and the record agree";
+            for (const std::string& letter : *cell->LinkedLetters) letters += letter;
+        }
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
+    std::string WordLetters(int level) {
+        std::string letters;
+        for (const LevelWords& word : record(level).LevelWords) letters += word.Word;
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
+    void EditFile(const fs::path& path, const std::function<void(json&)>& edit) {
+        json value = json::parse(ReadText(path));
+        edit(value);
+        WriteText(path, value.dump());
+    }
+    // Restarts on this data folder and returns the diagnostic lines of the start.
+    std::vector<std::string> RestartCapturing() {
+        std::vector<std::string> lines;
+        Engine::Debug::SetDiagnosticSink([&](const std::string& line) { lines.push_back(line); });
+        Restart();
+        Engine::Debug::SetDiagnosticSink(nullptr);
+        return lines;
+    }
+    // A level half played: progress in its record, a card moved into the first slot, and
+    // another level with progress of its own; then saved by a pause.
+    void HalfPlayLevelTwo() {
+        PlayLevel(1);
+        record(0).CompletedCount = 3;
+        record(0).LevelWords[0].IsFind = true;
+        record(1).CompletedCount = 3;
+        record(1).HammerCurrentUseCount = 1;
+        record(1).LevelWords[0].IsFind = true;
+        WordAreaCard& slot = levels().WordAreaData->wordAreaGrid.WordAreaCards[0];
+        slot.IsFull = true;
+        slot.Letter = "Q";
+        Pause();
+    }
+
+    DataManager& data() { return *DataManager::Instance; }
+};
+
+// The scene is built and the pause arrives before its first frame, when the save files have not
+// been read yet: writing then would put the authored records over the saved ones.
+TEST_F(SaveSetTest, APauseBeforeTheFilesAreReadWritesNothing) {
+    HalfPlayLevelTwo();
+    const std::string levelsText = ReadText(data().LevelsFilePath());
+    const std::string boardText = ReadText(data().DealingFilePath());
+    const std::string areaText = ReadText(data().WordAreaFilePath());
+
+    Open(1);
+    Pause();
+    EXPECT_EQ(ReadText(data().LevelsFilePath()), levelsText);
+    EXPECT_EQ(ReadText(data().DealingFilePath()), boardText);
+    EXPECT_EQ(ReadText(data().WordAreaFilePath()), areaText);
+
+    Restart();
+    EXPECT_EQ(record(1).CompletedCount, 3);
+    EXPECT_EQ(record(0).CompletedCount, 3);
+    EXPECT_EQ(BoardLetters(), WordLetters(1));
+}
+
+// Each file decodes but does not fit the board or the word area the game builds: it is moved
+// aside with one line naming it, the record and the field, and the game plays on, restart
+// included.
+TEST_F(SaveSetTest, SaveFilesThatDoNotFitAreMovedAsideAndTheGamePlays) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(DataManager&)> file;
+        std::function<void(json&)> edit;
+        const char* message;
+    };
+    auto board = [](DataManager& d) { return d.DealingFilePath(); };
+    auto area = [](DataManager& d) { return d.WordAreaFilePath(); };
+    auto levelsFile = [](DataManager& d) { return d.LevelsFilePath(); };
+    const Case cases[] = {
+        {"a board of one cell", board,
+         [](json& j) {
+             j["Row"] = 1;
+             j["Column"] = 1;
+         },
+         "DealingGrid, field Row: is 1, expected 3 (the board as authored)"},
+        {"more cells than the board", board,
+         [](json& j) {
+             j["DealWordCards"].push_back(j["DealWordCards"][8]);
+             j["DealWordCards"][9]["Index"] = 9;
+         },
+         "DealingGrid, field DealWordCards: has 10 records, expected 9 (the board as authored)"},
+        {"fewer cells than the board", board, [](json& j) { j["DealWordCards"].erase(8); },
+         "DealingGrid, field DealWordCards: has 8 records, expected 9 (the board as authored)"},
+        {"a cell Index of 900", board, [](json& j) { j["DealWordCards"][2]["Index"] = 900; },
+         "DealWordCards[2], field Index: is 900, expected its position 2"},
+        {"a letter of two characters", board,
+         [](json& j) { j["DealWordCards"][0]["LinkedLetters"] = {"AB"}; },
+         "DealWordCards[0], field LinkedLetters[0]: is \"AB\", expected one character"},
+        {"a negative lock price", board,
+         [](json& j) { j["DealWordCards"][4]["LockCoinAmount"] = -1; },
+         "DealWordCards[4], field LockCoinAmount: is -1, expected 0 or more"},
+        {"a slot Index of 50", area, [](json& j) { j["WordAreaCards"][3]["Index"] = 50; },
+         "WordAreaCards[3], field Index: is 50, expected its position 3"},
+        {"a word area of other slots", area,
+         [](json& j) {
+             j["WordAreaCards"].erase(4);
+             j["Column"] = 4;
+         },
+         "WordAreaGrid, field Column: is 4, expected 5 (the word area as authored)"},
+        {"a level of no letters", levelsFile, [](json& j) { j[2]["TotalLetterCount"] = 0; },
+         "record 2, field TotalLetterCount: is 0, expected more than 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HalfPlayLevelTwo();
+        const fs::path file = c.file(data());
+        const std::string before = (EditFile(file, c.edit), ReadText(file));
+
+        const std::vector<std::string> lines = RestartCapturing();
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(ReadText(file.string() + ".corrupt"), before) << "kept for inspection";
+        ASSERT_EQ(lines.size(), 2u) << "the file, then the set";
+        EXPECT_NE(lines[0].find(file.string() + ": " + c.message), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find("not a whole set"), std::string::npos) << lines[1];
+
+        EXPECT_EQ(BoardLetters(), WordLetters(1));
+        CanvasController::instance->RestartLevel();
+        Frames(5);
+        EXPECT_EQ(BoardLetters(), WordLetters(1));
+        fs::remove(file.string() + ".corrupt");
+    }
+}
+
+// One file of the set lost beside good ones: the current level starts as a restart leaves it,
+// dealt once on the authored board, and the other levels keep their records.
+TEST_F(SaveSetTest, AHalfUsableSetStartsTheCurrentLevelCleanlyDealtOnce) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(DataManager&)> file;
+        bool otherLevelsKept;
+    };
+    const Case cases[] = {
+        {"a corrupt board file", [](DataManager& d) { return d.DealingFilePath(); }, true},
+        {"a corrupt word-area file", [](DataManager& d) { return d.WordAreaFilePath(); }, true},
+        {"a corrupt levels file", [](DataManager& d) { return d.LevelsFilePath(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HalfPlayLevelTwo();
+        WriteText(c.file(data()), "{\"cut short");
+
+        RestartCapturing();
+        EXPECT_EQ(CanvasController::instance->Level(), 1);
+        EXPECT_EQ(BoardLetters(), WordLetters(1)) << "its words dealt once, no more";
+        EXPECT_EQ(record(1).CompletedCount, 0);
+        EXPECT_EQ(record(1).HammerCurrentUseCount, 0);
+        EXPECT_FALSE(record(1).LevelWords[0].IsFind);
+        EXPECT_TRUE(record(1).StartBefore);
+        for (const WordAreaCard& slot : levels().WordAreaData->wordAreaGrid.WordAreaCards)
+            EXPECT_FALSE(slot.IsFull);
+        EXPECT_EQ(record(0).CompletedCount, c.otherLevelsKept ? 3 : 0);
+
+        // What the next start reads is whole again.
+        Pause();
+        EXPECT_TRUE(RestartCapturing().empty());
+        EXPECT_EQ(BoardLetters(), WordLetters(1));
+        fs::remove(c.file(data()).string() + ".corrupt");
+    }
+}
+
+// The game killed at any moment while it saves: the next start reads a whole set, the one being
+// written or the one before, never a mix. Each save marks all three files with its generation.
+TEST_F(SaveSetTest, AGameKilledWhileSavingLeavesAWholeSet) {
+    auto mark = [this](int generation) {
+        record(0).CompletedCount = generation;
+        levels().GridData->dealingGrid.DealWordCards[0].Name = "gen " + std::to_string(generation);
+        levels().WordAreaData->wordAreaGrid.WordAreaCards[0].Name =
+            "gen " + std::to_string(generation);
+    };
+    mark(0);
+    data().SaveEverything();
+    int lastSeen = 0;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int generation = lastSeen + 1;; ++generation) {
+                mark(generation);
+                data().SaveEverything();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + (round * 731) % 9000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        EXPECT_TRUE(RestartCapturing().empty()) << "every file read";
+        const int generation = record(0).CompletedCount;
+        EXPECT_GE(generation, lastSeen) << "a saved set is never lost";
+        EXPECT_EQ(levels().GridData->dealingGrid.DealWordCards[0].Name,
+                  "gen " + std::to_string(generation));
+        EXPECT_EQ(levels().WordAreaData->wordAreaGrid.WordAreaCards[0].Name,
+                  "gen " + std::to_string(generation));
+        lastSeen = generation;
+    }
+    // Nothing of the killed writes is left over after a start.
+    Restart();
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".tmp."), std::string::npos) << name;
+        EXPECT_EQ(name.find(".next"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".commit"), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing
