@@ -1,13 +1,10 @@
 #pragma once
 
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 #include "board/GridElementHandler.h"
 #include "board/GridManager.h"
@@ -58,18 +55,6 @@ protected:
         if (count > 0)
             on.back() = true;
         return on;
-    }
-
-    // Edits one JSON file of an editable copy of the fixture assets; the next Open uses it.
-    void EditAsset(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
-        std::filesystem::path path = EditableAssets() / file;
-        nlohmann::json json;
-        {
-            std::ifstream in(path);
-            in >> json;
-        }
-        edit(json);
-        std::ofstream(path) << json.dump(2);
     }
 };
 
