@@ -30,12 +30,14 @@ class BoardFixture : public GameFixture {
 protected:
     static GridManager& Grid() { return *GridManager::Instance; }
     static LetterPoolManager& Pool() { return *LetterPoolManager::Instance; }
-    static GridElementHandler& Cell(int index) {
-        return *Grid().GridElementHandlers.at(static_cast<std::size_t>(index));
-    }
+    static GridElementHandler& Cell(int index) { return *At(Grid().GridElementHandlers, index); }
     static DealWordCard& Record(int index) {
-        return LevelManager::instance->GridData->dealingGrid.DealWordCards.at(
-            static_cast<std::size_t>(index));
+        return At(LevelManager::instance->GridData->dealingGrid.DealWordCards, index);
+    }
+    // A bounds-checked element, for the accessors by cell or slot index.
+    template <typename T>
+    static T& At(std::vector<T>& list, int index) {
+        return list.at(static_cast<std::size_t>(index));
     }
 
     // The letters of a cell's cards, bottom first.
