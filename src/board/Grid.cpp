@@ -24,13 +24,21 @@ Grid::Grid(int gridSizeX, int gridSizeZ, float cellSize, Engine::Prefab modelTem
     }
 }
 
-Engine::SceneObject* Grid::CreateCell(int x, int z) {
+std::vector<Engine::SceneObject*> Grid::Build() {
     Engine::Transform* container = GridParent != nullptr ? &GridParent->transform() : nullptr;
-    return Extensions::CreateSceneObject(container, ModelTemplate, CellPosition(x, z));
-}
-
-void Grid::NameCell(Engine::SceneObject* cell, int x, int z) {
-    cell->name = "GridElement_" + std::to_string(x) + "_" + std::to_string(z);
+    std::vector<Engine::SceneObject*> cells;
+    for (std::size_t x = 0; x < GridElements.size(); ++x) {
+        for (std::size_t z = 0; z < GridElements[x].size(); ++z) {
+            const int ix = static_cast<int>(x);
+            const int iz = static_cast<int>(z);
+            Engine::SceneObject* cell =
+                Extensions::CreateSceneObject(container, ModelTemplate, CellPosition(ix, iz));
+            cell->name = "GridElement_" + std::to_string(ix) + "_" + std::to_string(iz);
+            GridElements[x][z] = cell;
+            cells.push_back(cell);
+        }
+    }
+    return cells;
 }
 
 }  // namespace Zephyrtiles

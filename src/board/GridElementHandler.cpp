@@ -34,6 +34,7 @@ void GridElementHandler::LoadInformation(DealWordCard& dealWordCard) {
         OpenLockHandler();
         return;
     }
+    // Also writes the shared board record: see CloseLockHandler.
     CloseLockHandler();
     if (!LinkedLetters->empty())
         CreateWordCards();
@@ -48,6 +49,7 @@ void GridElementHandler::OpenLockHandler() {
 void GridElementHandler::CloseLockHandler() {
     LockHandler->SetActive(false);
     IsLock = false;
+    // Marks this cell's record in the board record, shared by all levels and saved, as open.
     GridManager::Instance->ActivateGridElement(Index);
 }
 

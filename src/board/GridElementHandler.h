@@ -35,7 +35,10 @@ public:
     Engine::Transform* StartLetterPos = nullptr;
     Engine::SceneObject* LockHandler = nullptr;
 
+    // Takes the record's values and keeps a pointer to its letter list; an open cell then closes
+    // its lock, which writes the record too.
     void LoadInformation(DealWordCard& dealWordCard);
+    // Hides the lock and opens the cell and its board record for good (ActivateGridElement).
     void CloseLockHandler();
     void AddNewLetterToList(const std::string& newLetter);
     void CreateNewCard(glm::vec3 position, const std::string& letter, int lastGridIndex);

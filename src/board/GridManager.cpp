@@ -44,9 +44,11 @@ void GridManager::GenerateGrid(Zephyrtiles::GridData& gridData, LevelData& level
     GridSizeZ = gridData.dealingGrid.Column;
     CellSize = gridData.CellSize;
     glm::vec3 origin = Extensions::CalculateHexGridOrigin(GridSizeX, GridSizeZ, CellSize);
-    // Building the grid registers every cell here; the grid itself is not kept.
-    [[maybe_unused]] HexGrid grid(GridSizeX, GridSizeZ, CellSize, CellTemplate, origin,
-                                  DealingGridContainer);
+    // The cells go under the board container and into GridElementHandlers in the order they are
+    // made, which is their records' Index order.
+    HexGrid grid(GridSizeX, GridSizeZ, CellSize, CellTemplate, origin, DealingGridContainer);
+    for (Engine::SceneObject* cell : grid.Build())
+        AddHandlerList(cell->GetComponent<GridElementHandler>());
     LoadDealGridData(gridData);
     LevelWordsList = &levelData.LevelDatas.LevelWords;
     if (!levelData.LevelDatas.StartBefore)
@@ -55,6 +57,8 @@ void GridManager::GenerateGrid(Zephyrtiles::GridData& gridData, LevelData& level
 }
 
 void GridManager::LoadDealGridData(Zephyrtiles::GridData& dealingData) {
+    // Each cell keeps a pointer to its record's letters from now on, and each open cell writes its
+    // record back as unlocked through ActivateGridElement (a no-op for a record loaded open).
     std::vector<DealWordCard>& records = dealingData.dealingGrid.DealWordCards;
     for (std::size_t i = 0; i < records.size(); ++i)
         GridElementHandlers[i]->LoadInformation(records[i]);

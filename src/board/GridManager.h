@@ -35,7 +35,10 @@ public:
 
     void GenerateGrid(Zephyrtiles::GridData& gridData, LevelData& levelData);
     void LoadDealGridData(Zephyrtiles::GridData& dealingData);
+    // Appends a cell to GridElementHandlers unless it is there already.
     void AddHandlerList(GridElementHandler* gridElement);
+    // Unlocks the cell and its record in the level manager's board record, which every level
+    // shares and which is saved with the board.
     void ActivateGridElement(int index);
     void GenerateLevelWords(LevelData& levelData);
     void ResetAllHandler(bool isWin);

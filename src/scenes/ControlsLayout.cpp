@@ -52,9 +52,11 @@ void Icon(Engine::SceneObject* parent, const std::string& sprite, float size, fl
 
 void ControlsLayout::Build(const SceneConfig& config) {
     const SceneConfig::Theme& theme = config.theme;
-    // The stock area: a strip under the word area's slots, which lie on it at canvas y -370.
+    // The stock area: a strip just under the word area's slots, on the row where their container
+    // puts them; x centres it on the shipped seven slots.
+    const glm::vec3 slots = config.wordArea.containerPosition;
     Engine::SceneObject* strip = Engine::World::Current()->CreateObject("StockArea");
-    strip->transform().localPosition = glm::vec3(0.05f, -0.2f, -3.7f);
+    strip->transform().localPosition = glm::vec3(0.05f, slots.y - 0.2f, slots.z);
     auto* stripMesh = strip->AddComponent<Engine::MeshRenderer>();
     stripMesh->shape = Engine::MeshShape::Card;
     stripMesh->size = glm::vec2(7.6f, 1.45f);

@@ -29,14 +29,18 @@ void WordAreaManager::GenerateWordArea(Zephyrtiles::WordAreaData& wordAreaData,
     _currentAreaCount = static_cast<int>(grid.WordAreaCards.size());
     // One slot along Z per record; Column only places the row in its container.
     glm::vec3 origin = Extensions::CalculateGridOrigin(GridSizeX, GridSizeZ, CellSize);
-    [[maybe_unused]] WordGrid wordGrid(
-        GridSizeX, _currentAreaCount, CellSize, SlotTemplate, origin, WordAreaContainer,
-        [this](Engine::SceneObject* cell) { AddHandlerList(cell->GetComponent<WordHandler>()); });
+    // The slots go under the word-area container and into WordHandlers in the order they are
+    // made, which is slot order.
+    WordGrid wordGrid(GridSizeX, _currentAreaCount, CellSize, SlotTemplate, origin,
+                      WordAreaContainer);
+    for (Engine::SceneObject* slot : wordGrid.Build())
+        AddHandlerList(slot->GetComponent<WordHandler>());
     LoadWordAreaData(wordAreaData, levelData.LevelDatas.LevelIndex);
     CalculateWordAreaSize(_currentAreaCount);
 }
 
 void WordAreaManager::LoadWordAreaData(Zephyrtiles::WordAreaData& wordAreaData, int levelIndex) {
+    // A full slot restores its card and writes its record back as it was.
     const std::vector<WordAreaCard>& records = wordAreaData.wordAreaGrid.WordAreaCards;
     for (std::size_t i = 0; i < records.size(); ++i)
         WordHandlers[i]->LoadInformation(records[i], levelIndex);

@@ -25,6 +25,7 @@ void WordHandler::LoadInformation(const WordAreaCard& wordAreaCard, int levelInd
     Column = wordAreaCard.Column;
     IsFull = wordAreaCard.IsFull;
     _currentLetter = wordAreaCard.Letter;
+    // The restored card writes the slot's word-area record back through SetLetter, unchanged.
     if (IsFull)
         CreateNewCard(LetterTransform->position(), *_currentLetter);
 }

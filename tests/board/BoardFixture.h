@@ -1,13 +1,10 @@
 #pragma once
 
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 #include "board/GridElementHandler.h"
 #include "board/GridManager.h"
@@ -33,12 +30,14 @@ class BoardFixture : public GameFixture {
 protected:
     static GridManager& Grid() { return *GridManager::Instance; }
     static LetterPoolManager& Pool() { return *LetterPoolManager::Instance; }
-    static GridElementHandler& Cell(int index) {
-        return *Grid().GridElementHandlers.at(static_cast<std::size_t>(index));
-    }
+    static GridElementHandler& Cell(int index) { return *At(Grid().GridElementHandlers, index); }
     static DealWordCard& Record(int index) {
-        return LevelManager::instance->GridData->dealingGrid.DealWordCards.at(
-            static_cast<std::size_t>(index));
+        return At(LevelManager::instance->GridData->dealingGrid.DealWordCards, index);
+    }
+    // A bounds-checked element, for the accessors by cell or slot index.
+    template <typename T>
+    static T& At(std::vector<T>& list, int index) {
+        return list.at(static_cast<std::size_t>(index));
     }
 
     // The letters of a cell's cards, bottom first.
@@ -58,18 +57,6 @@ protected:
         if (count > 0)
             on.back() = true;
         return on;
-    }
-
-    // Edits one JSON file of an editable copy of the fixture assets; the next Open uses it.
-    void EditAsset(const std::string& file, const std::function<void(nlohmann::json&)>& edit) {
-        std::filesystem::path path = EditableAssets() / file;
-        nlohmann::json json;
-        {
-            std::ifstream in(path);
-            in >> json;
-        }
-        edit(json);
-        std::ofstream(path) << json.dump(2);
     }
 };
 

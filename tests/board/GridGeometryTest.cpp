@@ -60,7 +60,8 @@ TEST_F(GridGeometryTest, Origins) {
 }
 
 TEST_F(GridGeometryTest, HexCellsShiftOddRowsHalfACellAndLieUnderTheContainer) {
-    HexGrid(5, 4, 1.0f, plainCell, Extensions::CalculateHexGridOrigin(5, 4, 1.0f), container);
+    HexGrid(5, 4, 1.0f, plainCell, Extensions::CalculateHexGridOrigin(5, 4, 1.0f), container)
+        .Build();
     ASSERT_EQ(container->childCount(), 20);
     struct Case {
         const char* name;
@@ -79,7 +80,8 @@ TEST_F(GridGeometryTest, HexCellsShiftOddRowsHalfACellAndLieUnderTheContainer) {
 }
 
 TEST_F(GridGeometryTest, ThreeByThreeWithCellSizeTwoCentresTheMiddleCell) {
-    HexGrid(3, 3, 2.0f, plainCell, Extensions::CalculateHexGridOrigin(3, 3, 2.0f), container);
+    HexGrid(3, 3, 2.0f, plainCell, Extensions::CalculateHexGridOrigin(3, 3, 2.0f), container)
+        .Build();
     EXPECT_TRUE(Near(Child("GridElement_1_1")->localPosition, {1.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(Near(Child("GridElement_0_0")->localPosition, {-2.0f, 0.0f, -2.0f * kRow}));
 }
@@ -94,53 +96,49 @@ TEST_F(GridGeometryTest, WordSlotsLieAlongZFromTheOrigin) {
         {6, {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}},
     };
     for (const Case& c : cases) {
-        std::vector<Engine::SceneObject*> registered;
         Engine::Transform* area = &world.CreateObject("WordArea")->transform();
-        WordGrid(1, c.slots, 1.0f, plainCell, Extensions::CalculateGridOrigin(1, c.slots, 1.0f),
-                 area, [&](Engine::SceneObject* cell) { registered.push_back(cell); });
-        ASSERT_EQ(registered.size(), c.z.size()) << c.slots;
-        for (std::size_t i = 0; i < registered.size(); ++i) {
-            EXPECT_TRUE(Near(registered[i]->transform().localPosition, {0.0f, 0.0f, c.z[i]}))
+        const std::vector<Engine::SceneObject*> slots =
+            WordGrid(1, c.slots, 1.0f, plainCell, Extensions::CalculateGridOrigin(1, c.slots, 1.0f),
+                     area)
+                .Build();
+        ASSERT_EQ(slots.size(), c.z.size()) << c.slots;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_TRUE(Near(slots[i]->transform().localPosition, {0.0f, 0.0f, c.z[i]}))
                 << c.slots << " slots, slot " << i;
         }
     }
 }
 
-TEST_F(GridGeometryTest, CellsAreRegisteredInXMajorOrderAndNamedByTheirLoopCoordinates) {
+TEST_F(GridGeometryTest, CellsComeInXMajorOrderAndAreNamedByTheirLoopCoordinates) {
     // Two rows of three slots: the cells (1, z) follow the cells (0, z).
-    std::vector<Engine::SceneObject*> registered;
-    std::vector<std::string> namesWhenRegistered;
-    WordGrid(2, 3, 1.0f, plainCell, Extensions::CalculateGridOrigin(2, 3, 1.0f), container,
-             [&](Engine::SceneObject* cell) {
-                 registered.push_back(cell);
-                 namesWhenRegistered.push_back(cell->name);
-             });
-    ASSERT_EQ(registered.size(), 6u);
+    WordGrid grid(2, 3, 1.0f, plainCell, Extensions::CalculateGridOrigin(2, 3, 1.0f), container);
+    EXPECT_EQ(container->childCount(), 0) << "making the grid creates no cell";
+    const std::vector<Engine::SceneObject*> cells = grid.Build();
+    ASSERT_EQ(cells.size(), 6u);
     const char* names[] = {"GridElement_0_0", "GridElement_0_1", "GridElement_0_2",
                            "GridElement_1_0", "GridElement_1_1", "GridElement_1_2"};
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(registered[i]->name, names[i]);
-        EXPECT_EQ(registered[i]->transform().parent(), container);
+        EXPECT_EQ(cells[i]->name, names[i]);
+        EXPECT_EQ(cells[i]->transform().parent(), container);
         float x = static_cast<float>(i / 3);
         float z = static_cast<float>(i % 3) - 1.5f;
-        EXPECT_TRUE(Near(registered[i]->transform().localPosition, {x, 0.0f, z})) << names[i];
+        EXPECT_TRUE(Near(cells[i]->transform().localPosition, {x, 0.0f, z})) << names[i];
+        EXPECT_EQ(grid.GridElements[i / 3][i % 3], cells[i]) << names[i];
     }
-    EXPECT_EQ(namesWhenRegistered[0], "Cell") << "cells are named after they are registered";
 
     // Names carry the coordinates in decimal, however many digits.
-    HexGrid(11, 1, 1.0f, plainCell, glm::vec3(0.0f), container);
+    HexGrid(11, 1, 1.0f, plainCell, glm::vec3(0.0f), container).Build();
     EXPECT_EQ(container->GetChild(container->childCount() - 1)->name(), "GridElement_10_0");
 }
 
 TEST_F(GridGeometryTest, ASizeOfZeroOnEitherAxisCreatesNoCell) {
-    int registered = 0;
+    std::size_t made = 0;
     for (auto [x, z] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{0, 0}}) {
-        HexGrid(x, z, 1.0f, plainCell, glm::vec3(0.0f), container);
-        WordGrid(x, z, 1.0f, plainCell, glm::vec3(0.0f), container,
-                 [&](Engine::SceneObject*) { ++registered; });
+        made += HexGrid(x, z, 1.0f, plainCell, glm::vec3(0.0f), container).Build().size();
+        made += WordGrid(x, z, 1.0f, plainCell, glm::vec3(0.0f), container).Build().size();
     }
     EXPECT_EQ(container->childCount(), 0);
-    EXPECT_EQ(registered, 0);
+    EXPECT_EQ(made, 0u);
 }
 
 }  // namespace

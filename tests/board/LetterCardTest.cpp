@@ -3,19 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoardFixture.h"
 #include "data/DataManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "words/WordAreaManager.h"
-#include "words/WordHandler.h"
+#include "words/WordAreaFixture.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
 
 using Letters = std::vector<std::string>;
 
-class LetterCardTest : public BoardFixture {
+class LetterCardTest : public WordAreaFixture {
 protected:
     static LetterHandler* Handler(Engine::SceneObject* card) {
         return card->GetComponent<LetterHandler>();
@@ -28,23 +26,6 @@ protected:
         EXPECT_FALSE(card->IsColliderOn());
         const auto& idle = Pool().IdleCards();
         EXPECT_EQ(idle.empty() ? nullptr : idle.back(), card->gameObject()) << "at the back";
-    }
-    static WordHandler& Slot(int index) {
-        return *WordAreaManager::Instance->WordHandlers.at(static_cast<std::size_t>(index));
-    }
-    // Which slots hold a letter: the letter, "" once emptied, "-" when never set.
-    static std::vector<std::string> SlotLetters() {
-        std::vector<std::string> letters;
-        for (const WordHandler* slot : WordAreaManager::Instance->WordHandlers)
-            letters.push_back(slot->GetLetter().value_or("-"));
-        return letters;
-    }
-    // What the touch dispatcher does to put a card into an empty slot.
-    static void Place(LetterHandler* card, WordHandler& slot) {
-        card->GoToTarget(&slot);
-        card->SetLastWordAreaIndex(slot.Index);
-        slot.SetCurrentLetter(card);
-        slot.SetLetter(card->Letter);
     }
 };
 

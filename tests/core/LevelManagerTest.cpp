@@ -3,9 +3,9 @@
 #include "core/EventManager.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
-#include "platform/services/Debug.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "support/DiagnosticCapture.h"
 #include "support/GameFixture.h"
 #include "ui/CanvasController.h"
 
@@ -68,10 +68,9 @@ TEST_F(LevelManagerTest, AStoredLevelOutsideTheListStartsALevelThatExists) {
         Engine::PlayerPrefs::SetInt(CanvasController::kLevelKey, c.stored);
         Engine::PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, -4);
         Engine::PlayerPrefs::Save();
-        std::vector<std::string> lines;
-        Engine::Debug::SetDiagnosticSink([&](const std::string& line) { lines.push_back(line); });
+        DiagnosticCapture capture;
         Restart();
-        Engine::Debug::SetDiagnosticSink(nullptr);
+        const std::vector<std::string> lines = capture.lines();
 
         CanvasController* hud = CanvasController::instance;
         LevelManager* levels = LevelManager::instance;

@@ -5,7 +5,7 @@
 #include "core/LevelManager.h"
 #include "data/DataManager.h"
 #include "data/SaveFileCodec.h"
-#include "platform/services/Debug.h"
+#include "support/DiagnosticCapture.h"
 #include "support/FileText.h"
 #include "support/GameFixture.h"
 
@@ -74,17 +74,13 @@ TEST_F(DataManagerTest, BrokenLevelsFilesAreMovedAsideAndTheGameStartsWithTheAut
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteText(levelsFile(), c.text);
-        std::vector<std::string> diagnostics;
-        Engine::Debug::SetDiagnosticSink(
-            [&](const std::string& line) { diagnostics.push_back(line); });
+        DiagnosticCapture diagnostics;
         Restart();
-        Engine::Debug::SetDiagnosticSink(nullptr);
         EXPECT_FALSE(std::filesystem::exists(levelsFile()));
         ASSERT_TRUE(std::filesystem::exists(levelsFile().string() + ".corrupt"));
         EXPECT_EQ(ReadText(levelsFile().string() + ".corrupt"), c.text)
             << "nothing the player made is lost";
-        ASSERT_EQ(diagnostics.size(), 1u);
-        EXPECT_NE(diagnostics[0].find(levelsFile().string()), std::string::npos) << diagnostics[0];
+        EXPECT_TRUE(diagnostics.OneLineWith({levelsFile().string()}));
         EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.LevelWords[0].Word, "CAT");
         EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.CompletedCount, 0);
     }

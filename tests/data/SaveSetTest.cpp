@@ -15,7 +15,7 @@
 #include "board/GridManager.h"
 #include "core/LevelManager.h"
 #include "data/DataManager.h"
-#include "platform/services/Debug.h"
+#include "support/DiagnosticCapture.h"
 #include "support/FileText.h"
 #include "support/GameFixture.h"
 #include "ui/CanvasController.h"
@@ -58,11 +58,9 @@ protected:
     }
     // Restarts on this data folder and returns the diagnostic lines of the start.
     std::vector<std::string> RestartCapturing() {
-        std::vector<std::string> lines;
-        Engine::Debug::SetDiagnosticSink([&](const std::string& line) { lines.push_back(line); });
+        DiagnosticCapture capture;
         Restart();
-        Engine::Debug::SetDiagnosticSink(nullptr);
-        return lines;
+        return capture.lines();
     }
     // A level half played: progress in its record, a card moved into the first slot, and
     // another level with progress of its own; then saved by a pause.

@@ -1,13 +1,11 @@
 #include "scenes/GameAssetLoader.h"
 
-#include <unistd.h>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "data/RecordPrinting.h"
+#include "support/AssetCopy.h"
 
 namespace Zephyrtiles {
 namespace {
@@ -15,42 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path FixtureAssets = fs::path(ZEPHYRTILES_FIXTURE_DIR) / "assets";
-
-// A fresh copy of the fixture assets, removed at the end of the test.
-class AssetCopy {
-public:
-    AssetCopy() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() /
-               ("zephyrtiles-assets-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-        fs::copy(FixtureAssets, _dir, fs::copy_options::recursive);
-    }
-    ~AssetCopy() { fs::remove_all(_dir); }
-
-    const fs::path& Dir() const { return _dir; }
-
-    void Edit(const char* name, const std::function<void(json&)>& edit) const {
-        std::ifstream in(_dir / name);
-        json value = json::parse(in);
-        edit(value);
-        Write(name, value.dump(2));
-    }
-
-    void Write(const char* name, const std::string& text) const {
-        std::ofstream(_dir / name, std::ios::trunc) << text;
-    }
-
-private:
-    fs::path _dir;
-};
+using Testing::AssetCopy;
 
 TEST(GameAssetLoader, LoadsTheFixtureAsAuthored) {
     GameAssets assets;
     std::string error;
-    ASSERT_TRUE(GameAssetLoader::Load(FixtureAssets, assets, error)) << error;
+    ASSERT_TRUE(GameAssetLoader::Load(Testing::FixtureAssetDir(), assets, error)) << error;
 
     ASSERT_EQ(assets.levels.size(), 3u);
     LevelDatas first;

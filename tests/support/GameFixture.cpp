@@ -88,12 +88,16 @@ bool GameFixture::Press(const std::string& button) {
 
 std::filesystem::path GameFixture::EditableAssets() {
     if (!_assetsCopy) {
-        _assetsCopy = std::make_unique<TempDir>();
-        std::filesystem::copy(assetDir, _assetsCopy->path(),
-                              std::filesystem::copy_options::recursive);
-        assetDir = _assetsCopy->path();
+        _assetsCopy = std::make_unique<AssetCopy>(assetDir);
+        assetDir = _assetsCopy->Dir();
     }
     return assetDir;
+}
+
+void GameFixture::EditAsset(const std::string& file,
+                            const std::function<void(nlohmann::json&)>& edit) {
+    EditableAssets();
+    _assetsCopy->Edit(file, edit);
 }
 
 }  // namespace Zephyrtiles::Testing

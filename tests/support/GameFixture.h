@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/World.h"
 #include "scenes/GameSession.h"
+#include "support/AssetCopy.h"
 #include "support/TempDir.h"
 
 namespace Zephyrtiles::Testing {
@@ -40,17 +43,19 @@ protected:
     bool TapObject(const std::string& name);
     bool Press(const std::string& button);
 
-    // A copy of the fixture assets that a test may edit before Open.
+    // A copy of the assets (made on first use, then used by every Open) that a test may edit.
     std::filesystem::path EditableAssets();
+    // Edits one JSON file of that copy; the next Open uses it.
+    void EditAsset(const std::string& file, const std::function<void(nlohmann::json&)>& edit);
 
     Engine::World& world() { return _session->world(); }
     const std::filesystem::path& dataDir() const { return _data.path(); }
 
-    std::filesystem::path assetDir = std::filesystem::path(ZEPHYRTILES_FIXTURE_DIR) / "assets";
+    std::filesystem::path assetDir = FixtureAssetDir();
 
 private:
     TempDir _data;
-    std::unique_ptr<TempDir> _assetsCopy;
+    std::unique_ptr<AssetCopy> _assetsCopy;
     std::unique_ptr<GameSession> _session;
 };
 

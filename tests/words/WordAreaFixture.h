@@ -14,12 +14,9 @@ namespace Zephyrtiles::Testing {
 class WordAreaFixture : public BoardFixture {
 protected:
     static WordAreaManager& Words() { return *WordAreaManager::Instance; }
-    static WordHandler& Slot(int index) {
-        return *Words().WordHandlers.at(static_cast<std::size_t>(index));
-    }
+    static WordHandler& Slot(int index) { return *At(Words().WordHandlers, index); }
     static WordAreaCard& SlotRecord(int index) {
-        return LevelManager::instance->WordAreaData->wordAreaGrid.WordAreaCards.at(
-            static_cast<std::size_t>(index));
+        return At(LevelManager::instance->WordAreaData->wordAreaGrid.WordAreaCards, index);
     }
     // Each slot's letter: the letter, "" once emptied, "-" while never set.
     static std::vector<std::string> SlotLetters() {

@@ -63,6 +63,22 @@ TEST_F(WordAreaScaleTest, TheContainerShrinksWithLongerRows) {
     }
 }
 
+class WordAreaPlacementTest : public WordAreaFixture {};
+
+TEST_F(WordAreaPlacementTest, TheStockStripLiesUnderTheSlotsWhereverTheSceneValuesPutThem) {
+    EditAsset("scene.json", [](nlohmann::json& scene) {
+        scene["WordAreaManager"]["containerPosition"] = {0.575, 0.5, -2.0};
+    });
+    Restart();
+    const Engine::SceneObject* strip = world().Find("StockArea");
+    ASSERT_NE(strip, nullptr);
+    const glm::vec3 at = strip->transform().position();
+    const glm::vec3 slot = Slot(0).transform()->position();
+    EXPECT_NEAR(slot.z, -2.0f, 1e-4f);
+    EXPECT_NEAR(at.z, slot.z, 1e-4f) << "on the slots' row";
+    EXPECT_LT(at.y, slot.y) << "drawn under the slots";
+}
+
 // The game as it ships: seven slots that meet the level-one tutorial's hand.
 class ShippedWordAreaTest : public WordAreaFixture {
 protected:

@@ -9,7 +9,7 @@
 #include "platform/render/Screen.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/TinyScene.h"
-#include "platform/services/Debug.h"
+#include "support/DiagnosticCapture.h"
 #include "support/TempDir.h"
 
 using namespace Engine;
@@ -97,18 +97,15 @@ TEST_F(OffscreenRendererTest, FailureNamesTheFileAndLeavesNothingBehind) {
 }
 
 TEST_F(OffscreenRendererTest, MissingFontIsReportedOnceAndTheSceneStillDraws) {
-    std::vector<std::string> lines;
-    Debug::SetDiagnosticSink([&lines](const std::string& line) { lines.push_back(line); });
+    Zephyrtiles::Testing::DiagnosticCapture diagnostics;
     std::string missing = (folder.path() / "NoSuchFont.ttf").string();
     OffscreenRenderer offscreen(missing);
     std::string error;
     offscreen.Render(540, 960, error);
     SDL_Surface* surface = offscreen.Render(540, 960, error);
-    Debug::SetDiagnosticSink({});
 
     ASSERT_NE(surface, nullptr) << error;
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(missing), std::string::npos) << lines[0];
+    EXPECT_TRUE(diagnostics.OneLineWith({missing}));
     glm::vec2 hexagon(Camera::main()->WorldToScreenPoint(scene.hexagon->transform().position()));
     EXPECT_TRUE(
         Testing::SameColour(Testing::PixelAtScreenPoint(surface, hexagon), TinyScene::kHexagon));

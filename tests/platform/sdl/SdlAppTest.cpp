@@ -12,7 +12,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/TinyScene.h"
 #include "platform/services/Application.h"
-#include "platform/services/Debug.h"
+#include "support/DiagnosticCapture.h"
 
 using namespace Engine;
 
@@ -71,12 +71,9 @@ protected:
         Application::ResetQuit();
         Application::targetFrameRate = -1;
         Input::multiTouchEnabled = true;
-        // Pausing saves the preferences, which have no data folder here and say so.
-        Debug::SetDiagnosticSink([](const std::string&) {});
         script = world.CreateObject("Script")->AddComponent<Script>();
     }
     void TearDown() override {
-        Debug::SetDiagnosticSink({});
         Application::ResetQuit();
         Input::multiTouchEnabled = true;
     }
@@ -86,6 +83,8 @@ protected:
         return SdlApp::Run(world, options);
     }
 
+    // Pausing saves the preferences, which have no data folder here and say so.
+    Zephyrtiles::Testing::DiagnosticCapture quiet;
     World world;
     Engine::Testing::TinyScene scene{world};
     Script* script = nullptr;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/Debug.h"
+#include "support/DiagnosticCapture.h"
 #include "support/TempDir.h"
 
 namespace Engine {
@@ -36,16 +36,10 @@ std::vector<std::string> Lines(const fs::path& path) {
 
 class ProgressionAnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Debug::SetDiagnosticSink([this](const std::string& line) { diagnostics.push_back(line); });
-    }
-    void TearDown() override {
-        ProgressionAnalytics::SetSink(nullptr);
-        Debug::SetDiagnosticSink(nullptr);
-    }
+    void TearDown() override { ProgressionAnalytics::SetSink(nullptr); }
 
     Zephyrtiles::Testing::TempDir dir;
-    std::vector<std::string> diagnostics;
+    Zephyrtiles::Testing::DiagnosticCapture diagnostics;
 };
 
 TEST_F(ProgressionAnalyticsTest, EventsAppendOneCompactLineEach) {
@@ -73,7 +67,7 @@ TEST_F(ProgressionAnalyticsTest, EventsAppendOneCompactLineEach) {
         EXPECT_EQ(parsed, expected[i]);
         EXPECT_EQ(lines[i], parsed.dump());  // compact: no spaces or indentation
     }
-    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_TRUE(diagnostics.lines().empty());
 }
 
 TEST_F(ProgressionAnalyticsTest, UnwritableLogIsReportedNotThrown) {
@@ -82,9 +76,7 @@ TEST_F(ProgressionAnalyticsTest, UnwritableLogIsReportedNotThrown) {
     JsonLinesSink sink(file);
 
     EXPECT_NO_THROW(sink.Record({{"event", "progression"}}));
-    ASSERT_EQ(diagnostics.size(), 1u);
-    EXPECT_NE(diagnostics[0].find(file.string()), std::string::npos) << diagnostics[0];
-    EXPECT_NE(diagnostics[0].find("Is a directory"), std::string::npos) << diagnostics[0];
+    EXPECT_TRUE(diagnostics.OneLineWith({file.string(), "Is a directory"}));
 }
 
 // The log would otherwise grow by a line at every resume for as long as the game is installed.
@@ -114,7 +106,7 @@ TEST_F(ProgressionAnalyticsTest, TheLogRotatesOnceFullKeepingOneOlderFile) {
     EXPECT_EQ(Lines(older).front(),
               "{\"event\":\"progression\",\"n\":" + std::to_string(firstLines.size()) + "}");
     EXPECT_FALSE(fs::exists(dir.path() / "analytics.jsonl.2"));
-    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_TRUE(diagnostics.lines().empty());
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Zephyrtiles::Testing::ReadText;
-using Zephyrtiles::Testing::TempDir;
-using Zephyrtiles::Testing::WriteText;
+using namespace Zephyrtiles::Testing;
 
 std::vector<std::string> Entries(const fs::path& folder) {
     std::vector<std::string> names;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/Debug.h"
+#include "support/DiagnosticCapture.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 
@@ -15,19 +15,12 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Zephyrtiles::Testing::ReadText;
-using Zephyrtiles::Testing::TempDir;
-using Zephyrtiles::Testing::WriteText;
+using namespace Zephyrtiles::Testing;
 
 class JsonFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Debug::SetDiagnosticSink([this](const std::string& line) { diagnostics.push_back(line); });
-    }
-    void TearDown() override { Debug::SetDiagnosticSink(nullptr); }
-
     TempDir dir;
-    std::vector<std::string> diagnostics;
+    DiagnosticCapture diagnostics;
 };
 
 TEST_F(JsonFileTest, ReadTellsMissingCorruptAndOk) {
@@ -93,9 +86,9 @@ TEST_F(JsonFileTest, MoveAsideKeepsTheFileReplacesOlderCopyAndSaysSo) {
 
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(ReadText(aside), "{broken");
-    ASSERT_EQ(diagnostics.size(), 1u);
-    EXPECT_EQ(diagnostics[0],
-              "zephyrtiles: " + path.string() + ": empty file; moved aside to " + aside.string());
+    EXPECT_EQ(diagnostics.lines(),
+              std::vector<std::string>{"zephyrtiles: " + path.string() +
+                                       ": empty file; moved aside to " + aside.string()});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/services/Debug.h"
+#include "support/DiagnosticCapture.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 
@@ -17,17 +17,11 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Zephyrtiles::Testing::ReadText;
-using Zephyrtiles::Testing::TempDir;
-using Zephyrtiles::Testing::WriteText;
+using namespace Zephyrtiles::Testing;
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Debug::SetDiagnosticSink([this](const std::string& line) { diagnostics.push_back(line); });
-        PlayerPrefs::Open(dir.path());
-    }
-    void TearDown() override { Debug::SetDiagnosticSink(nullptr); }
+    void SetUp() override { PlayerPrefs::Open(dir.path()); }
 
     // Reading back from disk, not from memory: opening another folder first drops the store.
     void Reopen() {
@@ -39,7 +33,7 @@ protected:
     fs::path File() const { return dir.path() / "prefs.json"; }
 
     TempDir dir;
-    std::vector<std::string> diagnostics;
+    DiagnosticCapture diagnostics;
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndOpen) {
@@ -60,7 +54,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndOpen) {
     EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.1f);
     EXPECT_EQ(PlayerPrefs::GetFloat("Gold"), 500.0f);
     EXPECT_EQ(PlayerPrefs::GetInt("Absent", 3), 3);
-    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_TRUE(diagnostics.lines().empty());
 }
 
 TEST_F(PlayerPrefsTest, KeyHasOneKind) {
@@ -75,7 +69,7 @@ TEST_F(PlayerPrefsTest, KeyHasOneKind) {
     ASSERT_TRUE(PlayerPrefs::Save());
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Key"), 9);
-    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_TRUE(diagnostics.lines().empty());
 
     PlayerPrefs::DeleteKey("Key");
     EXPECT_FALSE(PlayerPrefs::HasKey("Key"));
@@ -116,7 +110,7 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
-        diagnostics.clear();
+        diagnostics.Clear();
         fs::remove(dir.path() / "prefs.json.corrupt");
         PlayerPrefs::SetInt("Stale", 1);  // must not survive the reload
         WriteText(File(), c.content);
@@ -128,9 +122,7 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(PlayerPrefs::HasKey("Stale"));
         EXPECT_FALSE(fs::exists(File()));
         EXPECT_EQ(ReadText(dir.path() / "prefs.json.corrupt"), c.content);
-        ASSERT_EQ(diagnostics.size(), 1u);
-        EXPECT_NE(diagnostics[0].find(File().string()), std::string::npos) << diagnostics[0];
-        EXPECT_NE(diagnostics[0].find(c.reasonHas), std::string::npos) << diagnostics[0];
+        EXPECT_TRUE(diagnostics.OneLineWith({File().string(), c.reasonHas}));
     }
 
     // The game goes on: the next save starts a fresh file and the broken one stays put.
@@ -145,8 +137,7 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefusedSoTheFileStaysValid) {
     PlayerPrefs::SetFloat("Volume", 0.5f);
     PlayerPrefs::SetFloat("Volume", std::numeric_limits<float>::infinity());
     EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
-    ASSERT_EQ(diagnostics.size(), 1u);
-    EXPECT_NE(diagnostics[0].find("Volume"), std::string::npos) << diagnostics[0];
+    EXPECT_TRUE(diagnostics.OneLineWith({"Volume"}));
 }
 
 TEST_F(PlayerPrefsTest, SaveFailureIsReported) {
@@ -155,10 +146,7 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReported) {
     PlayerPrefs::SetInt("Level", 1);
 
     EXPECT_FALSE(PlayerPrefs::Save());
-    ASSERT_EQ(diagnostics.size(), 1u);
-    EXPECT_NE(diagnostics[0].find((dir.path() / "plain" / "data" / "prefs.json").string()),
-              std::string::npos)
-        << diagnostics[0];
+    EXPECT_TRUE(diagnostics.OneLineWith({(dir.path() / "plain" / "data" / "prefs.json").string()}));
 }
 
 }  // namespace
