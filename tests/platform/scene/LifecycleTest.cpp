@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,21 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyDontDestroyOnLoadObjects) {
     EXPECT_NE(world.Find("next"), nullptr);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "dropped.OnDestroy"), calls.end());
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "kept.OnDestroy"), calls.end());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyHappensAtTheEndOfTheFrameItsTimeIsReached) {
+    SceneObject* o = world.CreateObject("o");
+    o->AddComponent<Recorder>()->label = "d";
+    world.Frame(1.0f / 60);  // frame 1, time 0
+    world.Destroy(o, 0.5f);
+    for (int i = 0; i < 29; ++i) world.Frame(1.0f / 60);  // up to time 29/60
+    EXPECT_EQ(world.Find("o"), o);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "d.OnDestroy"), 0);
+    world.Frame(1.0f / 60);  // time 0.5: it still updates, then goes
+    EXPECT_EQ(world.Find("o"), nullptr);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "d.Update"), 31);
+    std::vector<std::string> tail(calls.end() - 3, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"d.Update", "d.OnDisable", "d.OnDestroy"}));
 }
 
 TEST(TransformTest, SetParentKeepsOrDropsWorldPosition) {

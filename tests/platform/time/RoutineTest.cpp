@@ -186,6 +186,25 @@ TEST_F(RoutineTest, StopOneStopAllAndRoutinesDieWithTheirComponent) {
     EXPECT_EQ(world.routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, DeactivatingTheObjectOrAnAncestorStopsItsRoutines) {
+    world.Frame(kStep);
+    auto own = runner->StartCoroutine(runner->WaitThenMark(0.1f, 1));
+    runner->gameObject()->SetActive(false);
+    EXPECT_FALSE(own.IsRunning());
+    runner->gameObject()->SetActive(true);
+
+    SceneObject* parent = world.CreateObject("parent");
+    runner->transform()->SetParent(&parent->transform());
+    auto underParent = runner->StartCoroutine(runner->WaitThenMark(0.1f, 2));
+    parent->SetActive(false);
+    EXPECT_FALSE(underParent.IsRunning());
+    parent->SetActive(true);
+
+    Frames(10);
+    EXPECT_TRUE(runner->marks.empty()) << "coming back active does not resume them";
+    EXPECT_EQ(world.routines().RunningCount(), 0u);
+}
+
 struct NextFrameTest : ::testing::TestWithParam<NextFrameCase> {};
 
 TEST_P(NextFrameTest, WaitResumesOnTheFrameAfterItBegan) {
