@@ -155,4 +155,38 @@ TEST(TransformTest, SetParentKeepsOrDropsWorldPosition) {
     EXPECT_EQ(b->GetComponentInParent<Component>(), nullptr);
 }
 
+// Turns about different axes do not commute, so the child's world axes show the order in which
+// its rotation is composed with its parent's. Axes are unit vectors: a dot product of 1 is a match.
+TEST(TransformTest, RotationComposesWithTheParents) {
+    World world;
+    Transform& parent = world.CreateObject("parent")->transform();
+    parent.localPosition = {1.0f, 0.0f, 0.0f};
+    parent.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    Transform& child = world.CreateObject("child", &parent)->transform();
+    child.localPosition = {0.0f, 0.0f, 2.0f};
+    child.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    const glm::vec3 right(1.0f, 0.0f, 0.0f);
+    const glm::vec3 down(0.0f, -1.0f, 0.0f);
+    const glm::vec3 ahead(0.0f, 0.0f, 1.0f);
+
+    // The parent's turn applied after the child's own.
+    EXPECT_NEAR(glm::dot(child.forward(), down), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.up(), right), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(child.position(), glm::vec3(3.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.TransformPoint(ahead) - child.position(), child.forward()), 1.0f,
+                1e-5f)
+        << "the matrix turns as the rotation does";
+
+    // Setting the world rotation leaves a local one that the parent's turn completes to it.
+    child.SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
+    EXPECT_NEAR(glm::dot(child.forward(), down), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.up(), ahead), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.localRotation * right, ahead), 1.0f, 1e-5f);
+
+    child.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    glm::vec3 up = child.up();
+    child.SetParent(nullptr, true);
+    EXPECT_NEAR(glm::dot(child.up(), up), 1.0f, 1e-5f) << "leaving the parent keeps the turn";
+}
+
 }  // namespace
