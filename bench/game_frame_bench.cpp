@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/SceneIndex.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameSession.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Zephyrtiles::GameSession> OpenAtLevel(const std::filesystem::pat
     options.assetDir = ZEPHYRTILES_ASSET_DIR;
     options.dataDir = data;
     options.seed = 7;
-    options.firstScene = 1;
+    options.firstScene = Zephyrtiles::SceneIndex::kGame;
     std::string error;
     if (!session->Open(options, error))
         std::abort();
@@ -49,7 +50,7 @@ void BM_LoadGameScene(benchmark::State& state) {
     std::filesystem::path data = FreshDataFolder();
     auto session = OpenAtLevel(data, 30);
     for (auto _ : state) {
-        session->world().LoadSceneNow(1);
+        session->world().LoadSceneNow(Zephyrtiles::SceneIndex::kGame);
         session->world().Frame(1.0f / 60.0f);
     }
     session.reset();

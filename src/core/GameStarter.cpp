@@ -1,5 +1,6 @@
 #include "core/GameStarter.h"
 
+#include "core/SceneIndex.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Zephyrtiles {
@@ -10,7 +11,7 @@ void GameStarter::Start() {
 
 Engine::Routine GameStarter::LoadGameScene() {
     co_await Engine::WaitForSeconds{kBootDelay};
-    Engine::SceneManager::LoadScene(kGameSceneIndex);
+    Engine::SceneManager::LoadScene(SceneIndex::kGame);
 }
 
 }  // namespace Zephyrtiles

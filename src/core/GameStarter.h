@@ -7,7 +7,6 @@ namespace Zephyrtiles {
 // The boot scene's starter: loads the game scene half a second after the first frame.
 class GameStarter : public Engine::Component {
 public:
-    static constexpr int kGameSceneIndex = 1;
     static constexpr float kBootDelay = 0.5f;
 
 protected:

@@ -9,6 +9,7 @@
 #include "core/GameStarter.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "core/SceneIndex.h"
 #include "data/DataManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
@@ -87,8 +88,8 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
 
 void GameScenes::Register(Engine::World& world, const GameAssets& assets,
                           const SceneConfig& config) {
-    world.RegisterScene(kBootScene, [] { BuildBootScene(); });
-    world.RegisterScene(kGameScene, [&assets, &config] { BuildGameScene(assets, config); });
+    world.RegisterScene(SceneIndex::kBoot, [] { BuildBootScene(); });
+    world.RegisterScene(SceneIndex::kGame, [&assets, &config] { BuildGameScene(assets, config); });
 }
 
 }  // namespace Zephyrtiles

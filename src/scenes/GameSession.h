@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/SceneIndex.h"
 #include "scenes/GameAssetLoader.h"
 #include "scenes/SceneConfig.h"
 
@@ -23,7 +24,7 @@ public:
         std::filesystem::path assetDir;
         std::filesystem::path dataDir;
         std::optional<std::uint32_t> seed;
-        int firstScene = 0;  // tests may start straight in the game scene
+        int firstScene = SceneIndex::kBoot;  // tests may start straight in the game scene
     };
 
     GameSession();

@@ -6,6 +6,7 @@
 #include "board/GridManager.h"
 #include "core/EventManager.h"
 #include "core/LevelManager.h"
+#include "core/SceneIndex.h"
 #include "data/DataManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Debug.h"
@@ -147,7 +148,7 @@ void CanvasController::NextLevel() {
     SetCurrentLevel(CurrentLevel() + 1);
     levels->ResetLevel(finished);
     Zephyrtiles::DataManager::Instance->SaveEverything();
-    Engine::SceneManager::LoadScene(1);
+    Engine::SceneManager::LoadScene(Zephyrtiles::SceneIndex::kGame);
 }
 
 void CanvasController::RestartLevel() {

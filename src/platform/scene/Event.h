@@ -26,8 +26,9 @@ public:
         std::erase_if(_subscribers, [token](const Entry& e) { return e.token == token; });
     }
 
-    // Runs every subscriber present when the call starts; one that unsubscribes another during
-    // the call does not stop it from running this time.
+    // Runs the subscribers present when the call starts, in subscription order. Changes made
+    // during the call take effect from the next one: a subscriber added meanwhile is not run this
+    // time, and one removed meanwhile still runs this time even if its turn had not come.
     void Invoke(Args... args) const {
         auto snapshot = _subscribers;
         for (const Entry& entry : snapshot) entry.handler(args...);

@@ -72,12 +72,13 @@ public:
     void BeginBuild();
     void EndBuild();
 
-    // One frame, in this order: clock, input snapshot, pending Starts, Updates, routines resumed
-    // after a frame or a time wait, tweens, drawing, end-of-frame routines, destroys and a pending
-    // scene load.
+    // One frame, in this order: the clock; the input snapshot (Input::BeginFrame); canvases
+    // fitted to the screen (Canvas::FitAllToScreen); the pointer's press and release given to
+    // buttons (EventSystem::Process); pending Starts; Updates; routines resumed after a frame, a
+    // time or another routine; tweens advanced; drawing (onDraw); end-of-frame routines; destroys
+    // and a pending scene load.
     void Frame(float deltaTime);
-    std::function<void()> onInputSnapshot;  // the backend's input step
-    std::function<void()> onDraw;           // the backend's drawing step
+    std::function<void()> onDraw;  // the backend's drawing step
 
     // The application was sent to the background (true) or came back (false).
     void SendApplicationPause(bool paused);

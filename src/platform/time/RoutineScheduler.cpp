@@ -90,7 +90,9 @@ bool RoutineScheduler::Ready(const RoutineState& state) const {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-    // Routines started while this runs wait for a later frame, so a snapshot of the count serves.
+    // A wait that began in this frame, wherever it began (an Update, a routine resumed or started
+    // in this pass, a tween's completion), is not ready until the next frame: Ready compares the
+    // frame it was suspended in. Routines started by this pass are appended and held back by it.
     for (std::size_t i = 0; i < _routines.size(); ++i) {
         auto state = _routines[i];
         if (Ready(*state))

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,21 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyDontDestroyOnLoadObjects) {
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "kept.OnDestroy"), calls.end());
 }
 
+TEST_F(LifecycleTest, DelayedDestroyHappensAtTheEndOfTheFrameItsTimeIsReached) {
+    SceneObject* o = world.CreateObject("o");
+    o->AddComponent<Recorder>()->label = "d";
+    world.Frame(1.0f / 60);  // frame 1, time 0
+    world.Destroy(o, 0.5f);
+    for (int i = 0; i < 29; ++i) world.Frame(1.0f / 60);  // up to time 29/60
+    EXPECT_EQ(world.Find("o"), o);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "d.OnDestroy"), 0);
+    world.Frame(1.0f / 60);  // time 0.5: it still updates, then goes
+    EXPECT_EQ(world.Find("o"), nullptr);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "d.Update"), 31);
+    std::vector<std::string> tail(calls.end() - 3, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"d.Update", "d.OnDisable", "d.OnDestroy"}));
+}
+
 TEST(TransformTest, SetParentKeepsOrDropsWorldPosition) {
     World world;
     SceneObject* parent = world.CreateObject("parent");
@@ -137,6 +153,40 @@ TEST(TransformTest, SetParentKeepsOrDropsWorldPosition) {
     EXPECT_NEAR(bw.y, 4.0f, 1e-5f);
     EXPECT_NEAR(bw.z, 11.0f, 1e-5f);
     EXPECT_EQ(b->GetComponentInParent<Component>(), nullptr);
+}
+
+// Turns about different axes do not commute, so the child's world axes show the order in which
+// its rotation is composed with its parent's. Axes are unit vectors: a dot product of 1 is a match.
+TEST(TransformTest, RotationComposesWithTheParents) {
+    World world;
+    Transform& parent = world.CreateObject("parent")->transform();
+    parent.localPosition = {1.0f, 0.0f, 0.0f};
+    parent.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    Transform& child = world.CreateObject("child", &parent)->transform();
+    child.localPosition = {0.0f, 0.0f, 2.0f};
+    child.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    const glm::vec3 right(1.0f, 0.0f, 0.0f);
+    const glm::vec3 down(0.0f, -1.0f, 0.0f);
+    const glm::vec3 ahead(0.0f, 0.0f, 1.0f);
+
+    // The parent's turn applied after the child's own.
+    EXPECT_NEAR(glm::dot(child.forward(), down), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.up(), right), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(child.position(), glm::vec3(3.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.TransformPoint(ahead) - child.position(), child.forward()), 1.0f,
+                1e-5f)
+        << "the matrix turns as the rotation does";
+
+    // Setting the world rotation leaves a local one that the parent's turn completes to it.
+    child.SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
+    EXPECT_NEAR(glm::dot(child.forward(), down), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.up(), ahead), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.localRotation * right, ahead), 1.0f, 1e-5f);
+
+    child.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    glm::vec3 up = child.up();
+    child.SetParent(nullptr, true);
+    EXPECT_NEAR(glm::dot(child.up(), up), 1.0f, 1e-5f) << "leaving the parent keeps the turn";
 }
 
 }  // namespace

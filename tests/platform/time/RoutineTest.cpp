@@ -1,3 +1,5 @@
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
 
 using namespace Engine;
 
@@ -31,6 +34,92 @@ public:
     Routine WaitForOther(RoutineHandle other) {
         co_await other;
         marks.push_back(100 + Time::frameCount);
+    }
+};
+
+// Where a routine's wait for the next frame begins. Wherever it is, the routine resumes on the
+// frame after the one in which the wait began, never in the same one.
+enum class WaitBegins {
+    BetweenFrames,
+    InUpdate,
+    InRoutineStep,
+    InResumedRoutine,
+    InTweenCompletion,
+    AtEndOfFrame
+};
+
+struct NextFrameCase {
+    const char* name;
+    WaitBegins where;
+    bool zeroSeconds;  // WaitForSeconds{0} in place of NextFrame
+};
+void PrintTo(const NextFrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Hopper : public Component {
+public:
+    NextFrameCase how{};
+    bool armed = false;  // begins the wait at the next chance of its kind
+    int began = 0;
+    int resumed = 0;
+
+    void Arm() {
+        armed = true;
+        switch (how.where) {
+            case WaitBegins::BetweenFrames:
+                Begin();
+                break;
+            case WaitBegins::InRoutineStep:
+                StartCoroutine(AfterNextFrame());
+                break;
+            case WaitBegins::InResumedRoutine:
+                armed = false;
+                StartCoroutine(Hop(true));
+                break;
+            case WaitBegins::InTweenCompletion:
+                Tweens::Float(0.0f, 1.0f, 0.0f, [](float) {}).OnComplete([this] { Begin(); });
+                break;
+            case WaitBegins::AtEndOfFrame:
+                StartCoroutine(AfterEndOfFrame());
+                break;
+            case WaitBegins::InUpdate:
+                break;
+        }
+    }
+
+protected:
+    void Update() override {
+        if (how.where == WaitBegins::InUpdate)
+            Begin();
+    }
+
+private:
+    void Begin() {
+        if (!armed)
+            return;
+        armed = false;
+        StartCoroutine(Hop(false));
+    }
+    // With afterAFrame, the wait under test begins in a routine that the routine step resumed.
+    Routine Hop(bool afterAFrame) {
+        if (afterAFrame)
+            co_await NextFrame{};
+        began = Time::frameCount;
+        if (how.zeroSeconds) {
+            co_await WaitForSeconds{0.0f};
+        } else {
+            co_await NextFrame{};
+        }
+        resumed = Time::frameCount;
+    }
+    Routine AfterNextFrame() {
+        co_await NextFrame{};
+        Begin();
+    }
+    Routine AfterEndOfFrame() {
+        co_await EndOfFrame{};
+        Begin();
     }
 };
 
@@ -96,5 +185,50 @@ TEST_F(RoutineTest, StopOneStopAllAndRoutinesDieWithTheirComponent) {
     EXPECT_FALSE(c.IsRunning());
     EXPECT_EQ(world.routines().RunningCount(), 0u);
 }
+
+TEST_F(RoutineTest, DeactivatingTheObjectOrAnAncestorStopsItsRoutines) {
+    world.Frame(kStep);
+    auto own = runner->StartCoroutine(runner->WaitThenMark(0.1f, 1));
+    runner->gameObject()->SetActive(false);
+    EXPECT_FALSE(own.IsRunning());
+    runner->gameObject()->SetActive(true);
+
+    SceneObject* parent = world.CreateObject("parent");
+    runner->transform()->SetParent(&parent->transform());
+    auto underParent = runner->StartCoroutine(runner->WaitThenMark(0.1f, 2));
+    parent->SetActive(false);
+    EXPECT_FALSE(underParent.IsRunning());
+    parent->SetActive(true);
+
+    Frames(10);
+    EXPECT_TRUE(runner->marks.empty()) << "coming back active does not resume them";
+    EXPECT_EQ(world.routines().RunningCount(), 0u);
+}
+
+struct NextFrameTest : ::testing::TestWithParam<NextFrameCase> {};
+
+TEST_P(NextFrameTest, WaitResumesOnTheFrameAfterItBegan) {
+    World world;
+    auto* hopper = world.CreateObject("hopper")->AddComponent<Hopper>();
+    hopper->how = GetParam();
+    world.Frame(kStep);
+    world.Frame(kStep);  // Start has run: the next Update is an ordinary one
+    hopper->Arm();
+    for (int i = 0; i < 5; ++i) world.Frame(kStep);
+    ASSERT_GT(hopper->began, 0) << "the wait never began";
+    EXPECT_EQ(hopper->resumed, hopper->began + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhereTheWaitBegins, NextFrameTest,
+    ::testing::Values(NextFrameCase{"BetweenFrames", WaitBegins::BetweenFrames, false},
+                      NextFrameCase{"InUpdate", WaitBegins::InUpdate, false},
+                      NextFrameCase{"ZeroSecondsInUpdate", WaitBegins::InUpdate, true},
+                      NextFrameCase{"InRoutineStep", WaitBegins::InRoutineStep, false},
+                      NextFrameCase{"ZeroSecondsInRoutineStep", WaitBegins::InRoutineStep, true},
+                      NextFrameCase{"InResumedRoutine", WaitBegins::InResumedRoutine, false},
+                      NextFrameCase{"InTweenCompletion", WaitBegins::InTweenCompletion, false},
+                      NextFrameCase{"AtEndOfFrame", WaitBegins::AtEndOfFrame, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
