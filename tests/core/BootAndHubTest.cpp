@@ -21,7 +21,7 @@ class BootTest : public GameFixture {
 protected:
     void SetUp() override {
         Engine::AppEventsService::ResetForTests();
-        Open(0);
+        Open(SceneIndex::kBoot);
     }
 };
 

@@ -88,7 +88,7 @@ TEST_F(SaveSetTest, APauseBeforeTheFilesAreReadWritesNothing) {
     const std::string boardText = ReadText(data().DealingFilePath());
     const std::string areaText = ReadText(data().WordAreaFilePath());
 
-    Open(1);
+    Open(SceneIndex::kGame);
     Pause();
     EXPECT_EQ(ReadText(data().LevelsFilePath()), levelsText);
     EXPECT_EQ(ReadText(data().DealingFilePath()), boardText);

@@ -11,7 +11,7 @@ namespace {
 
 class HeadlessStateTest : public GameFixture {
 protected:
-    void SetUp() override { Open(0); }
+    void SetUp() override { Open(SceneIndex::kBoot); }
 
     std::vector<nlohmann::json> RunScript(const std::string& script, int expectedStatus = 0) {
         std::ostringstream out;

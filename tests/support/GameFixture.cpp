@@ -11,7 +11,7 @@
 namespace Zephyrtiles::Testing {
 
 void GameFixture::SetUp() {
-    Open(1);
+    Open(SceneIndex::kGame);
     Frames(1);
 }
 
@@ -39,7 +39,7 @@ void GameFixture::Close() {
 }
 
 void GameFixture::Restart() {
-    Open(1);
+    Open(SceneIndex::kGame);
     Frames(1);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/SceneIndex.h"
 #include "platform/scene/World.h"
 #include "scenes/GameSession.h"
 #include "support/AssetCopy.h"
@@ -31,7 +32,7 @@ protected:
     // A new start on this data folder that plays levels[index].
     void PlayLevel(int index);
     // Builds the world without running a frame (for tests of what happens on the first frame).
-    void Open(int firstScene = 1);
+    void Open(int firstScene = SceneIndex::kGame);
     void Close();
 
     void Frames(int count);
