@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "data/LetterText.h"
 #include "data/RecordJson.h"
 
 namespace Zephyrtiles {
@@ -65,16 +66,10 @@ std::string Number(float value) {
     return text.str();
 }
 
-// Letters are single characters; a character may take several bytes in UTF-8 (the parser has
-// already checked the encoding), so count the bytes that start one.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
+// Letters are single characters, which may take several bytes (the parser has already checked
+// the encoding).
+bool IsOneCharacter(const std::string& text) {
+    return SplitUtf8(text).size() == 1;
 }
 
 std::string Quoted(const std::string& text) {
@@ -162,7 +157,7 @@ bool LoadBoard(const std::filesystem::path& path, GridData& board, std::string& 
                 error);
         }
         for (std::size_t k = 0; k < card.LinkedLetters.size(); ++k) {
-            if (CharacterCount(card.LinkedLetters[k]) != 1) {
+            if (!IsOneCharacter(card.LinkedLetters[k])) {
                 return file.Fail(
                     {gridStep, listStep, cardStep, Member("LinkedLetters"), Position(k)},
                     "is " + Quoted(card.LinkedLetters[k]) + ", expected one character", error);
@@ -208,7 +203,7 @@ bool LoadWordArea(const std::filesystem::path& path, WordAreaData& wordArea, std
                 "is " + std::to_string(card.Index) + ", expected its position " + std::to_string(i),
                 error);
         }
-        if (!card.Letter.empty() && CharacterCount(card.Letter) != 1) {
+        if (!card.Letter.empty() && !IsOneCharacter(card.Letter)) {
             return file.Fail({gridStep, listStep, cardStep, Member("Letter")},
                              "is " + Quoted(card.Letter) + ", expected empty or one character",
                              error);
