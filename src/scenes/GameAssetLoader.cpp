@@ -1,12 +1,12 @@
 #include "scenes/GameAssetLoader.h"
 
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "data/LetterText.h"
 #include "data/RecordJson.h"
+#include "platform/storage/JsonFile.h"
 
 namespace Zephyrtiles {
 
@@ -40,23 +40,19 @@ Step Position(std::size_t index) {
 }
 
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& value, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be opened";
-        return false;
+    Engine::JsonFile::ReadResult read = Engine::JsonFile::Read(path);
+    switch (read.status) {
+        case Engine::JsonFile::Status::Missing:
+            error = path.string() + ": cannot be opened: there is no such file";
+            return false;
+        case Engine::JsonFile::Status::Corrupt:
+            error =
+                read.unreadable ? read.error : path.string() + ": not valid JSON: " + read.error;
+            return false;
+        case Engine::JsonFile::Status::Ok:
+            break;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = path.string() + ": cannot be read";
-        return false;
-    }
-    try {
-        value = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path.string() + ": not valid JSON: " + e.what();
-        return false;
-    }
+    value = std::move(read.value);
     return true;
 }
 

@@ -135,11 +135,17 @@ TEST(GameAssetLoader, ABrokenAssetIsReportedWithItsFileRecordAndField) {
     const BrokenAsset cases[] = {
         {"not JSON", "board.json",
          [](const AssetCopy& c) { c.Write("board.json", R"({"CellSize": 1.0,)"); },
-         "not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 18"},
+         "not valid JSON: parse error at line 1, column 18"},
         {"an empty file", "levels.json", [](const AssetCopy& c) { c.Write("levels.json", ""); },
-         "not valid JSON: [json.exception.parse_error.101]"},
+         "not valid JSON: empty file"},
         {"a missing file", "wordarea.json",
          [](const AssetCopy& c) { fs::remove(c.Dir() / "wordarea.json"); }, "cannot be opened"},
+        {"a file that cannot be read", "scene.json",
+         [](const AssetCopy& c) {
+             fs::remove(c.Dir() / "scene.json");
+             fs::create_directory(c.Dir() / "scene.json");
+         },
+         "cannot read: Is a directory"},
         {"a wrong type in a cell", "board.json",
          [](const AssetCopy& c) {
              EditJson(c, "board.json",
