@@ -8,27 +8,10 @@
 #include "board/LetterHandler.h"
 #include "board/LetterPoolManager.h"
 #include "core/LevelManager.h"
+#include "data/LetterText.h"
 #include "ui/CanvasController.h"
 
 namespace Zephyrtiles {
-
-namespace {
-
-// The characters of a text, one string each (letters travel as one-character strings).
-std::vector<std::string> Characters(const std::string& text) {
-    std::vector<std::string> characters;
-    for (char byte : text) {
-        bool continuation = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-        if (continuation && !characters.empty()) {
-            characters.back().push_back(byte);
-        } else {
-            characters.emplace_back(1, byte);
-        }
-    }
-    return characters;
-}
-
-}  // namespace
 
 void GridManager::Awake() {
     Instance = this;
@@ -94,7 +77,7 @@ void GridManager::GenerateLevelWords(LevelData& levelData) {
     if (open.empty())
         return;  // a board without open cells has nowhere to put the words
 
-    std::vector<std::string> characters = Characters(letters);
+    std::vector<std::string> characters = SplitUtf8(letters);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         Engine::SceneObject* card = LetterPoolManager::Instance->GetLetter();
         GridElementHandlers[open[i % open.size()]]->SetNewLetter(card, characters[i]);

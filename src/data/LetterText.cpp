@@ -4,10 +4,74 @@
 
 namespace Zephyrtiles {
 
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
 std::string UpperCase(const std::string& text) {
     std::string upper = text;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
+}
+
+std::vector<std::string> SplitUtf8(std::string_view text) {
+    std::vector<std::string> characters;
+    for (char byte : text) {
+        if (IsContinuation(byte) && !characters.empty()) {
+            characters.back().push_back(byte);
+        } else {
+            characters.emplace_back(1, byte);
+        }
+    }
+    return characters;
+}
+
+char32_t DecodeUtf8(std::string_view character) {
+    if (character.empty()) {
+        return Replacement;
+    }
+    const auto lead = static_cast<unsigned char>(character[0]);
+    std::size_t length = 0;
+    char32_t point = 0;
+    char32_t smallest = 0;  // below this the same length is an overlong form
+    if (lead < 0x80) {
+        length = 1;
+        point = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        point = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        point = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        point = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return Replacement;
+    }
+    if (character.size() != length) {
+        return Replacement;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(character[i])) {
+            return Replacement;
+        }
+        point = (point << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+    }
+    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+    if (point < smallest || point > 0x10FFFF || surrogate) {
+        return Replacement;
+    }
+    return point;
 }
 
 }  // namespace Zephyrtiles

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "data/LetterText.h"
+
 namespace Zephyrtiles {
 
 namespace {
@@ -23,15 +25,10 @@ bool Fail(JsonReadError& error, std::vector<Step> path, std::string what) {
     return false;
 }
 
-// Letters are single characters; a character may take several bytes in UTF-8 (the JSON parser
-// has already checked the encoding), so count the bytes that start one.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char byte : text) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
+// Letters are single characters, which may take several bytes (the JSON parser has already
+// checked the encoding).
+bool IsOneCharacter(const std::string& text) {
+    return SplitUtf8(text).size() == 1;
 }
 
 std::string Quoted(const std::string& text) {
@@ -95,7 +92,7 @@ bool CheckDealingGrid(const DealingGrid& grid, JsonReadError& error) {
         if (!CheckIndex(card.Index, i, record, error))
             return false;
         for (std::size_t k = 0; k < card.LinkedLetters.size(); ++k) {
-            if (CharacterCount(card.LinkedLetters[k]) != 1) {
+            if (!IsOneCharacter(card.LinkedLetters[k])) {
                 std::vector<Step> field = record;
                 field.push_back(Member("LinkedLetters"));
                 field.push_back(Position(k));
@@ -125,7 +122,7 @@ bool CheckWordAreaGrid(const WordAreaGrid& grid, JsonReadError& error) {
         const std::vector<Step> record{Member("WordAreaCards"), Position(i)};
         if (!CheckIndex(card.Index, i, record, error))
             return false;
-        if (!card.Letter.empty() && CharacterCount(card.Letter) != 1) {
+        if (!card.Letter.empty() && !IsOneCharacter(card.Letter)) {
             std::vector<Step> field = record;
             field.push_back(Member("Letter"));
             return Fail(error, std::move(field),

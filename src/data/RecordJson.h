@@ -3,19 +3,13 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "data/DealWordCard.h"
-#include "data/DealingGrid.h"
-#include "data/GridData.h"
-#include "data/LevelData.h"
-#include "data/LevelDatas.h"
-#include "data/LevelWords.h"
-#include "data/WordAreaCard.h"
-#include "data/WordAreaData.h"
-#include "data/WordAreaGrid.h"
+#include "data/RecordFields.h"
 
 namespace Zephyrtiles {
 
@@ -46,46 +40,168 @@ struct JsonReadError {
     void Prepend(Step step);
 };
 
-// Writing: every member, named as its field. Dump with DumpCompact.
-nlohmann::json ToJson(const LevelWords& record);
-nlohmann::json ToJson(const LevelDatas& record);
-nlohmann::json ToJson(const std::vector<LevelDatas>& records);
-nlohmann::json ToJson(const LevelData& record);
-nlohmann::json ToJson(const DealWordCard& record);
-nlohmann::json ToJson(const DealingGrid& record);
-nlohmann::json ToJson(const GridData& record);
-nlohmann::json ToJson(const WordAreaCard& record);
-nlohmann::json ToJson(const WordAreaGrid& record);
-nlohmann::json ToJson(const WordAreaData& record);
+// Writing: every field under its name. Dump with DumpCompact.
+template <FieldRecord Record>
+nlohmann::json ToJson(const Record& record);
+template <FieldRecord Record>
+nlohmann::json ToJson(const std::vector<Record>& records);
 
 // Compact text; never throws (text that is not UTF-8 is written with replacement characters).
 std::string DumpCompact(const nlohmann::json& value);
 
 // Reading by member name into a freshly constructed record: members missing from the JSON keep
 // the construction defaults, unknown members are ignored, a null string or list reads as empty
-// and a null record as a new one. The top value must be an object (an array for the list).
+// and a null record as a new one. The top value must be an object (an array for a list).
 // On a wrong type the result is false, out is left as it was and the error says where.
-bool FromJson(const nlohmann::json& json, LevelWords& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, LevelDatas& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, std::vector<LevelDatas>& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, LevelData& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, DealWordCard& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, DealingGrid& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, GridData& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, WordAreaCard& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, WordAreaGrid& out, JsonReadError& error);
-bool FromJson(const nlohmann::json& json, WordAreaData& out, JsonReadError& error);
+template <FieldRecord Record>
+bool FromJson(const nlohmann::json& json, Record& out, JsonReadError& error);
+template <FieldRecord Record>
+bool FromJson(const nlohmann::json& json, std::vector<Record>& out, JsonReadError& error);
 
 // The same, with the error as one line: "DealWordCards[3].LinkedLetters[0]: expected a string".
-bool FromJson(const nlohmann::json& json, LevelWords& out, std::string& error);
-bool FromJson(const nlohmann::json& json, LevelDatas& out, std::string& error);
-bool FromJson(const nlohmann::json& json, std::vector<LevelDatas>& out, std::string& error);
-bool FromJson(const nlohmann::json& json, LevelData& out, std::string& error);
-bool FromJson(const nlohmann::json& json, DealWordCard& out, std::string& error);
-bool FromJson(const nlohmann::json& json, DealingGrid& out, std::string& error);
-bool FromJson(const nlohmann::json& json, GridData& out, std::string& error);
-bool FromJson(const nlohmann::json& json, WordAreaCard& out, std::string& error);
-bool FromJson(const nlohmann::json& json, WordAreaGrid& out, std::string& error);
-bool FromJson(const nlohmann::json& json, WordAreaData& out, std::string& error);
+template <class Out>
+bool FromJson(const nlohmann::json& json, Out& out, std::string& error);
+
+namespace RecordJsonDetail {
+
+template <class T>
+nlohmann::json Value(const T& value) {
+    if constexpr (FieldRecord<T>) {
+        return ToJson(value);
+    } else {
+        return nlohmann::json(value);
+    }
+}
+
+template <class T>
+nlohmann::json Value(const std::vector<T>& list) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const T& entry : list) {
+        array.push_back(Value(entry));
+    }
+    return array;
+}
+
+// Reads values into records while keeping the path to the value being read, so that the first
+// wrong type can be reported where it stands.
+class Reader {
+public:
+    explicit Reader(JsonReadError& error) : _error(error) {}
+
+    bool Fail(std::string what);
+
+    bool Read(const nlohmann::json& value, int& out);
+    bool Read(const nlohmann::json& value, float& out);
+    bool Read(const nlohmann::json& value, bool& out);
+    bool Read(const nlohmann::json& value, std::string& out);
+
+    template <class T>
+    bool Read(const nlohmann::json& value, std::vector<T>& out) {
+        out.clear();
+        if (value.is_null()) {
+            return true;
+        }
+        if (!value.is_array()) {
+            return Fail("expected an array");
+        }
+        out.resize(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            _path.push_back({std::string(), i});
+            const bool ok = Read(value[i], out[i]);
+            _path.pop_back();
+            if (!ok) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A record is an object; null stands for a new record, whose fields keep their defaults.
+    template <FieldRecord Record>
+    bool Read(const nlohmann::json& value, Record& out) {
+        if (value.is_null()) {
+            return true;
+        }
+        if (!value.is_object()) {
+            return Fail("expected an object");
+        }
+        return std::apply(
+            [&](const auto&... field) {
+                return (Member(value, field.name, out.*field.member) && ...);
+            },
+            RecordFields<Record>::fields);
+    }
+
+private:
+    template <class T>
+    bool Member(const nlohmann::json& object, const char* name, T& field) {
+        const auto found = object.find(name);
+        if (found == object.end()) {
+            return true;
+        }
+        _path.push_back({name, 0});
+        const bool ok = Read(*found, field);
+        _path.pop_back();
+        return ok;
+    }
+
+    JsonReadError& _error;
+    std::vector<JsonReadError::Step> _path;
+};
+
+// The top value must be of the shape asked for; a null top value is not a record.
+template <class Out>
+bool ReadTop(const nlohmann::json& value, Out& out, JsonReadError& error, bool isArray) {
+    error = JsonReadError{};
+    Reader reader(error);
+    if (isArray ? !value.is_array() : !value.is_object()) {
+        return reader.Fail(isArray ? "expected an array" : "expected an object");
+    }
+    Out read{};
+    if (!reader.Read(value, read)) {
+        return false;
+    }
+    out = std::move(read);
+    return true;
+}
+
+}  // namespace RecordJsonDetail
+
+template <FieldRecord Record>
+nlohmann::json ToJson(const Record& record) {
+    nlohmann::json object = nlohmann::json::object();
+    std::apply(
+        [&](const auto&... field) {
+            ((object[field.name] = RecordJsonDetail::Value(record.*field.member)), ...);
+        },
+        RecordFields<Record>::fields);
+    return object;
+}
+
+template <FieldRecord Record>
+nlohmann::json ToJson(const std::vector<Record>& records) {
+    return RecordJsonDetail::Value(records);
+}
+
+template <FieldRecord Record>
+bool FromJson(const nlohmann::json& json, Record& out, JsonReadError& error) {
+    return RecordJsonDetail::ReadTop(json, out, error, false);
+}
+
+template <FieldRecord Record>
+bool FromJson(const nlohmann::json& json, std::vector<Record>& out, JsonReadError& error) {
+    return RecordJsonDetail::ReadTop(json, out, error, true);
+}
+
+template <class Out>
+bool FromJson(const nlohmann::json& json, Out& out, std::string& error) {
+    JsonReadError detail;
+    if (!FromJson(json, out, detail)) {
+        error = detail.Message();
+        return false;
+    }
+    error.clear();
+    return true;
+}
 
 }  // namespace Zephyrtiles

@@ -68,7 +68,7 @@ Engine::Prefab BoardPrefabs::LetterCard(const SceneConfig::Board& board) {
         card->transform().localPosition = board.poolPosition;
         auto* body = card->AddComponent<Engine::MeshRenderer>();
         body->shape = Engine::MeshShape::Card;
-        body->size = board.cardSize;
+        body->size = glm::vec2(board.cardSize.x, board.cardSize.z);
         auto* outline = card->AddComponent<Engine::Outline>();
         outline->color = board.outlineColor;
         outline->width = board.outlineWidth;
@@ -77,7 +77,7 @@ Engine::Prefab BoardPrefabs::LetterCard(const SceneConfig::Board& board) {
         text->characterSize = board.letterTextSize;
         text->color = board.letterTextColor;
         auto* collider = card->AddComponent<Engine::BoxCollider>();
-        collider->size = glm::vec3(board.cardSize.x, board.cardThickness, board.cardSize.y);
+        collider->size = board.cardSize;
         collider->SetEnabled(false);
 
         auto* handler = card->AddComponent<LetterHandler>();

@@ -1,12 +1,13 @@
 #include "scenes/GameAssetLoader.h"
 
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "data/RecordChecks.h"
 #include "data/RecordJson.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/JsonFile.h"
 
 namespace Zephyrtiles {
 
@@ -40,23 +41,19 @@ Step Position(std::size_t index) {
 }
 
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& value, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be opened";
-        return false;
+    Engine::JsonFile::ReadResult read = Engine::JsonFile::Read(path);
+    switch (read.status) {
+        case Engine::JsonFile::Status::Missing:
+            error = path.string() + ": cannot be opened: there is no such file";
+            return false;
+        case Engine::JsonFile::Status::Corrupt:
+            error =
+                read.unreadable ? read.error : path.string() + ": not valid JSON: " + read.error;
+            return false;
+        case Engine::JsonFile::Status::Ok:
+            break;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = path.string() + ": cannot be read";
-        return false;
-    }
-    try {
-        value = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path.string() + ": not valid JSON: " + e.what();
-        return false;
-    }
+    value = std::move(read.value);
     return true;
 }
 
@@ -160,16 +157,19 @@ bool LoadSceneValues(const std::filesystem::path& path, nlohmann::json& values,
 // The font and the dictionary are read later (by the text renderer, by the word check); a file
 // that is missing or cannot be read there would leave the game without text or without words,
 // so it stops the start here instead.
-bool CheckReadable(const std::filesystem::path& path, const char* what, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be opened (the " + what + " is missing)";
+bool CheckReadable(const std::filesystem::path& path, const char* what, std::string& text,
+                   std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = path.string() + ": is missing (the " + what + ")";
         return false;
     }
-    char first[4] = {};
-    in.read(first, sizeof first);
-    if (in.bad() || in.gcount() == 0) {
-        error = path.string() + ": cannot be read, or is empty (the " + what + ")";
+    if (Engine::FileResult read = Engine::AtomicFile::Read(path, text); !read) {
+        error = read.error + " (the " + what + ")";
+        return false;
+    }
+    if (text.empty()) {
+        error = path.string() + ": is empty (the " + what + ")";
         return false;
     }
     return true;
@@ -177,13 +177,11 @@ bool CheckReadable(const std::filesystem::path& path, const char* what, std::str
 
 // TrueType, OpenType and font collections open with one of these four tags.
 bool CheckFont(const std::filesystem::path& path, std::string& error) {
-    if (!CheckReadable(path, "font", error))
+    std::string text;
+    if (!CheckReadable(path, "font", text, error))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string tag(4, '\0');
-    in.read(tag.data(), 4);
-    if (in.gcount() != 4 ||
-        (tag != std::string("\0\1\0\0", 4) && tag != "OTTO" && tag != "true" && tag != "ttcf")) {
+    const std::string tag = text.substr(0, 4);
+    if (tag != std::string("\0\1\0\0", 4) && tag != "OTTO" && tag != "true" && tag != "ttcf") {
         error = path.string() + ": is not a TrueType or OpenType font";
         return false;
     }
@@ -207,8 +205,9 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
     loaded.authoredWordAreaGrid = loaded.wordAreaData->wordAreaGrid;
     loaded.fontPath = assetDir / "fonts" / "DejaVuSans-Bold.ttf";
     loaded.dictionaryPath = assetDir / "dictionary.txt";
+    std::string dictionary;
     if (!CheckFont(loaded.fontPath, error) ||
-        !CheckReadable(loaded.dictionaryPath, "dictionary", error)) {
+        !CheckReadable(loaded.dictionaryPath, "dictionary", dictionary, error)) {
         return false;
     }
     error.clear();

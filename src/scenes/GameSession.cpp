@@ -55,17 +55,21 @@ bool GameSession::CheckConfig(const GameAssets& assets, const SceneConfig& confi
     return true;
 }
 
-bool GameSession::Open(const Options& options, std::string& error) {
-    if (!GameAssetLoader::Load(options.assetDir, _assets, error))
-        return false;
-    std::string sceneFile = (options.assetDir / "scene.json").string();
-    SceneValues values(sceneFile, _assets.sceneValues);
+bool GameSession::ReadConfig(const GameAssets& assets, const std::string& file, SceneConfig& config,
+                             std::string& error) {
+    SceneValues values(file, assets.sceneValues);
     std::vector<std::string> errors;
-    if (!SceneConfig::Read(values, _config, errors)) {
+    if (!SceneConfig::Read(values, config, errors)) {
         error = errors.front();
         return false;
     }
-    if (!CheckConfig(_assets, _config, sceneFile, error))
+    return CheckConfig(assets, config, file, error);
+}
+
+bool GameSession::Open(const Options& options, std::string& error) {
+    if (!GameAssetLoader::Load(options.assetDir, _assets, error))
+        return false;
+    if (!ReadConfig(_assets, (options.assetDir / "scene.json").string(), _config, error))
         return false;
 
     Engine::DataFolder::Set(options.dataDir);

@@ -37,6 +37,10 @@ public:
     const GameAssets& assets() const { return _assets; }
     const SceneConfig& config() const { return _config; }
 
+    // Reads the scene values of the loaded assets and checks them; false with the first problem
+    // ("<file>: <component>, field <field>: <what>"). file names scene.json in messages.
+    static bool ReadConfig(const GameAssets& assets, const std::string& file, SceneConfig& config,
+                           std::string& error);
     // Checks of the scene values against the loaded assets (level indices within the list, ...).
     static bool CheckConfig(const GameAssets& assets, const SceneConfig& config,
                             const std::string& file, std::string& error);

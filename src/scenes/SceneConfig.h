@@ -57,8 +57,7 @@ struct SceneConfig {
         float JumpPower = 1.2f;
         float CompleteVectorFactor = 2.0f;
         float speed = 0.3f;
-        glm::vec2 cardSize{0.74f, 0.82f};
-        float cardThickness = 0.06f;
+        glm::vec3 cardSize{0.74f, 0.06f, 0.82f};  // width, thickness (along +Y), depth
         glm::vec4 letterTextColor{0.18f, 0.20f, 0.27f, 1.0f};
         float letterTextSize = 0.56f;
         glm::vec4 outlineColor{0.98f, 0.76f, 0.26f, 1.0f};

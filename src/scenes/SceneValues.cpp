@@ -1,20 +1,75 @@
 #include "scenes/SceneValues.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Zephyrtiles {
 
-const nlohmann::json* SceneValues::Find(const std::string& component, const std::string& field) {
-    if (!_values.is_object())
-        return nullptr;
-    auto c = _values.find(component);
-    if (c == _values.end())
-        return nullptr;
-    if (!c->is_object()) {
-        Fail(component, "", "expected an object of field values");
-        return nullptr;
-    }
-    auto f = c->find(field);
-    return f == c->end() ? nullptr : &*f;
+namespace {
+
+using nlohmann::json;
+
+// Each reading leaves out alone and says what is wrong, or sets it and says nothing.
+template <class T>
+std::string Take(const json& value, bool fits, const char* expected, T& out) {
+    if (!fits)
+        return expected;
+    out = value.get<T>();
+    return "";
 }
+
+std::string Convert(const json& value, bool& out) {
+    return Take(value, value.is_boolean(), "expected true or false", out);
+}
+std::string Convert(const json& value, int& out) {
+    return Take(value, value.is_number_integer(), "expected a whole number", out);
+}
+std::string Convert(const json& value, float& out) {
+    return Take(value, value.is_number(), "expected a number", out);
+}
+std::string Convert(const json& value, std::string& out) {
+    return Take(value, value.is_string(), "expected a string", out);
+}
+
+// An array of exactly N numbers, each from low to high.
+template <glm::length_t N, glm::qualifier Q>
+std::string Numbers(const json& value, float low, float high, const char* expectedShape,
+                    const char* expectedParts, glm::vec<N, float, Q>& out) {
+    if (!value.is_array() || value.size() != static_cast<std::size_t>(N))
+        return expectedShape;
+    glm::vec<N, float, Q> numbers;
+    for (glm::length_t i = 0; i < N; ++i) {
+        const json& part = value[static_cast<std::size_t>(i)];
+        if (!part.is_number() || part.get<float>() < low || part.get<float>() > high)
+            return expectedParts;
+        numbers[i] = part.get<float>();
+    }
+    out = numbers;
+    return "";
+}
+
+std::string Convert(const json& value, glm::vec4& out) {
+    return Numbers(value, 0.0f, 1.0f, "expected a colour [r, g, b, a]",
+                   "colour parts must be numbers from 0 to 1", out);
+}
+std::string Convert(const json& value, glm::vec3& out) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    return Numbers(value, -Infinity, Infinity, "expected a vector [x, y, z]",
+                   "expected a vector of numbers", out);
+}
+
+// "a, b and c", for the names a misspelt one may have meant.
+std::string List(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+}  // namespace
 
 void SceneValues::Fail(const std::string& component, const std::string& field,
                        const std::string& what) {
@@ -22,91 +77,43 @@ void SceneValues::Fail(const std::string& component, const std::string& field,
                       what);
 }
 
-bool SceneValues::Bool(const std::string& component, const std::string& field, bool fallback) {
-    const nlohmann::json* v = Find(component, field);
-    if (v == nullptr)
-        return fallback;
-    if (!v->is_boolean()) {
-        Fail(component, field, "expected true or false");
-        return fallback;
+void SceneValues::Read(const std::vector<Row>& rows) {
+    if (!_values.is_object())
+        return;
+    std::vector<std::string> components;
+    for (const Row& row : rows) {
+        if (std::find(components.begin(), components.end(), row.component) == components.end())
+            components.emplace_back(row.component);
     }
-    return v->get<bool>();
-}
-
-int SceneValues::Int(const std::string& component, const std::string& field, int fallback) {
-    const nlohmann::json* v = Find(component, field);
-    if (v == nullptr)
-        return fallback;
-    if (!v->is_number_integer()) {
-        Fail(component, field, "expected a whole number");
-        return fallback;
-    }
-    return v->get<int>();
-}
-
-float SceneValues::Float(const std::string& component, const std::string& field, float fallback) {
-    const nlohmann::json* v = Find(component, field);
-    if (v == nullptr)
-        return fallback;
-    if (!v->is_number()) {
-        Fail(component, field, "expected a number");
-        return fallback;
-    }
-    return v->get<float>();
-}
-
-std::string SceneValues::String(const std::string& component, const std::string& field,
-                                const std::string& fallback) {
-    const nlohmann::json* v = Find(component, field);
-    if (v == nullptr)
-        return fallback;
-    if (!v->is_string()) {
-        Fail(component, field, "expected a string");
-        return fallback;
-    }
-    return v->get<std::string>();
-}
-
-glm::vec4 SceneValues::Color(const std::string& component, const std::string& field,
-                             glm::vec4 fallback) {
-    const nlohmann::json* v = Find(component, field);
-    if (v == nullptr)
-        return fallback;
-    if (!v->is_array() || v->size() != 4) {
-        Fail(component, field, "expected a colour [r, g, b, a]");
-        return fallback;
-    }
-    glm::vec4 c;
-    for (int i = 0; i < 4; ++i) {
-        const auto& part = (*v)[static_cast<std::size_t>(i)];
-        if (!part.is_number() || part.get<float>() < 0.0f || part.get<float>() > 1.0f) {
-            Fail(component, field, "colour parts must be numbers from 0 to 1");
-            return fallback;
+    for (const auto& [component, fields] : _values.items()) {
+        std::vector<std::string> known;
+        for (const Row& row : rows) {
+            if (component == row.component)
+                known.emplace_back(row.field);
         }
-        c[i] = part.get<float>();
-    }
-    return c;
-}
-
-glm::vec3 SceneValues::Vector3(const std::string& component, const std::string& field,
-                               glm::vec3 fallback) {
-    const nlohmann::json* v = Find(component, field);
-    if (v == nullptr)
-        return fallback;
-    if (!v->is_array() || v->size() != 3) {
-        Fail(component, field, "expected a vector [x, y, z]");
-        return fallback;
-    }
-    glm::vec3 out;
-    for (int i = 0; i < 3; ++i) {
-        const auto& part = (*v)[static_cast<std::size_t>(i)];
-        if (!part.is_number()) {
-            Fail(component, field, "expected a vector of numbers");
-            return fallback;
+        if (known.empty()) {
+            Fail(component, "", "not a component with scene values; those are " + List(components));
+            continue;
         }
-        out[i] = part.get<float>();
+        if (!fields.is_object()) {
+            Fail(component, "", "expected an object of field values");
+            continue;
+        }
+        for (const auto& [field, value] : fields.items()) {
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
+                return component == r.component && field == r.field;
+            });
+            if (row == rows.end()) {
+                Fail(component, field,
+                     "not a field of " + component + "; its fields are " + List(known));
+                continue;
+            }
+            const std::string problem =
+                std::visit([&](auto* member) { return Convert(value, *member); }, row->member);
+            if (!problem.empty())
+                Fail(component, field, problem);
+        }
     }
-    return out;
 }
 
 }  // namespace Zephyrtiles

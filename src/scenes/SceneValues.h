@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -9,29 +10,34 @@
 namespace Zephyrtiles {
 
 // Typed reading of scene.json, the values set on the scene's components:
-// {"ComponentName": {"field": value, ...}, ...}. A value of the wrong type is recorded as an error
-// naming the file, the component and the field, and the default is used; the caller stops the
-// start when any error was recorded.
+// {"ComponentName": {"field": value, ...}, ...}. Every value the game takes is one row of a table
+// naming its component, its field and the member it sets. A value of the wrong type, and a
+// component or field that no row names (a misspelling would otherwise go unnoticed), is recorded
+// as an error naming the file, the component and the field; the member then keeps its default.
+// The caller stops the start when any error was recorded.
 class SceneValues {
 public:
+    // A glm::vec4 is a colour [r, g, b, a] with each part in [0, 1]; a glm::vec3 is [x, y, z].
+    using Member = std::variant<bool*, int*, float*, std::string*, glm::vec4*, glm::vec3*>;
+
+    struct Row {
+        const char* component;
+        const char* field;
+        Member member;
+    };
+
     SceneValues(std::string file, nlohmann::json values)
         : _file(std::move(file)), _values(std::move(values)) {}
 
-    bool Bool(const std::string& component, const std::string& field, bool fallback);
-    int Int(const std::string& component, const std::string& field, int fallback);
-    float Float(const std::string& component, const std::string& field, float fallback);
-    std::string String(const std::string& component, const std::string& field,
-                       const std::string& fallback);
-    // [r, g, b, a] with each in [0, 1]
-    glm::vec4 Color(const std::string& component, const std::string& field, glm::vec4 fallback);
-    glm::vec3 Vector3(const std::string& component, const std::string& field, glm::vec3 fallback);
+    // Sets the member of every row whose value the file holds.
+    void Read(const std::vector<Row>& rows);
+
+    // Records "<file>: <component>, field <field>: <what>" (without the field when it is empty).
+    void Fail(const std::string& component, const std::string& field, const std::string& what);
 
     const std::vector<std::string>& errors() const { return _errors; }
 
 private:
-    const nlohmann::json* Find(const std::string& component, const std::string& field);
-    void Fail(const std::string& component, const std::string& field, const std::string& what);
-
     std::string _file;
     nlohmann::json _values;
     std::vector<std::string> _errors;

@@ -4,6 +4,7 @@
 
 #include "core/LevelManager.h"
 #include "data/DataManager.h"
+#include "data/RecordPrinting.h"
 #include "data/SaveFileCodec.h"
 #include "support/DiagnosticCapture.h"
 #include "support/FileText.h"

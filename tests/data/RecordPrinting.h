@@ -7,37 +7,12 @@
 // Failed comparisons of records print them as their JSON.
 namespace Zephyrtiles {
 
-template <class T>
-void PrintRecord(const T& record, std::ostream* os) {
+// A requires-clause rather than a constrained parameter, so that this is more specialised than
+// the library's catch-all PrintTo.
+template <class Record>
+requires FieldRecord<Record>
+void PrintTo(const Record& record, std::ostream* os) {
     *os << DumpCompact(ToJson(record));
-}
-
-inline void PrintTo(const LevelWords& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const LevelDatas& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const LevelData& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const DealWordCard& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const DealingGrid& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const GridData& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const WordAreaCard& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const WordAreaGrid& r, std::ostream* os) {
-    PrintRecord(r, os);
-}
-inline void PrintTo(const WordAreaData& r, std::ostream* os) {
-    PrintRecord(r, os);
 }
 
 }  // namespace Zephyrtiles

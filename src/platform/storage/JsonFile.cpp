@@ -43,6 +43,7 @@ JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& path) {
         }
         result.status = Status::Corrupt;
         result.error = read.error;
+        result.unreadable = true;
         return result;
     }
     if (text.empty()) {

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-// Reading JSON files that the program itself wrote (save files, preferences).
+// Reading JSON files: those the program itself wrote (save files, preferences) and the assets.
 class JsonFile {
 public:
     enum class Status { Missing, Ok, Corrupt };
@@ -18,10 +18,13 @@ public:
         Status status = Status::Missing;
         nlohmann::json value;
         std::string error;  // why a Corrupt file could not be read
+        // Corrupt because reading failed rather than because of the text; error then names the
+        // file itself.
+        bool unreadable = false;
     };
 
     // Missing: no file at the path. Corrupt: the file exists but is not readable JSON (an empty
-    // file included); error says why.
+    // file included); error says why. Reading moves nothing aside: that is MoveAside's job.
     static ReadResult Read(const std::filesystem::path& path);
 
     // Writes compact JSON atomically.

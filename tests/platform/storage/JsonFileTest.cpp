@@ -46,6 +46,7 @@ TEST_F(JsonFileTest, ReadTellsMissingCorruptAndOk) {
         const JsonFile::ReadResult result = JsonFile::Read(path);
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE(result.error.find(c.errorHas), std::string::npos) << result.error;
+        EXPECT_FALSE(result.unreadable);
         if (c.status == JsonFile::Status::Corrupt) {
             // The library's exception id is noise in a message meant for a person.
             EXPECT_NE(result.error.front(), '[') << result.error;
@@ -63,6 +64,7 @@ TEST_F(JsonFileTest, UnreadableFileIsCorruptWithTheReason) {
     fs::create_directory(path);
     const JsonFile::ReadResult result = JsonFile::Read(path);
     EXPECT_EQ(result.status, JsonFile::Status::Corrupt);
+    EXPECT_TRUE(result.unreadable);
     EXPECT_NE(result.error.find("Is a directory"), std::string::npos) << result.error;
 }
 
