@@ -199,10 +199,9 @@ void DataManager::LoadFromWordAreaFile() {
 }
 
 int DataManager::GetLetterIndexInAlphabet(const std::string& letter) const {
-    std::string upper = UpperCase(letter);
+    const std::string upper = UpperCase(letter);
     for (std::size_t i = 0; i < alphabetText.size(); ++i) {
-        char16_t entry = alphabetText[i];
-        if (entry < 0x80 && upper == std::string(1, static_cast<char>(entry)))
+        if (upper == EncodeUtf8(alphabetText[i]))
             return static_cast<int>(i);
     }
     return 0;
@@ -211,8 +210,7 @@ int DataManager::GetLetterIndexInAlphabet(const std::string& letter) const {
 std::string DataManager::GetLetterWithIndexInAlphabet(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= alphabetText.size())
         return "";
-    char16_t entry = alphabetText[static_cast<std::size_t>(index)];
-    return entry < 0x80 ? std::string(1, static_cast<char>(entry)) : "";
+    return EncodeUtf8(alphabetText[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace Zephyrtiles

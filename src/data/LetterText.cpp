@@ -1,6 +1,7 @@
 #include "data/LetterText.h"
 
 #include <cctype>
+#include <utility>
 
 namespace Zephyrtiles {
 
@@ -72,6 +73,48 @@ char32_t DecodeUtf8(std::string_view character) {
         return Replacement;
     }
     return point;
+}
+
+std::string EncodeUtf8(char32_t point) {
+    if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        point = Replacement;
+    std::string bytes;
+    if (point < 0x80) {
+        bytes.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+        bytes.push_back(static_cast<char>(0xC0 | (point >> 6)));
+        bytes.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else if (point < 0x10000) {
+        bytes.push_back(static_cast<char>(0xE0 | (point >> 12)));
+        bytes.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        bytes.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+        bytes.push_back(static_cast<char>(0xF0 | (point >> 18)));
+        bytes.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+        bytes.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        bytes.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    }
+    return bytes;
+}
+
+bool DecodeAlphabet(std::string_view text, std::vector<char16_t>& letters, std::string& problem) {
+    std::vector<char16_t> decoded;
+    const std::vector<std::string> characters = SplitUtf8(text);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t point = DecodeUtf8(characters[i]);
+        // U+FFFD also stands for bytes that are not a character; only its own bytes mean it.
+        if (point == Replacement && characters[i] != EncodeUtf8(Replacement)) {
+            problem = "letter " + std::to_string(i) + " is not well-formed UTF-8";
+            return false;
+        }
+        if (point > 0xFFFF) {
+            problem = "letter " + std::to_string(i) + " needs more than 16 bits";
+            return false;
+        }
+        decoded.push_back(static_cast<char16_t>(point));
+    }
+    letters = std::move(decoded);
+    return true;
 }
 
 }  // namespace Zephyrtiles

@@ -11,6 +11,7 @@
 #include "core/LevelManager.h"
 #include "core/SceneIndex.h"
 #include "data/DataManager.h"
+#include "data/LetterText.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -54,7 +55,9 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     levelManager->WordAreaData = assets.wordAreaData;
 
     auto* data = world->CreateObject(config.data.saveBaseName)->AddComponent<DataManager>();
-    data->alphabetText.assign(config.data.alphabet.begin(), config.data.alphabet.end());
+    // Checked when the session opened: it decodes.
+    std::string problem;
+    DecodeAlphabet(config.data.alphabet, data->alphabetText, problem);
     data->LetterColor = config.data.letterColor;
     data->AuthoredDealingGrid = assets.authoredDealingGrid;
     data->AuthoredWordAreaGrid = assets.authoredWordAreaGrid;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "data/LetterText.h"
 #include "platform/scene/World.h"
 #include "platform/services/AppEventsService.h"
 #include "platform/services/Application.h"
@@ -41,9 +42,15 @@ bool GameSession::CheckConfig(const GameAssets& assets, const SceneConfig& confi
         return fail("fixedLevel", "is " + std::to_string(config.hud.fixedLevel) +
                                       ", expected 1 to " + std::to_string(count));
     }
-    if (config.data.alphabet.size() < 26) {
+    std::vector<char16_t> alphabet;
+    std::string problem;
+    if (!DecodeAlphabet(config.data.alphabet, alphabet, problem)) {
+        error = file + ": DataManager, field alphabetText: " + problem;
+        return false;
+    }
+    if (alphabet.size() < 26) {
         error = file + ": DataManager, field alphabetText: holds " +
-                std::to_string(config.data.alphabet.size()) + " letters, expected at least 26";
+                std::to_string(alphabet.size()) + " letters, expected at least 26";
         return false;
     }
     if (config.data.saveBaseName.empty() ||

@@ -115,5 +115,19 @@ TEST_F(DataManagerTest, AlphabetLookups) {
     EXPECT_EQ(data->GetLetterWithIndexInAlphabet(26), "");
 }
 
+// The alphabet holds characters, not bytes: a letter of two bytes is one entry and is found.
+TEST_F(DataManagerTest, AnAlphabetLetterBeyondAsciiIsOneEntryAndIsFound) {
+    EditAsset("scene.json", [](nlohmann::json& j) {
+        j["DataManager"]["alphabetText"] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00DC\u0141";
+    });
+    Restart();
+    DataManager* data = DataManager::Instance;
+    ASSERT_EQ(data->alphabetText.size(), 28u);
+    EXPECT_EQ(data->GetLetterIndexInAlphabet("\xC3\x9C"), 26);
+    EXPECT_EQ(data->GetLetterIndexInAlphabet("\xC5\x81"), 27);
+    EXPECT_EQ(data->GetLetterWithIndexInAlphabet(26), "\xC3\x9C");
+    EXPECT_EQ(data->GetLetterIndexInAlphabet("Z"), 25);
+}
+
 }  // namespace
 }  // namespace Zephyrtiles::Testing

@@ -72,6 +72,9 @@ TEST(LetterText, DecodeUtf8ReadsOneWellFormedCharacter) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(static_cast<std::uint32_t>(DecodeUtf8(c.character)),
                   static_cast<std::uint32_t>(c.point));
+        if (c.point != 0xFFFD) {
+            EXPECT_EQ(EncodeUtf8(c.point), c.character) << "encoding gives the bytes back";
+        }
     }
 }
 

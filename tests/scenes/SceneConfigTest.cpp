@@ -70,6 +70,12 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
         {"a misspelt component", R"({"WordAreaManger": {"GoldFactor": 5}})",
          "WordAreaManger: not a component with scene values; those are CanvasController, "
          "DataManager, Theme, LetterPoolManager"},
+        {"an alphabet of 25 letters in 26 bytes",
+         R"({"DataManager": {"alphabetText": "ABCDEFGHIJKLMNOPQRSTUVWX\u00DC"}})",
+         "DataManager, field alphabetText: holds 25 letters, expected at least 26"},
+        {"an alphabet letter beyond 16 bits",
+         R"({"DataManager": {"alphabetText": "ABCDEFGHIJKLMNOPQRSTUVWXYZ\uD83D\uDE00"}})",
+         "DataManager, field alphabetText: letter 26 needs more than 16 bits"},
         {"a check on a value read", R"({"LetterPoolManager": {"_maxLetter": 0}})",
          "LetterPoolManager, field _maxLetter: is 0, expected 1 or more"},
     };
