@@ -37,12 +37,14 @@ void CanvasController::Awake() {
         SetLevel(PlayerPrefs::GetInt(kLevelKey));
     if (PlayerPrefs::HasKey(kCurrentLevelKey))
         currentLevel = PlayerPrefs::GetInt(kCurrentLevelKey);
-    if (currentLevel < 0) {
-        // Levels played cannot be negative; a damaged store would show "Level -4".
+    if (currentLevel < 0 || currentLevel > kMostLevelsPlayed) {
+        // A damaged store would show "Level -4", or overflow the count when it is shown (+1).
+        const int mended = currentLevel < 0 ? 0 : kMostLevelsPlayed;
         Engine::Debug::Diagnostic("preference \"" + kCurrentLevelKey + "\" is " +
-                                  std::to_string(currentLevel) +
-                                  ", expected 0 or more; taken as 0");
-        SetCurrentLevel(0);
+                                  std::to_string(currentLevel) + ", expected 0 to " +
+                                  std::to_string(kMostLevelsPlayed) + "; taken as " +
+                                  std::to_string(mended));
+        SetCurrentLevel(mended);
     }
     Engine::ProgressionAnalytics::NewProgressionEvent(Engine::LevelStatus::Start,
                                                       std::to_string(CurrentLevel() + 1), "", -1);

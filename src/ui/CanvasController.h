@@ -50,6 +50,8 @@ public:
     float lastLevelCurreny = 0.0f;
 
     static constexpr float kStartingCurrency = 500.0f;
+    // Levels played are counted up to here; further plays stay within int when shown as +1.
+    static constexpr int kMostLevelsPlayed = 999999999;
     static inline const std::string kLevelKey = "level";
     static inline const std::string kCurrentLevelKey = "currentLevel";
     static inline const std::string kCurrencyKey = "Currency";

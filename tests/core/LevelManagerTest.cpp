@@ -90,5 +90,18 @@ TEST_F(LevelManagerTest, AStoredLevelOutsideTheListStartsALevelThatExists) {
     }
 }
 
+// A count of levels played that the next level (or its "Level " text) would overflow is held
+// below the largest int.
+TEST_F(LevelManagerTest, AHugeCountOfLevelsPlayedIsHeldWhereItCanStillGrow) {
+    Engine::PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, 2147483647);
+    Engine::PlayerPrefs::Save();
+    DiagnosticCapture capture;
+    Restart();
+    CanvasController* hud = CanvasController::instance;
+    EXPECT_EQ(hud->CurrentLevel(), CanvasController::kMostLevelsPlayed);
+    EXPECT_TRUE(capture.OneLineWith({"\"currentLevel\" is 2147483647", "taken as 999999999"}));
+    EXPECT_EQ(hud->levelInfo->text, "Level 1000000000");
+}
+
 }  // namespace
 }  // namespace Zephyrtiles::Testing
