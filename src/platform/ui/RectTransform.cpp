@@ -19,9 +19,20 @@ glm::vec2 RectTransform::ScreenCenter() const {
     return glm::vec2(transform()->position());
 }
 
+glm::vec2 RectTransform::rectSize() const {
+    if (stretch) {
+        if (const Transform* parent = transform()->parent()) {
+            if (const auto* parentRect = parent->gameObject()->GetComponent<RectTransform>())
+                return parentRect->rectSize() + sizeDelta;
+        }
+    }
+    return sizeDelta;
+}
+
 glm::vec2 RectTransform::ScreenSize() const {
+    const glm::vec2 size = rectSize();
     glm::vec3 scale = transform()->lossyScale();
-    return {sizeDelta.x * std::fabs(scale.x), sizeDelta.y * std::fabs(scale.y)};
+    return {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
 }
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 p) const {

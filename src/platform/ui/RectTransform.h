@@ -14,6 +14,12 @@ class Canvas;
 class RectTransform : public Component {
 public:
     glm::vec2 sizeDelta{100.0f, 100.0f};
+    // A stretched element fills its parent's rectangle grown by sizeDelta (negative: an inset),
+    // so it follows when the parent is resized.
+    bool stretch = false;
+
+    // The size in reference units, before the transform's scale.
+    glm::vec2 rectSize() const;
 
     glm::vec2 anchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 position);

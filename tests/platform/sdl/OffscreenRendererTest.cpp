@@ -112,4 +112,37 @@ TEST_F(OffscreenRendererTest, MissingFontIsReportedOnceAndTheSceneStillDraws) {
     EXPECT_EQ(offscreen.scene().texts().rasterisations(), 0);
 }
 
+// A filled image shows its fill amount from the left and nothing beyond it.
+TEST_F(OffscreenRendererTest, FilledImageShowsItsShareFromTheLeft) {
+    scene.image->type = Image::Type::Filled;
+    scene.image->shape = Image::Shape::Rectangle;
+    world.Frame(1.0f / 60);
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    // Points across the image's width (200 canvas units), as shares of it from its left edge.
+    auto drawnAt = [&](SDL_Surface* surface, float share) {
+        glm::vec2 canvas = TinyScene::kImageAt + glm::vec2((share - 0.5f) * 200.0f, 0.0f);
+        return Testing::SameColour(
+            Testing::PixelAtScreenPoint(surface, Screen::CanvasToScreen(canvas)),
+            TinyScene::kImage);
+    };
+    struct Case {
+        float fill;
+        std::vector<bool> drawn;  // at 5%, 20%, 30%, 70% and 95% of the width
+    };
+    const Case cases[] = {{0.25f, {true, true, false, false, false}},
+                          {0.0f, {false, false, false, false, false}},
+                          {0.75f, {true, true, true, true, false}},
+                          {1.0f, {true, true, true, true, true}}};
+    for (const Case& c : cases) {
+        scene.image->fillAmount = c.fill;
+        std::string error;
+        SDL_Surface* surface = offscreen.Render(540, 960, error);
+        ASSERT_NE(surface, nullptr) << error;
+        std::vector<bool> drawn;
+        for (float share : {0.05f, 0.2f, 0.3f, 0.7f, 0.95f})
+            drawn.push_back(drawnAt(surface, share));
+        EXPECT_EQ(drawn, c.drawn) << "fill " << c.fill;
+    }
+}
+
 }  // namespace
