@@ -17,6 +17,10 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"CanvasController", "hasLevelInfo", &c.hud.hasLevelInfo},
         {"CanvasController", "hasLevelSlider", &c.hud.hasLevelSlider},
         {"CanvasController", "hasCurrency", &c.hud.hasCurrency},
+        {"CanvasController", "currencyTextAnimScale", &c.hud.currencyTextAnimScale},
+        {"CanvasController", "remainCardCount", &c.hud.remainCardCount},
+        {"CanvasController", "scaleUpCurve", &c.hud.scaleUpCurve},
+        {"CanvasController", "scaleDownCurve", &c.hud.scaleDownCurve},
 
         {"DataManager", "saveBaseName", &c.data.saveBaseName},
         {"DataManager", "alphabetText", &c.data.alphabet},

@@ -20,6 +20,11 @@ struct SceneConfig {
         bool hasLevelInfo = true;
         bool hasLevelSlider = true;
         bool hasCurrency = true;
+        glm::vec3 currencyTextAnimScale{1.0f};  // the counter text's resting scale is 0.82586
+        int remainCardCount = 0;
+        // Panels grow past full size and settle; they shrink away without a bounce.
+        Engine::AnimationCurve scaleUpCurve{{{0.0f, 0.0f}, {0.7f, 1.08f}, {1.0f, 1.0f}}};
+        Engine::AnimationCurve scaleDownCurve{{{0.0f, 1.0f}, {1.0f, 0.0f}}};
     } hud;
 
     struct Data {

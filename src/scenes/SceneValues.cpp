@@ -58,6 +58,31 @@ std::string Convert(const json& value, glm::vec3& out) {
                    "expected a vector of numbers", out);
 }
 
+std::string Convert(const json& value, Engine::AnimationCurve& out) {
+    if (!value.is_array() || value.empty())
+        return "expected a curve [[time, value], ...] with one key or more";
+    std::vector<Engine::AnimationCurve::Keyframe> keys;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const json& key = value[i];
+        const std::string where = "key " + std::to_string(i) + ": ";
+        if (!key.is_array() || (key.size() != 2 && key.size() != 4) ||
+            !std::all_of(key.begin(), key.end(), [](const json& n) { return n.is_number(); }))
+            return where + "expected [time, value] or [time, value, inTangent, outTangent]";
+        Engine::AnimationCurve::Keyframe k{key[0].get<float>(), key[1].get<float>()};
+        if (key.size() == 4) {
+            k.inTangent = key[2].get<float>();
+            k.outTangent = key[3].get<float>();
+        }
+        if (k.time < 0.0f || k.time > 1.0f)
+            return where + "time must be from 0 to 1";
+        if (!keys.empty() && k.time <= keys.back().time)
+            return where + "times must rise from key to key";
+        keys.push_back(k);
+    }
+    out = Engine::AnimationCurve(std::move(keys));
+    return "";
+}
+
 // "a, b and c", for the names a misspelt one may have meant.
 std::string List(const std::vector<std::string>& names) {
     std::string text;

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/AnimationCurve.h"
+
 namespace Zephyrtiles {
 
 // Typed reading of scene.json, the values set on the scene's components:
@@ -17,8 +19,11 @@ namespace Zephyrtiles {
 // The caller stops the start when any error was recorded.
 class SceneValues {
 public:
-    // A glm::vec4 is a colour [r, g, b, a] with each part in [0, 1]; a glm::vec3 is [x, y, z].
-    using Member = std::variant<bool*, int*, float*, std::string*, glm::vec4*, glm::vec3*>;
+    // A glm::vec4 is a colour [r, g, b, a] with each part in [0, 1]; a glm::vec3 is [x, y, z];
+    // a curve is its keys [[time, value], ...] (or [time, value, inTangent, outTangent]), times
+    // rising within [0, 1].
+    using Member = std::variant<bool*, int*, float*, std::string*, glm::vec4*, glm::vec3*,
+                                Engine::AnimationCurve*>;
 
     struct Row {
         const char* component;

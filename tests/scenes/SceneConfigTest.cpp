@@ -53,6 +53,17 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "GridManager, field containerEuler: expected a vector [x, y, z]"},
         {"a vector part as text", R"({"LetterPoolManager": {"position": [0, "0", -7]}})",
          "LetterPoolManager, field position: expected a vector of numbers"},
+        {"a curve without keys", R"({"CanvasController": {"scaleUpCurve": []}})",
+         "CanvasController, field scaleUpCurve: expected a curve [[time, value], ...]"},
+        {"a curve key of three numbers",
+         R"({"CanvasController": {"scaleUpCurve": [[0, 0], [1, 1, 0]]}})",
+         "CanvasController, field scaleUpCurve: key 1: expected [time, value] or [time, value, "
+         "inTangent, outTangent]"},
+        {"a curve key past 1", R"({"CanvasController": {"scaleDownCurve": [[0, 1], [1.5, 0]]}})",
+         "CanvasController, field scaleDownCurve: key 1: time must be from 0 to 1"},
+        {"curve keys out of order",
+         R"({"CanvasController": {"scaleDownCurve": [[0.5, 1], [0.5, 0]]}})",
+         "CanvasController, field scaleDownCurve: key 1: times must rise from key to key"},
         {"a component that is not an object", R"({"WordHandler": 3})",
          "WordHandler: expected an object of field values"},
         {"maxLevel past the last level", R"({"CanvasController": {"maxLevel": 3}})",
@@ -61,8 +72,8 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "CanvasController, field maxLevel: is -1, expected 0 to 2"},
         {"a misspelt field", R"({"CanvasController": {"maxLevle": 2}})",
          "CanvasController, field maxLevle: not a field of CanvasController; its fields are "
-         "maxLevel, loopStartLevel, isFixedLevel, fixedLevel, hasLevelInfo, hasLevelSlider and "
-         "hasCurrency"},
+         "maxLevel, loopStartLevel, isFixedLevel, fixedLevel, hasLevelInfo, hasLevelSlider, "
+         "hasCurrency, currencyTextAnimScale, remainCardCount, scaleUpCurve and scaleDownCurve"},
         {"a field in the wrong case", R"({"WordAreaManager": {"goldFactor": 5}})",
          "WordAreaManager, field goldFactor: not a field of WordAreaManager"},
         {"a field of another component", R"({"GridManager": {"GoldFactor": 5}})",
@@ -95,7 +106,8 @@ TEST(SceneConfig, AValueSetsItsMemberAndTheLastLevelIsAValidBound) {
     std::string error;
     ASSERT_TRUE(
         GameSession::ReadConfig(ThreeLevels(json::parse(R"({"LetterHandler": {"size": [1, 2, 3]},
-                                    "Theme": {"bin": [0, 0.5, 1, 1]}})")),
+                                    "Theme": {"bin": [0, 0.5, 1, 1]},
+                                    "CanvasController": {"scaleUpCurve": [[0, 0], [1, 2, 3, 4]]}})")),
                                 "scene.json", config, error))
         << error;
     EXPECT_EQ(config.hud.maxLevel, 2);
@@ -103,6 +115,12 @@ TEST(SceneConfig, AValueSetsItsMemberAndTheLastLevelIsAValidBound) {
     EXPECT_EQ(config.board.cardSize, glm::vec3(1, 2, 3));
     EXPECT_EQ(config.theme.bin, glm::vec4(0, 0.5f, 1, 1));
     EXPECT_EQ(config.theme.panel, SceneConfig{}.theme.panel) << "left out: keeps its default";
+    const auto& keys = config.hud.scaleUpCurve.keys();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].inTangent, 0.0f) << "a key of two numbers is flat";
+    EXPECT_EQ(keys[1].value, 2.0f);
+    EXPECT_EQ(keys[1].inTangent, 3.0f);
+    EXPECT_EQ(keys[1].outTangent, 4.0f);
 }
 
 }  // namespace
