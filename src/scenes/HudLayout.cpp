@@ -5,6 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 #include "ui/CanvasController.h"
@@ -25,6 +27,28 @@ Engine::Button* DialogButton(const std::string& name, Transform* parent, glm::ve
                              const SceneConfig::Theme& theme) {
     return UiFactory::Button(name, parent, position, {300, 110}, color, label, 44,
                              theme.buttonText);
+}
+
+// The reach text over the word slider, a bar sized for a word's length. Nothing in play drives
+// it, so it starts hidden.
+void BuildWordSlider(CanvasController& hud, Transform* game, const SceneConfig::Theme& theme) {
+    Engine::SceneObject* group = UiFactory::Element("WordSliderGroup", game, {0, 640}, {760, 150});
+    Transform* g = &group->transform();
+    hud.reachBG = UiFactory::Image("ReachBackground", g, {0, 30}, {300, 70}, theme.panel);
+    hud.reachText = UiFactory::Text("ReachText", hud.reachBG->transform(), {0, 0}, {280, 60},
+                                    "Reach 0", 40, theme.hudText);
+    Engine::Image* back = UiFactory::Image(
+        "WordSlider", g, {0, -40}, {400, CanvasController::kWordSliderHeight}, theme.sliderBack);
+    back->shape = Engine::Image::Shape::Rectangle;
+    hud.wordSlider = back->gameObject()->AddComponent<Engine::Slider>();
+    // The fill follows the bar when a word length resizes it.
+    Engine::Image* fill =
+        UiFactory::Image("WordSliderFill", back->transform(), {0, 0}, {-6, -6}, theme.sliderFill);
+    fill->GetComponent<Engine::RectTransform>()->stretch = true;
+    fill->shape = Engine::Image::Shape::Rectangle;
+    hud.wordSlider->fill = fill;
+    hud.wordSlider->SetValue(0.0f);
+    Hidden(group);
 }
 
 void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
@@ -51,12 +75,19 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig::T
         UiFactory::Image("CoinTarget", currency->transform(), {-95, 0}, {62, 62}, glm::vec4(1.0f));
     coin->sprite = "coin";
     hud.ParticleTarget = coin->transform();
-    hud.currencyText = UiFactory::Text("CurrencyText", currency->transform(), {30, 0}, {180, 70},
-                                       "0", 46, theme.hudText);
+    hud.currencyBG = currency;
+    // The counter text rests a little below full size and grows to it while a count-up runs.
+    constexpr float rest = CanvasController::kCurrencyTextRestScale;
+    hud.currencyText = UiFactory::Text("CurrencyText", currency->transform(), {30, 0},
+                                       glm::vec2(180, 70) / rest, "0", 46 / rest, theme.hudText);
+    hud.currencyText->transform()->localScale = glm::vec3(rest);
+
+    BuildWordSlider(hud, game, theme);
 
     Engine::Button* restart = UiFactory::Button("RestartButton", game, {-430, 860}, {110, 110},
                                                 theme.panel, "", 0, theme.hudText);
-    restart->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    hud.restartBG = restart->GetComponent<Engine::Image>();
+    hud.restartBG->shape = Engine::Image::Shape::Circle;
     UiFactory::Text("RestartIcon", restart->transform(), {0, 4}, {110, 110}, "\u21BB", 64,
                     theme.hudText);
     restart->onClick = [] { EventManager::instance->ClickRestartButton(); };
@@ -162,6 +193,10 @@ void HudLayout::Build(const SceneConfig& config) {
     hud->hasLevelInfo = config.hud.hasLevelInfo;
     hud->hasLevelSlider = config.hud.hasLevelSlider;
     hud->hasCurrency = config.hud.hasCurrency;
+    hud->currencyTextAnimScale = config.hud.currencyTextAnimScale;
+    hud->remainCardCount = config.hud.remainCardCount;
+    hud->scaleUpCurve = config.hud.scaleUpCurve;
+    hud->scaleDownCurve = config.hud.scaleDownCurve;
 
     BuildPlayHud(*hud, canvas, config.theme);
     BuildFinishPanels(*hud, canvas, config.theme);

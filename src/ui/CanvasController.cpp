@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/SceneIndex.h"
 #include "data/DataManager.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Debug.h"
 #include "platform/services/ProgressionAnalytics.h"
@@ -70,7 +71,7 @@ void CanvasController::Start() {
     Show(levelSlider, hasLevelSlider);
     if (hasLevelSlider && sliderLevelText != nullptr)
         sliderLevelText->text = "LEVEL " + std::to_string(Level() + 1);
-    SetCurrency(Currency());
+    StoreCurrency(Currency());
     lastLevelCurreny = Currency();
 }
 
@@ -78,7 +79,7 @@ float CanvasController::Currency() const {
     return PlayerPrefs::GetFloat(kCurrencyKey, 0.0f);
 }
 
-void CanvasController::SetCurrency(float value) {
+void CanvasController::StoreCurrency(float value) {
     currency = value;
     if (!PlayerPrefs::HasKey(kCurrencyKey)) {
         // The first write ever (or after the store was wiped) gives the starting currency.
@@ -172,6 +173,28 @@ void CanvasController::ActivateTutorialHand() {
 void CanvasController::DeactivateTutorialHand() {
     Show(tutorialPanel, false);
     Show(clickedTutorialPanel, false);
+}
+
+void CanvasController::SetColorUIObjects(Engine::Color uiColor, Engine::Color backgroundColor) {
+    for (Engine::Image* background : {restartBG, currencyBG, reachBG}) {
+        if (background != nullptr)
+            background->color = uiColor;
+    }
+    if (Engine::Camera* camera = Engine::Camera::main())
+        camera->backgroundColor = backgroundColor;
+}
+
+glm::vec3 CanvasController::GetGoalUIPosition() const {
+    const Engine::Camera* camera = Engine::Camera::main();
+    // On the overlay canvas an element's world position is already its screen point.
+    const glm::vec3 screen = currencyText->transform()->position();
+    const float depth =
+        glm::distance(camera->transform()->position(), glm::vec3(0.0f, 0.0f, 90.0f));
+    return camera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, depth));
+}
+
+void CanvasController::SceneObjectActivater(Engine::SceneObject* obj, bool enable) {
+    obj->SetActive(enable);
 }
 
 std::string CanvasController::FormatCurrency(float value) {

@@ -5,16 +5,21 @@
 #include <glm/glm.hpp>
 
 #include "core/GameStates.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/AnimationCurve.h"
 
 namespace Engine {
 class Image;
+class Slider;
 class Text;
 class Transform;
 }  // namespace Engine
 
 // The HUD controller on the game scene's canvas: the level counters and the currency with their
-// preference keys, the level texts and progress slider, and the next-level and restart flows.
+// preference keys, the level texts and progress slider, the currency counter, the next-level and
+// restart flows, and the small animations that the HUD and its panels share. The animations live
+// in CanvasControllerAnimation.cpp.
 class CanvasController : public Engine::Component {
 public:
     static inline CanvasController* instance = nullptr;
@@ -25,6 +30,7 @@ public:
     Engine::SceneObject* endlessTutorialPanel = nullptr;
     Engine::SceneObject* horizontalTutorialPanel = nullptr;
 
+    Engine::RoutineHandle currencyCo;
     bool hasLevelInfo = true;
     Engine::Text* levelInfo = nullptr;
     bool hasLevelSlider = true;
@@ -37,6 +43,12 @@ public:
     Engine::SceneObject* gamePanel = nullptr;
     Engine::Image* sliderFillImage = nullptr;
     Engine::Text* sliderLevelText = nullptr;
+    glm::vec3 currencyTextAnimScale{1.0f};
+    Engine::Slider* wordSlider = nullptr;
+    Engine::Text* reachText = nullptr;
+    Engine::Image* currencyBG = nullptr;
+    Engine::Image* reachBG = nullptr;
+    Engine::Image* restartBG = nullptr;
 
     // Finish panels
     Engine::SceneObject* winPanel = nullptr;
@@ -47,17 +59,33 @@ public:
     int loopStartLevel = 10;
     bool isFixedLevel = false;
     int fixedLevel = 0;
+    float timer = 0.0f;
+    Engine::RoutineHandle timerRoutine;
     float lastLevelCurreny = 0.0f;
+    Engine::AnimationCurve scaleUpCurve;    // shows a panel
+    Engine::AnimationCurve scaleDownCurve;  // hides a panel
+    Engine::RoutineHandle scaleEnumarator;  // one for every panel: a new scale stops the last
+
+    int remainCardCount = 0;
+    Engine::RoutineHandle wordSliderAnimation;
 
     static constexpr float kStartingCurrency = 500.0f;
+    // The counter text's scale when a count-up ends.
+    static constexpr float kCurrencyTextRestScale = 0.82586f;
+    // The word slider's width for a word of 2 to 9 letters, and its height.
+    static constexpr int kWordSliderWidths[] = {156, 237, 330, 400, 470, 560, 627, 709};
+    static constexpr float kWordSliderHeight = 23.88f;
     // Levels played are counted up to here; further plays stay within int when shown as +1.
     static constexpr int kMostLevelsPlayed = 999999999;
     static inline const std::string kLevelKey = "level";
     static inline const std::string kCurrentLevelKey = "currentLevel";
     static inline const std::string kCurrencyKey = "Currency";
 
+    // The Currency property: the store holds the value of record.
     float Currency() const;
-    void SetCurrency(float value);
+    void StoreCurrency(float value);
+    // Counts the currency up (or down) by value over time seconds, a frame at a time.
+    void SetCurrency(int value, float time);
     int Level() const { return level; }
     void SetLevel(int value);
     int CurrentLevel() const { return currentLevel; }
@@ -76,6 +104,28 @@ public:
     void ActivateTutorialHand();
     void DeactivateTutorialHand();
 
+    // Theme colours for the HUD backgrounds and the camera.
+    void SetColorUIObjects(Engine::Color uiColor, Engine::Color backgroundColor);
+    // The world point behind the currency counter.
+    glm::vec3 GetGoalUIPosition() const;
+    void SceneObjectActivater(Engine::SceneObject* obj, bool enable);
+
+    // The panel scale shared by the purchase and onboarding panels: after waitTime, the panel's
+    // scale follows the curve over about a quarter of a second.
+    void StartScaleAnimation(Engine::Transform* panel, Engine::AnimationCurve curve,
+                             float waitTime);
+    void StopScaleAnimation();
+
+    // The word slider and its reach text.
+    void StartWordSliderAnimation(float targetSliderValue);
+    void StopWordSliderAnimation();
+    void ChangeWordSliderSize(int letterCount);
+    void SetReachText(int reachNumber);
+
+    // The level timer: counts the seconds of play into timer.
+    void StartTimer();
+    void StopTimer();
+
     // The float currency in general decimal form: whole values without a decimal point.
     static std::string FormatCurrency(float value);
 
@@ -85,6 +135,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Routine CurrencyCountUp(int value, float time);
+    Engine::Routine ScalePanel(Engine::Transform* panel, Engine::AnimationCurve curve,
+                               float waitTime);
+    Engine::Routine MoveWordSlider(float targetSliderValue);
+    Engine::Routine CountTime();
+
     float currency = 0.0f;
     int level = 0;
     int currentLevel = 0;

@@ -123,7 +123,7 @@ TEST_F(GridManagerTest, LocksTakeTheOpenableColourOnlyWhenTheTruncatedCurrencyCo
         bool fiftyOpenable;
     };
     for (Case c : {Case{49.9f, false}, Case{50.0f, true}, Case{149.99f, true}}) {
-        CanvasController::instance->SetCurrency(c.currency);
+        CanvasController::instance->StoreCurrency(c.currency);
         Grid().ControlLockGridElementsOpenable();
         auto colour = [](int i) {
             return Cell(i).gameObject()->GetComponent<Engine::MeshRenderer>()->material.color;
