@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,27 @@ protected:
         if (count > 0)
             on.back() = true;
         return on;
+    }
+
+    // Every letter on the board, from the cards the player sees, sorted.
+    static std::string BoardLetters() {
+        std::string letters;
+        for (const GridElementHandler* cell : Grid().GridElementHandlers) {
+            EXPECT_EQ(cell->WordCards.size(), cell->LinkedLetters->size())
+                << "cell " << cell->Index << ": the cards and the record agree";
+            for (const std::string& letter : *cell->LinkedLetters) letters += letter;
+        }
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
+    // Every letter of a level's target words, sorted.
+    static std::string WordLetters(int level) {
+        std::string letters;
+        for (const LevelWords& word :
+             At(LevelManager::instance->levels, level)->LevelDatas.LevelWords)
+            letters += word.Word;
+        std::sort(letters.begin(), letters.end());
+        return letters;
     }
 };
 

@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/GridElementHandler.h"
-#include "board/GridManager.h"
+#include "board/BoardFixture.h"
 #include "core/LevelManager.h"
 #include "data/DataManager.h"
 #include "support/DiagnosticCapture.h"
@@ -27,30 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class SaveSetTest : public GameFixture {
+class SaveSetTest : public BoardFixture {
 protected:
     LevelManager& levels() { return *LevelManager::instance; }
     LevelDatas& record(int level) {
         return levels().levels[static_cast<std::size_t>(level)]->LevelDatas;
     }
 
-    // Every letter on the board, from the cards the player sees, sorted.
-    std::string BoardLetters() {
-        std::string letters;
-        for (const GridElementHandler* cell : GridManager::Instance->GridElementHandlers) {
-            EXPECT_EQ(cell->WordCards.size(), cell->LinkedLetters->size())
-                << "cell " << cell->Index << ": the cards and the record agree";
-            for (const std::string& letter : *cell->LinkedLetters) letters += letter;
-        }
-        std::sort(letters.begin(), letters.end());
-        return letters;
-    }
-    std::string WordLetters(int level) {
-        std::string letters;
-        for (const LevelWords& word : record(level).LevelWords) letters += word.Word;
-        std::sort(letters.begin(), letters.end());
-        return letters;
-    }
     void EditFile(const fs::path& path, const std::function<void(json&)>& edit) {
         json value = json::parse(ReadText(path));
         edit(value);
