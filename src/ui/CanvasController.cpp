@@ -151,6 +151,9 @@ void CanvasController::NextLevel() {
     SetCurrentLevel(CurrentLevel() + 1);
     levels->ResetLevel(finished);
     Zephyrtiles::DataManager::Instance->SaveEverything();
+    // The level counters go with the save files they index: left for the next pause, a kill
+    // after this point would start the finished level again from its reset record.
+    PlayerPrefs::Save();
     Engine::SceneManager::LoadScene(Zephyrtiles::SceneIndex::kGame);
 }
 

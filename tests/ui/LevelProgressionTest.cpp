@@ -177,6 +177,17 @@ TEST_F(LevelProgressionTest, RestartResetsTheLevelInPlace) {
 }
 
 // One start report per load of the game scene, carrying the levels played plus one.
+// A process killed right after next (no pause) comes back on the next level, not on the
+// finished one.
+TEST_F(LevelProgressionTest, NextLevelIsKeptByAStartAfterAKill) {
+    PressNext();
+    Restart();
+    EXPECT_EQ(Hud().Level(), 1);
+    EXPECT_EQ(Hud().CurrentLevel(), 1);
+    EXPECT_EQ(Hud().levelInfo->text, "Level 2");
+    EXPECT_EQ(BoardLetters(), WordLetters(1));
+}
+
 TEST_F(LevelProgressionTest, ReportsTheLevelStartOncePerSceneLoad) {
     auto levels = [&] {
         std::vector<std::string> shown;
