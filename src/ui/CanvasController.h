@@ -43,6 +43,10 @@ public:
     Engine::SceneObject* failPanel = nullptr;
     Engine::SceneObject* finishPanel = nullptr;
 
+    // Purchase panels
+    Engine::SceneObject* hammerPanel = nullptr;
+    Engine::SceneObject* letterPanel = nullptr;
+
     int maxLevel = 10;
     int loopStartLevel = 10;
     bool isFixedLevel = false;
@@ -73,6 +77,8 @@ public:
     void RestartLevel();
     void ActivateTutorialHand();
     void DeactivateTutorialHand();
+    void OpenHammerPanel(float waitTime);
+    void OpenLetterPanel(float waitTime);
 
     // The float currency in general decimal form: whole values without a decimal point.
     static std::string FormatCurrency(float value);
