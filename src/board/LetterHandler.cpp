@@ -70,8 +70,13 @@ void LetterHandler::GoToComplete(glm::vec3 /*moveTarget*/) {
     glm::vec3 target =
         transform()->localPosition + glm::vec3(0.0f, 1.0f, 0.0f) * CompleteVectorFactor;
     Engine::SceneObject* card = gameObject();
-    Engine::Tweens::LocalMove(*transform(), target, 0.75f).OnComplete([card] {
-        LetterPoolManager::Instance->BackToPool(card);
+    _leaving = true;
+    // A card taken out some other way while it rises (a bin, a reset) may already be in play
+    // again when the rise ends; only the card this rise sent away goes back.
+    const int returns = _returnCount;
+    Engine::Tweens::LocalMove(*transform(), target, 0.75f).OnComplete([this, card, returns] {
+        if (_returnCount == returns)
+            LetterPoolManager::Instance->BackToPool(card);
     });
 }
 

@@ -47,14 +47,23 @@ public:
     // Read-only views for the state report and checks.
     bool IsColliderOn() const;
     bool IsOutlineOn() const;
+    // How often the pool has taken the card back: a holder of the card that remembers this
+    // number can tell that the card left play since, even when the pool has handed it out again.
+    int ReturnCount() const { return _returnCount; }
+    // Its word was completed and it rises on its way back to the pool: it no longer takes part.
+    bool IsLeaving() const { return _leaving; }
 
 private:
-    friend class BoardPrefabs;  // puts the scene values on the template
+    friend class BoardPrefabs;       // puts the scene values on the template
+    friend class LetterPoolManager;  // keeps the card's pool bookkeeping
 
     Engine::Outline* _outline = nullptr;
     float _speed = 0.3f;
     Engine::TextMesh* _letterText = nullptr;
     Engine::BoxCollider* _collider = nullptr;
+    int _returnCount = 0;
+    bool _inPool = false;
+    bool _leaving = false;
 };
 
 }  // namespace Zephyrtiles

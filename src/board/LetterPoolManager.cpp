@@ -21,6 +21,7 @@ void LetterPoolManager::PrepareLetters() {
         auto* handler = card->GetComponent<LetterHandler>();
         handler->LastGridIndex = -1;
         handler->LastWordAreaIndex = -1;
+        handler->_inPool = true;
         card->SetActive(false);
         _letterStack.push_back(card);
         ++_createdCount;
@@ -32,6 +33,7 @@ Engine::SceneObject* LetterPoolManager::GetLetter() {
         PrepareLetters();
     Engine::SceneObject* card = _letterStack.front();
     _letterStack.pop_front();
+    card->GetComponent<LetterHandler>()->_inPool = false;
     card->transform().SetParent(nullptr, true);
     card->SetActive(true);
     return card;
@@ -39,6 +41,12 @@ Engine::SceneObject* LetterPoolManager::GetLetter() {
 
 void LetterPoolManager::BackToPool(Engine::SceneObject* letter) {
     auto* handler = letter->GetComponent<LetterHandler>();
+    // Taken back twice, the card would be handed out twice and stand in two places.
+    if (handler->_inPool)
+        return;
+    handler->_inPool = true;
+    handler->_leaving = false;
+    ++handler->_returnCount;
     handler->InactiveCollider();
     handler->Index = 0;
     handler->GridColumn = 0;

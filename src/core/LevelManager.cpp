@@ -4,6 +4,7 @@
 #include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
 #include "data/DataManager.h"
+#include "input/HammerController.h"
 #include "platform/services/Debug.h"
 #include "ui/CanvasController.h"
 #include "words/WordAreaManager.h"
@@ -44,10 +45,12 @@ void LevelManager::LoadData() {
     // Saved records replace the authored ones before anything is built from them.
     DataManager::Instance->LoadData();
     GenerateLevel(*currentLevel, *GridData, *WordAreaData);
-    // Next come, in this order, the level words into the dictionary controller, the hammer's and
-    // the deal button's use counters from the record (HammerCurrentUseCount and
-    // ExtraHammerUseCount, CurrentLetterCount and ExtraLetterUseCount); those components join the
-    // scene with their own features.
+    // The level words go into the dictionary controller here once it is part of the scene.
+    const LevelDatas& record = currentLevel->LevelDatas;
+    HammerController::Instance->SetCurrentUseCount(record.HammerCurrentUseCount,
+                                                   record.ExtraHammerUseCount);
+    // The deal button's counter follows from CurrentLetterCount and ExtraLetterUseCount once it
+    // counts its deals.
     SetInformation();
     if (currentLevel->LevelDatas.LevelIndex == 1) {
         // The level-one tutorial starts here once it is part of the scene.

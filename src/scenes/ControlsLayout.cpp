@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include "input/DealButtonController.h"
+#include "input/HammerController.h"
+#include "input/InteractionController.h"
+#include "input/TutorialManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
+#include "ui/ParticlePoolManager.h"
+#include "words/CheckButtonController.h"
 
 namespace Zephyrtiles {
 
@@ -14,18 +21,22 @@ namespace {
 
 constexpr float kButtonSize = 1.5f;
 
-Engine::SceneObject* RoundButton(const std::string& tag, float x, glm::vec4 color) {
+// The touch target: a tagged collider, named by its tag.
+Engine::SceneObject* RoundButton(const std::string& tag, float x) {
     Engine::World* world = Engine::World::Current();
     Engine::SceneObject* button = world->CreateObject(tag);
     button->tag = tag;
     button->transform().localPosition = glm::vec3(x, 0.0f, ControlsLayout::kRowZ);
-    auto* mesh = button->AddComponent<Engine::MeshRenderer>();
-    mesh->shape = Engine::MeshShape::Button;
-    mesh->size = glm::vec2(kButtonSize);
-    mesh->material.color = color;
     auto* collider = button->AddComponent<Engine::BoxCollider>();
     collider->size = glm::vec3(kButtonSize, 0.3f, kButtonSize);
     return button;
+}
+
+void Face(Engine::SceneObject* object, glm::vec4 color) {
+    auto* mesh = object->AddComponent<Engine::MeshRenderer>();
+    mesh->shape = Engine::MeshShape::Button;
+    mesh->size = glm::vec2(kButtonSize);
+    mesh->material.color = color;
 }
 
 void Label(Engine::SceneObject* parent, const std::string& text, float size, glm::vec4 color,
@@ -48,6 +59,54 @@ void Icon(Engine::SceneObject* parent, const std::string& sprite, float size, fl
     picture->size = glm::vec2(size);
 }
 
+// The hammer button: its collider stays put while the part that shows it (ButtonMesh) is pressed
+// down during hammer mode; the badge shows the uses left.
+void BuildHammer(const SceneConfig& config) {
+    const SceneConfig::Theme& theme = config.theme;
+    Engine::World* world = Engine::World::Current();
+    Engine::SceneObject* hammer = RoundButton("HammerButton", ControlsLayout::kHammerX);
+    Engine::SceneObject* mesh = world->CreateObject("ButtonMesh", &hammer->transform());
+    Face(mesh, theme.hammerButton);
+    Icon(mesh, "hammer", 0.8f, 0.1f);
+
+    Engine::SceneObject* badge = world->CreateObject("CountBadge", &hammer->transform());
+    badge->transform().localPosition = glm::vec3(0.55f, 0.06f, 0.55f);
+    auto* disc = badge->AddComponent<Engine::MeshRenderer>();
+    disc->shape = Engine::MeshShape::Circle;
+    disc->size = glm::vec2(0.5f);
+    disc->material.color = theme.panel;
+    Engine::SceneObject* count = world->CreateObject("CountText", &badge->transform());
+    count->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
+    auto* text = count->AddComponent<Engine::TextMesh>();
+    text->characterSize = 0.3f;
+    text->color = theme.hudText;
+
+    auto* controller = hammer->AddComponent<HammerController>();
+    controller->_animScaleSize = config.input.hammerAnimScaleSize;
+    controller->_animDuration = config.input.hammerAnimDuration;
+    controller->ButtonMesh = mesh;
+    controller->CountText = text;
+    controller->TotalHammerCount = config.input.TotalHammerCount;
+    controller->ExtraHammerCount = config.input.ExtraHammerCount;
+    controller->ExtraHammerStartCost = config.input.ExtraHammerStartCost;
+    controller->ExtraHammerCostIncreaseFactor = config.input.ExtraHammerCostIncreaseFactor;
+}
+
+// The strike's burst, copied for each strike; a copy plays from the moment it is made.
+Engine::Prefab HammerParticle(const SceneConfig::Theme& theme) {
+    return [color = theme.hammerButton] {
+        Engine::SceneObject* effect = Engine::World::Current()->CreateObject("HammerParticle");
+        auto* burst = effect->AddComponent<Engine::ParticleSystem>();
+        burst->count = 14;
+        burst->duration = 0.8f;
+        burst->speed = 2.4f;
+        burst->particleSize = 0.16f;
+        burst->startColor = color;
+        burst->Play();
+        return effect;
+    };
+}
+
 }  // namespace
 
 void ControlsLayout::Build(const SceneConfig& config) {
@@ -62,18 +121,32 @@ void ControlsLayout::Build(const SceneConfig& config) {
     stripMesh->size = glm::vec2(7.6f, 1.45f);
     stripMesh->material.color = theme.stockArea;
 
-    Engine::SceneObject* deal = RoundButton("DealButton", kDealX, theme.dealButton);
+    Engine::SceneObject* deal = RoundButton("DealButton", kDealX);
+    Face(deal, theme.dealButton);
     Label(deal, "+", 0.9f, theme.buttonText, 0.1f);
     Label(deal, "DEAL", 0.26f, theme.buttonText, -0.45f);
+    auto* dealButton = deal->AddComponent<DealButtonController>();
+    dealButton->TotalLetterCount = config.input.TotalLetterCount;
 
-    Engine::SceneObject* hammer = RoundButton("HammerButton", kHammerX, theme.hammerButton);
-    Icon(hammer, "hammer", 0.8f, 0.1f);
+    BuildHammer(config);
 
-    Engine::SceneObject* bin = RoundButton("Bin", kBinX, theme.bin);
+    Engine::SceneObject* bin = RoundButton("Bin", kBinX);
+    Face(bin, theme.bin);
     Icon(bin, "bin", 0.8f);
 
-    Engine::SceneObject* check = RoundButton("CheckButton", kCheckX, theme.checkButton);
+    Engine::SceneObject* check = RoundButton("CheckButton", kCheckX);
+    Face(check, theme.checkButton);
     Label(check, "CHECK", 0.3f, theme.buttonText);
+    check->AddComponent<CheckButtonController>();
+
+    Engine::World* world = Engine::World::Current();
+    world->CreateObject("InteractionController")->AddComponent<InteractionController>();
+    auto* tutorial = world->CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+    tutorial->FirstLetter = config.input.FirstLetter;
+    tutorial->SecondLetter = config.input.SecondLetter;
+    tutorial->ThirdLetter = config.input.ThirdLetter;
+    auto* effects = world->CreateObject("ParticlePoolManager")->AddComponent<ParticlePoolManager>();
+    effects->HammerParticle = HammerParticle(theme);
 }
 
 }  // namespace Zephyrtiles

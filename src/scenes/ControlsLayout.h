@@ -5,8 +5,9 @@
 namespace Zephyrtiles {
 
 // The play field's controls along the bottom of the screen: the deal, hammer and check buttons
-// and the bin. They are world objects with colliders, tapped through the camera ray like the
-// cards; each carries its tag as its name.
+// and the bin, and what drives them: the touch dispatcher, the tutorial letters its gates compare
+// and the hammer's strike effect. The controls are world objects with colliders, tapped through
+// the camera ray like the cards; each carries its tag as its name.
 class ControlsLayout {
 public:
     // World positions (one world unit is a hundred canvas units; the camera looks down on the

@@ -2,6 +2,10 @@
 
 #include <ostream>
 
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
+#include "data/LetterText.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -9,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GameStateReport.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles {
 
@@ -30,6 +36,43 @@ bool GameCommands::TapPoint(Engine::SceneObject* object, glm::vec2& point) {
     return false;
 }
 
+Engine::SceneObject* GameCommands::FindCard(const std::string& letter) {
+    const GridManager* grid = GridManager::Instance;
+    if (grid == nullptr)
+        return nullptr;
+    const std::string wanted = UpperCase(letter);
+    for (const GridElementHandler* cell : grid->GridElementHandlers) {
+        for (LetterHandler* card : cell->WordCards) {
+            if (card->IsColliderOn() && card->Letter == wanted)
+                return card->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+Engine::SceneObject* GameCommands::FindSlot(long index) {
+    const WordAreaManager* words = WordAreaManager::Instance;
+    if (words == nullptr || index < 0 || index >= static_cast<long>(words->WordHandlers.size()))
+        return nullptr;
+    return words->WordHandlers[static_cast<std::size_t>(index)]->gameObject();
+}
+
+namespace {
+
+// Taps the object as a finger would, or says why it cannot.
+bool Tap(Engine::HeadlessDriver& driver, Engine::SceneObject* object, std::string& error,
+         const std::string& missing) {
+    glm::vec2 point;
+    if (object == nullptr || !GameCommands::TapPoint(object, point)) {
+        error = missing;
+        return false;
+    }
+    driver.TapScreen(point);
+    return true;
+}
+
+}  // namespace
+
 void GameCommands::Register(Engine::HeadlessDriver& driver) {
     driver.AddCommand("state", [&driver](const std::vector<std::string>& args, std::string& error) {
         if (!args.empty()) {
@@ -45,30 +88,37 @@ void GameCommands::Register(Engine::HeadlessDriver& driver) {
                               error = "tap-object: expected one object name";
                               return false;
                           }
-                          Engine::SceneObject* object = Engine::World::Current()->Find(args[0]);
-                          glm::vec2 point;
-                          if (object == nullptr || !GameCommands::TapPoint(object, point)) {
-                              error = "tap-object: no active object named '" + args[0] +
-                                      "' with a collider or a rectangle";
+                          return Tap(driver, Engine::World::Current()->Find(args[0]), error,
+                                     "tap-object: no active object named '" + args[0] +
+                                         "' with a collider or a rectangle");
+                      });
+    driver.AddCommand("tap-card",
+                      [&driver](const std::vector<std::string>& args, std::string& error) {
+                          if (args.size() != 1 || args[0].empty()) {
+                              error = "tap-card: expected one letter";
                               return false;
                           }
-                          driver.TapScreen(point);
-                          return true;
+                          return Tap(driver, FindCard(args[0]), error,
+                                     "tap-card: no touchable card shows '" + args[0] + "'");
                       });
+    driver.AddCommand(
+        "tap-slot", [&driver](const std::vector<std::string>& args, std::string& error) {
+            long index = 0;
+            if (args.size() != 1 || !Engine::HeadlessDriver::ParseInt(args[0], index)) {
+                error = "tap-slot: expected one slot index";
+                return false;
+            }
+            return Tap(driver, FindSlot(index), error, "tap-slot: no slot " + args[0]);
+        });
     driver.AddCommand("press", [&driver](const std::vector<std::string>& args, std::string& error) {
         if (args.size() != 1) {
             error = "press: expected one button name";
             return false;
         }
         Engine::SceneObject* object = Engine::World::Current()->Find(args[0]);
-        glm::vec2 point;
-        if (object == nullptr || object->GetComponent<Engine::Button>() == nullptr ||
-            !GameCommands::TapPoint(object, point)) {
-            error = "press: no active canvas button named '" + args[0] + "'";
-            return false;
-        }
-        driver.TapScreen(point);
-        return true;
+        if (object != nullptr && object->GetComponent<Engine::Button>() == nullptr)
+            object = nullptr;
+        return Tap(driver, object, error, "press: no active canvas button named '" + args[0] + "'");
     });
 }
 

@@ -7,9 +7,13 @@
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
 #include "data/RecordJson.h"
+#include "input/DealButtonController.h"
+#include "input/HammerController.h"
+#include "input/InteractionController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
+#include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
 
@@ -93,6 +97,41 @@ void AddSlots(nlohmann::json& state) {
     state["slots"] = slots;
 }
 
+// The player's selection, the hammer mode, the tools' counters and the purchase panels.
+void AddInput(nlohmann::json& state) {
+    if (const InteractionController* input = InteractionController::instance) {
+        const LetterHandler* card = input->CurrentLetter();
+        state["selection"] = nullptr;
+        if (card != nullptr) {
+            const bool inSlot = card->LastWordAreaIndex != -1;
+            state["selection"] = {
+                {"letter", card->Letter},
+                {"where", inSlot ? "slot" : "board"},
+                {"index", inSlot ? card->LastWordAreaIndex : card->LastGridIndex}};
+        }
+        state["hammerActive"] = input->IsHammerActive;
+    }
+    if (const HammerController* hammer = HammerController::Instance) {
+        state["hammer"] = {{"left", hammer->TotalHammerCount - hammer->GetCurrentUseCount()},
+                           {"price", hammer->ExtraHammerCurrentCost}};
+    }
+    if (const DealButtonController* deal = DealButtonController::Instance) {
+        // The price joins with the deal button's purchases.
+        state["deal"] = {{"left", deal->TotalLetterCount - deal->GetCurrentUseCount()},
+                         {"price", nullptr},
+                         {"canPress", deal->CanPress}};
+    }
+    if (const CheckButtonController* check = CheckButtonController::Instance)
+        state["check"] = {{"canPress", check->CanPress}};
+    if (const CanvasController* hud = CanvasController::instance) {
+        auto shown = [](const Engine::SceneObject* panel) {
+            return panel != nullptr && panel->activeInHierarchy();
+        };
+        state["panels"]["hammer"] = shown(hud->hammerPanel);
+        state["panels"]["letter"] = shown(hud->letterPanel);
+    }
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -104,6 +143,7 @@ nlohmann::json GameStateReport::Build() {
     AddHud(state);
     AddBoard(state);
     AddSlots(state);
+    AddInput(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

@@ -146,10 +146,11 @@ Engine::SceneObject* PurchasePanel(const std::string& name, Transform* canvas,
 }
 
 void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
-    PurchasePanel("HammerPanel", canvas, "hammer", "BuyHammerButton", "CloseHammerPanelButton",
-                  theme);
+    hud.hammerPanel = PurchasePanel("HammerPanel", canvas, "hammer", "BuyHammerButton",
+                                    "CloseHammerPanelButton", theme);
     Engine::SceneObject* letters = PurchasePanel("LetterPanel", canvas, "coin", "BuyLetterButton",
                                                  "CloseLetterPanelButton", theme);
+    hud.letterPanel = letters;
     DialogButton("EndGameButton", &letters->transform(), {0, -330}, "RESTART", theme.hammerButton,
                  theme);
 

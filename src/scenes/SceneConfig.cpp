@@ -81,7 +81,41 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"WordHandler", "lockTextSize", &c.wordArea.lockTextSize},
         {"WordHandler", "slotFill", &c.wordArea.slotFill},
         {"WordHandler", "letterHeight", &c.wordArea.letterHeight},
+
+        {"HammerController", "_animScaleSize", &c.input.hammerAnimScaleSize},
+        {"HammerController", "_animDuration", &c.input.hammerAnimDuration},
+        {"HammerController", "TotalHammerCount", &c.input.TotalHammerCount},
+        {"HammerController", "ExtraHammerCount", &c.input.ExtraHammerCount},
+        {"HammerController", "ExtraHammerStartCost", &c.input.ExtraHammerStartCost},
+        {"HammerController", "ExtraHammerCostIncreaseFactor",
+         &c.input.ExtraHammerCostIncreaseFactor},
+        {"DealButtonController", "TotalLetterCount", &c.input.TotalLetterCount},
+        {"TutorialManager", "FirstLetter", &c.input.FirstLetter},
+        {"TutorialManager", "SecondLetter", &c.input.SecondLetter},
+        {"TutorialManager", "ThirdLetter", &c.input.ThirdLetter},
     };
+}
+
+// A negative allowance or price would hand out uses or currency instead of counting them.
+void CheckInput(SceneValues& values, const SceneConfig::Input& input) {
+    struct Count {
+        const char* component;
+        const char* field;
+        int value;
+    };
+    const Count counts[] = {
+        {"HammerController", "TotalHammerCount", input.TotalHammerCount},
+        {"HammerController", "ExtraHammerCount", input.ExtraHammerCount},
+        {"HammerController", "ExtraHammerStartCost", input.ExtraHammerStartCost},
+        {"HammerController", "ExtraHammerCostIncreaseFactor", input.ExtraHammerCostIncreaseFactor},
+        {"DealButtonController", "TotalLetterCount", input.TotalLetterCount},
+    };
+    for (const Count& count : counts) {
+        if (count.value < 0) {
+            values.Fail(count.component, count.field,
+                        "is " + std::to_string(count.value) + ", expected 0 or more");
+        }
+    }
 }
 
 }  // namespace
@@ -103,6 +137,7 @@ bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std
             "WordHandler", "slotFill",
             "is " + std::to_string(config.wordArea.slotFill) + ", expected more than 0, at most 1");
     }
+    CheckInput(values, config.input);
     errors = values.errors();
     return errors.empty();
 }

@@ -101,6 +101,23 @@ struct SceneConfig {
         float letterHeight = 0.05f;  // the card's point above the slot
     } wordArea;
 
+    // The touch dispatcher's tools and the tutorial letters its gates compare.
+    struct Input {
+        // HammerController
+        float hammerAnimScaleSize = 0.55f;  // Y scale of the button while hammer mode is on
+        float hammerAnimDuration = 0.15f;
+        int TotalHammerCount = 3;
+        int ExtraHammerCount = 3;
+        int ExtraHammerStartCost = 200;
+        int ExtraHammerCostIncreaseFactor = 100;
+        // DealButtonController
+        int TotalLetterCount = 10;
+        // TutorialManager: the tutorial level's word, in the order of its steps.
+        std::string FirstLetter = "T";
+        std::string SecondLetter = "W";
+        std::string ThirdLetter = "O";
+    } input;
+
     // Reads every value; false with the messages (file, component, field) when any is broken.
     static bool Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors);
 };

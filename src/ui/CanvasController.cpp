@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/SceneIndex.h"
 #include "data/DataManager.h"
+#include "input/HammerController.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Debug.h"
@@ -165,7 +166,8 @@ void CanvasController::RestartLevel() {
     Zephyrtiles::DataManager::Instance->SaveEverything();
     // The save holds the emptied board; the new deal goes into the next one.
     Zephyrtiles::GridManager::Instance->GenerateLevelWords(*levels->currentLevel);
-    // Then both tools return to their full allowance, hammer first, once they are in the scene.
+    Zephyrtiles::HammerController::Instance->SetCurrentUseCount(0, 0);
+    // The deal button's SetCurrentUseCount(0, 0) follows once it counts its deals.
 }
 
 void CanvasController::ActivateTutorialHand() {

@@ -55,6 +55,10 @@ public:
     Engine::SceneObject* failPanel = nullptr;
     Engine::SceneObject* finishPanel = nullptr;
 
+    // Purchase panels
+    Engine::SceneObject* hammerPanel = nullptr;
+    Engine::SceneObject* letterPanel = nullptr;
+
     int maxLevel = 10;
     int loopStartLevel = 10;
     bool isFixedLevel = false;
@@ -103,6 +107,8 @@ public:
     void RestartLevel();
     void ActivateTutorialHand();
     void DeactivateTutorialHand();
+    void OpenHammerPanel(float waitTime);
+    void OpenLetterPanel(float waitTime);
 
     // Theme colours for the HUD backgrounds and the camera.
     void SetColorUIObjects(Engine::Color uiColor, Engine::Color backgroundColor);

@@ -1,9 +1,5 @@
-#include <sstream>
-
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessDriver.h"
-#include "scenes/GameCommands.h"
 #include "support/GameFixture.h"
 
 namespace Zephyrtiles::Testing {
@@ -14,18 +10,7 @@ protected:
     void SetUp() override { Open(SceneIndex::kBoot); }
 
     std::vector<nlohmann::json> RunScript(const std::string& script, int expectedStatus = 0) {
-        std::ostringstream out;
-        std::ostringstream errors;
-        Engine::HeadlessDriver driver(world(), out);
-        GameCommands::Register(driver);
-        std::istringstream in(script);
-        EXPECT_EQ(driver.Run(in, "script", errors), expectedStatus) << errors.str();
-        lastErrors = errors.str();
-        std::vector<nlohmann::json> lines;
-        std::istringstream text(out.str());
-        for (std::string line; std::getline(text, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return GameFixture::RunScript(script, expectedStatus, &lastErrors);
     }
     std::string lastErrors;
 };

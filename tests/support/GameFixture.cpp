@@ -1,5 +1,8 @@
 #include "support/GameFixture.h"
 
+#include <sstream>
+
+#include "platform/headless/HeadlessDriver.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Debug.h"
@@ -69,7 +72,18 @@ void GameFixture::TapCanvas(float x, float y) {
 }
 
 bool GameFixture::TapObject(const std::string& name) {
-    Engine::SceneObject* object = world().Find(name);
+    return Tap(world().Find(name));
+}
+
+bool GameFixture::TapCard(const std::string& letter) {
+    return Tap(GameCommands::FindCard(letter));
+}
+
+bool GameFixture::TapSlot(int index) {
+    return Tap(GameCommands::FindSlot(index));
+}
+
+bool GameFixture::Tap(Engine::SceneObject* object) {
     glm::vec2 p;
     if (object == nullptr || !GameCommands::TapPoint(object, p))
         return false;
@@ -84,6 +98,22 @@ bool GameFixture::Press(const std::string& button) {
     if (object == nullptr || object->GetComponent<Engine::Button>() == nullptr)
         return false;
     return TapObject(button);
+}
+
+std::vector<nlohmann::json> GameFixture::RunScript(const std::string& script, int expectedStatus,
+                                                   std::string* errors) {
+    std::ostringstream out;
+    std::ostringstream messages;
+    Engine::HeadlessDriver driver(world(), out);
+    GameCommands::Register(driver);
+    std::istringstream in(script);
+    EXPECT_EQ(driver.Run(in, "script", messages), expectedStatus) << messages.str();
+    if (errors != nullptr)
+        *errors = messages.str();
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(out.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 std::filesystem::path GameFixture::EditableAssets() {

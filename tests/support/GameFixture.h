@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,14 @@ protected:
     // Taps the centre of the named object's collider or rectangle; false when there is none.
     bool TapObject(const std::string& name);
     bool Press(const std::string& button);
+    // The touchable top card showing the letter, first in board order; the slot with index i.
+    bool TapCard(const std::string& letter);
+    bool TapSlot(int index);
+
+    // Runs a headless script with the game's commands; its state lines, parsed. The driver's
+    // messages go to `errors` when given.
+    std::vector<nlohmann::json> RunScript(const std::string& script, int expectedStatus = 0,
+                                          std::string* errors = nullptr);
 
     // A copy of the assets (made on first use, then used by every Open) that a test may edit.
     std::filesystem::path EditableAssets();
@@ -55,6 +64,8 @@ protected:
     std::filesystem::path assetDir = FixtureAssetDir();
 
 private:
+    bool Tap(Engine::SceneObject* object);
+
     TempDir _data;
     std::unique_ptr<AssetCopy> _assetsCopy;
     std::unique_ptr<GameSession> _session;

@@ -175,11 +175,15 @@ void SceneRenderer::DrawMesh(Pass& pass, SceneObject* object) {
             painter.Band(shape, true, -std::max(1.5f, side * 0.06f), 0.0f,
                          ShapePainter::Shade(color, 0.72f));
             break;
-        case MeshShape::Button:
-            painter.Fill(shape, color);
-            painter.Band(shape, true, -std::max(2.0f, side * 0.07f), 0.0f,
-                         ShapePainter::Shade(color, 0.68f));
+        case MeshShape::Button: {
+            // Seen from above a button's height does not show, so a button squashed along Y is
+            // drawn pressed in: a darker face inside a wider rim.
+            float pressed = 1.0f - std::clamp(std::fabs(t.lossyScale().y), 0.0f, 1.0f);
+            painter.Fill(shape, ShapePainter::Shade(color, 1.0f - 0.3f * pressed));
+            painter.Band(shape, true, -std::max(2.0f, side * (0.07f + 0.12f * pressed)), 0.0f,
+                         ShapePainter::Shade(color, 0.68f - 0.2f * pressed));
             break;
+        }
         case MeshShape::Hexagon:
             // A thin darker edge keeps neighbouring cells apart.
             painter.Fill(shape, color);

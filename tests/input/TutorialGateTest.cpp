@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "input/DealButtonController.h"
+#include "input/InputFixture.h"
+#include "input/TutorialManager.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+// The fixture's first level is the tutorial level: C, A and T on cells 0 to 2. Its steps place
+// C, T and A into slots 0 to 2, swap T and A, and check.
+class TutorialGateTest : public GameFixture {
+protected:
+    void SetUp() override {
+        EditAsset("scene.json", [](nlohmann::json& scene) {
+            scene["TutorialManager"] = {
+                {"FirstLetter", "C"}, {"SecondLetter", "T"}, {"ThirdLetter", "A"}};
+        });
+        GameFixture::SetUp();
+        Step(1.0f);
+    }
+
+    static int TutorialStep() { return TutorialManager::Instance->TutorialStepCount; }
+    static nlohmann::json State() { return GameStateReport::Build(); }
+
+    // Taps and lets the card land; true when the tutorial moved on.
+    bool Advances(const std::string& tap) {
+        const int before = TutorialStep();
+        const std::string arg = tap.substr(tap.find(' ') + 1);
+        const bool tapped = tap.rfind("card", 0) == 0   ? TapCard(arg)
+                            : tap.rfind("slot", 0) == 0 ? TapSlot(std::stoi(arg))
+                                                        : TapObject(arg);
+        EXPECT_TRUE(tapped) << tap;
+        Step(0.4f);
+        return TutorialStep() == before + 1;
+    }
+};
+
+TEST_F(TutorialGateTest, EachStepLetsThroughOnlyTheTapItAsksFor) {
+    // Nothing starts the steps yet: at step 0 no card can be taken.
+    EXPECT_FALSE(Advances("card C"));
+    EXPECT_TRUE(State()["selection"].is_null());
+    TutorialManager::Instance->TutorialStepCount = 1;
+
+    const struct {
+        const char* wrong;
+        const char* right;
+    } steps[] = {
+        {"card A", "card C"},  // 1: the first letter
+        {"slot 1", "slot 0"},  // 2: into slot 0
+        {"card A", "card T"},  // 3: the second letter
+        {"slot 2", "slot 1"},  // 4: into slot 1
+        {"slot 0", "card A"},  // 5: the third letter (a tap on C in slot 0 would select it)
+        {"slot 3", "slot 2"},  // 6: into slot 2
+        {"slot 0", "slot 1"},  // 7: the second letter, now in slot 1
+        {"slot 0", "slot 2"},  // 8: the third letter in slot 2, which swaps them
+    };
+    for (const auto& step : steps) {
+        const int at = TutorialStep();
+        EXPECT_FALSE(Advances(step.wrong)) << "step " << at << ": " << step.wrong;
+        EXPECT_EQ(TutorialStep(), at);
+        EXPECT_TRUE(Advances(step.right)) << "step " << at << ": " << step.right;
+    }
+    const nlohmann::json slots = State()["slots"];
+    EXPECT_EQ(slots[0]["letter"], "C");
+    EXPECT_EQ(slots[1]["letter"], "A");
+    EXPECT_EQ(slots[2]["letter"], "T");
+
+    ASSERT_EQ(TutorialStep(), 9);
+    Advances("object CheckButton");
+    EXPECT_TRUE(TutorialManager::Instance->TutorialDone);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(TutorialManager::kTutorialDoneKey), 1);
+}
+
+TEST_F(TutorialGateTest, LocksAndTheHammerWaitWhileTheDealButtonIsPressedEvenWhenLocked) {
+    TutorialManager::Instance->TutorialStepCount = 1;
+    ASSERT_TRUE(TapObject("HammerButton"));
+    EXPECT_EQ(State()["hammerActive"], false);
+    // The deal counter is spent until the level restores it, so the press shows the letter panel.
+    DealButtonController::Instance->CanPress = false;
+    ASSERT_TRUE(TapObject("DealButton"));
+    EXPECT_EQ(State()["panels"]["letter"], true);
+}
+
+TEST_F(TutorialGateTest, AFinishedTutorialGatesNothing) {
+    TutorialManager::Instance->TutorialDone = true;
+    ASSERT_TRUE(TapCard("A"));
+    EXPECT_EQ(State()["selection"]["letter"], "A");
+    ASSERT_TRUE(TapObject("HammerButton"));
+    EXPECT_EQ(State()["hammerActive"], true);
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing
