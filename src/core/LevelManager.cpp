@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "data/DataManager.h"
 #include "input/HammerController.h"
+#include "input/TutorialManager.h"
 #include "platform/services/Debug.h"
 #include "ui/CanvasController.h"
 #include "words/WordAreaManager.h"
@@ -53,7 +54,7 @@ void LevelManager::LoadData() {
     // counts its deals.
     SetInformation();
     if (currentLevel->LevelDatas.LevelIndex == 1) {
-        // The level-one tutorial starts here once it is part of the scene.
+        TutorialManager::Instance->StartTutorial();
     } else {
         CanvasController::instance->DeactivateTutorialHand();
     }

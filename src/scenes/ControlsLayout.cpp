@@ -142,6 +142,7 @@ void ControlsLayout::Build(const SceneConfig& config) {
     Engine::World* world = Engine::World::Current();
     world->CreateObject("InteractionController")->AddComponent<InteractionController>();
     auto* tutorial = world->CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+    tutorial->TutorialStartDelay = config.input.TutorialStartDelay;
     tutorial->FirstLetter = config.input.FirstLetter;
     tutorial->SecondLetter = config.input.SecondLetter;
     tutorial->ThirdLetter = config.input.ThirdLetter;

@@ -10,7 +10,10 @@
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "input/InteractionController.h"
+#include "input/TutorialManager.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 #include "words/CheckButtonController.h"
@@ -132,6 +135,25 @@ void AddInput(nlohmann::json& state) {
     }
 }
 
+void AddTutorial(nlohmann::json& state) {
+    const TutorialManager* tutorial = TutorialManager::Instance;
+    const CanvasController* hud = CanvasController::instance;
+    if (tutorial == nullptr || hud == nullptr)
+        return;
+    const bool shown = hud->tutorialPanel != nullptr && hud->tutorialPanel->activeInHierarchy() &&
+                       hud->clickedTutorialPanel != nullptr &&
+                       hud->clickedTutorialPanel->activeInHierarchy();
+    nlohmann::json hand = nullptr;
+    if (hud->handIcon != nullptr) {
+        const glm::vec2 at = hud->handIcon->anchoredPosition();
+        hand = {{"x", at.x}, {"y", at.y}};
+    }
+    state["tutorial"] = {{"step", tutorial->TutorialStepCount},
+                         {"done", tutorial->TutorialDone},
+                         {"handShown", shown},
+                         {"hand", hand}};
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -144,6 +166,7 @@ nlohmann::json GameStateReport::Build() {
     AddBoard(state);
     AddSlots(state);
     AddInput(state);
+    AddTutorial(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

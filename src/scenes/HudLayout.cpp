@@ -176,6 +176,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfi
                                            {160, 160}, glm::vec4(1.0f));
     hand->sprite = "hand";
     hud.clickedTutorialPanel = hand->gameObject();
+    hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"HammerController", "ExtraHammerCostIncreaseFactor",
          &c.input.ExtraHammerCostIncreaseFactor},
         {"DealButtonController", "TotalLetterCount", &c.input.TotalLetterCount},
+        {"TutorialManager", "TutorialStartDelay", &c.input.TutorialStartDelay},
         {"TutorialManager", "FirstLetter", &c.input.FirstLetter},
         {"TutorialManager", "SecondLetter", &c.input.SecondLetter},
         {"TutorialManager", "ThirdLetter", &c.input.ThirdLetter},

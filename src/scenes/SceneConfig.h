@@ -113,9 +113,12 @@ struct SceneConfig {
         // DealButtonController
         int TotalLetterCount = 10;
         // TutorialManager: the tutorial level's word, in the order of its steps.
+        // The hand points at the first, second and third letters as dealt; the swap of the
+        // second and third then spells the level's word in the other order (TOW: TWO).
+        float TutorialStartDelay = 2.0f;
         std::string FirstLetter = "T";
-        std::string SecondLetter = "W";
-        std::string ThirdLetter = "O";
+        std::string SecondLetter = "O";
+        std::string ThirdLetter = "W";
     } input;
 
     // Reads every value; false with the messages (file, component, field) when any is broken.

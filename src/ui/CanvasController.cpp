@@ -16,6 +16,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "words/WordAreaManager.h"
 
@@ -173,6 +174,11 @@ void CanvasController::RestartLevel() {
 void CanvasController::ActivateTutorialHand() {
     Show(tutorialPanel, true);
     Show(clickedTutorialPanel, true);
+}
+
+void CanvasController::SetTutorialHandPos(glm::vec3 pos) {
+    if (handIcon != nullptr)
+        handIcon->SetAnchoredPosition(glm::vec2(pos.x, pos.y));
 }
 
 void CanvasController::DeactivateTutorialHand() {

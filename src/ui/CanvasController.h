@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Image;
+class RectTransform;
 class Slider;
 class Text;
 class Transform;
@@ -27,6 +28,7 @@ public:
     // Tutorial hand and panels
     Engine::SceneObject* tutorialPanel = nullptr;
     Engine::SceneObject* clickedTutorialPanel = nullptr;
+    Engine::RectTransform* handIcon = nullptr;  // the hand inside the tap hint
     Engine::SceneObject* endlessTutorialPanel = nullptr;
     Engine::SceneObject* horizontalTutorialPanel = nullptr;
 
@@ -106,6 +108,8 @@ public:
     void NextLevel();
     void RestartLevel();
     void ActivateTutorialHand();
+    // Places the hand at a canvas point (x, y); z is ignored.
+    void SetTutorialHandPos(glm::vec3 pos);
     void DeactivateTutorialHand();
     void OpenHammerPanel(float waitTime);
     void OpenLetterPanel(float waitTime);

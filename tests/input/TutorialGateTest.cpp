@@ -3,7 +3,10 @@
 #include "input/DealButtonController.h"
 #include "input/InputFixture.h"
 #include "input/TutorialManager.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/CanvasController.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -18,7 +21,11 @@ protected:
                 {"FirstLetter", "C"}, {"SecondLetter", "T"}, {"ThirdLetter", "A"}};
         });
         GameFixture::SetUp();
-        Step(1.0f);
+    }
+    // The opening routine runs its first step 2.0 s after the level starts.
+    void OpenTutorial() {
+        Step(2.0f);
+        ASSERT_EQ(TutorialStep(), 1);
     }
 
     static int TutorialStep() { return TutorialManager::Instance->TutorialStepCount; }
@@ -38,10 +45,19 @@ protected:
 };
 
 TEST_F(TutorialGateTest, EachStepLetsThroughOnlyTheTapItAsksFor) {
-    // Nothing starts the steps yet: at step 0 no card can be taken.
+    // Before the opening no card can be taken; the first step comes 2.0 s in, and its hand
+    // 0.5 s later, pointing at the first letter.
+    Step(1.0f);
     EXPECT_FALSE(Advances("card C"));
     EXPECT_TRUE(State()["selection"].is_null());
-    TutorialManager::Instance->TutorialStepCount = 1;
+    Step(0.65f);
+    EXPECT_EQ(TutorialStep(), 1);
+    CanvasController* hud = CanvasController::instance;
+    EXPECT_FALSE(hud->tutorialPanel->activeSelf()) << "the step pause";
+    Step(0.5f);
+    EXPECT_TRUE(hud->tutorialPanel->activeSelf());
+    EXPECT_TRUE(hud->clickedTutorialPanel->activeSelf());
+    EXPECT_EQ(hud->handIcon->anchoredPosition(), glm::vec2(-40.0f, 270.0f));
 
     const struct {
         const char* wrong;
@@ -71,10 +87,18 @@ TEST_F(TutorialGateTest, EachStepLetsThroughOnlyTheTapItAsksFor) {
     Advances("object CheckButton");
     EXPECT_TRUE(TutorialManager::Instance->TutorialDone);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(TutorialManager::kTutorialDoneKey), 1);
+    EXPECT_FALSE(hud->tutorialPanel->activeSelf());
+
+    // A device that completed it plays the tutorial level without the steps and the hand.
+    Restart();
+    Step(3.0f);
+    EXPECT_TRUE(TutorialManager::Instance->TutorialDone);
+    EXPECT_EQ(TutorialStep(), 0);
+    EXPECT_FALSE(CanvasController::instance->tutorialPanel->activeSelf());
 }
 
 TEST_F(TutorialGateTest, LocksAndTheHammerWaitWhileTheDealButtonIsPressedEvenWhenLocked) {
-    TutorialManager::Instance->TutorialStepCount = 1;
+    OpenTutorial();
     ASSERT_TRUE(TapObject("HammerButton"));
     EXPECT_EQ(State()["hammerActive"], false);
     // The deal counter is spent until the level restores it, so the press shows the letter panel.
@@ -84,6 +108,7 @@ TEST_F(TutorialGateTest, LocksAndTheHammerWaitWhileTheDealButtonIsPressedEvenWhe
 }
 
 TEST_F(TutorialGateTest, AFinishedTutorialGatesNothing) {
+    OpenTutorial();
     TutorialManager::Instance->TutorialDone = true;
     ASSERT_TRUE(TapCard("A"));
     EXPECT_EQ(State()["selection"]["letter"], "A");
