@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "platform/services/Debug.h"
 #include "ui/CanvasController.h"
+#include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
 namespace Zephyrtiles {
@@ -44,10 +45,10 @@ void LevelManager::LoadData() {
     // Saved records replace the authored ones before anything is built from them.
     DataManager::Instance->LoadData();
     GenerateLevel(*currentLevel, *GridData, *WordAreaData);
-    // Next come, in this order, the level words into the dictionary controller, the hammer's and
-    // the deal button's use counters from the record (HammerCurrentUseCount and
-    // ExtraHammerUseCount, CurrentLetterCount and ExtraLetterUseCount); those components join the
-    // scene with their own features.
+    VocabularyController::Instance->LoadLevelWords(currentLevel->LevelDatas.LevelWords);
+    // Next come, in this order, the hammer's and the deal button's use counters from the record
+    // (HammerCurrentUseCount and ExtraHammerUseCount, CurrentLetterCount and
+    // ExtraLetterUseCount); those components join the scene with their own features.
     SetInformation();
     if (currentLevel->LevelDatas.LevelIndex == 1) {
         // The level-one tutorial starts here once it is part of the scene.
