@@ -71,6 +71,8 @@ void AddBoard(nlohmann::json& state) {
                              {"touchable", touchable}});
         }
         state["board"] = cells;
+        // The letters still to be dealt for the word being supplied, front first.
+        state["currentWord"] = grid->CurrentWord;
     }
     if (const LetterPoolManager* pool = LetterPoolManager::Instance) {
         state["poolIdle"] = pool->IdleCount();
