@@ -4,6 +4,7 @@
 #include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
 #include "data/DataManager.h"
+#include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "platform/services/Debug.h"
 #include "ui/CanvasController.h"
@@ -50,8 +51,8 @@ void LevelManager::LoadData() {
     const LevelDatas& record = currentLevel->LevelDatas;
     HammerController::Instance->SetCurrentUseCount(record.HammerCurrentUseCount,
                                                    record.ExtraHammerUseCount);
-    // The deal button's counter follows from CurrentLetterCount and ExtraLetterUseCount once it
-    // counts its deals.
+    DealButtonController::Instance->SetCurrentUseCount(record.CurrentLetterCount,
+                                                       record.ExtraLetterUseCount);
     SetInformation();
     if (currentLevel->LevelDatas.LevelIndex == 1) {
         // The level-one tutorial starts here once it is part of the scene.

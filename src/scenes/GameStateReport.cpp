@@ -118,9 +118,8 @@ void AddInput(nlohmann::json& state) {
                            {"price", hammer->ExtraHammerCurrentCost}};
     }
     if (const DealButtonController* deal = DealButtonController::Instance) {
-        // The price joins with the deal button's purchases.
         state["deal"] = {{"left", deal->TotalLetterCount - deal->GetCurrentUseCount()},
-                         {"price", nullptr},
+                         {"price", deal->ExtraLetterCurrentCost},
                          {"canPress", deal->CanPress}};
     }
     if (const CheckButtonController* check = CheckButtonController::Instance)
