@@ -44,6 +44,9 @@ public:
     void ResetAllHandler(bool isWin);
     glm::vec3 GetLetterPosition(const std::string& firstLetter) const;
     void ControlLockGridElementsOpenable();
+    // Deals one letter from the deal button onto an open cell: the missing letters of a word that
+    // fits the word area, one per deal, or a letter of the unfound target words.
+    void GenerateNewLetters(glm::vec3 dealButtonPos);
 
 protected:
     void Awake() override;
@@ -51,6 +54,18 @@ protected:
 
 private:
     friend class BoardPrefabs;  // puts the scene values on the manager
+
+    // Active and not locked, in board order.
+    std::vector<GridElementHandler*> OpenCells() const;
+    std::vector<std::string> GetNotFindWord() const;
+    std::vector<std::string> GetWordAreaLetters() const;
+    std::vector<std::string> FindWordFromList(
+        const std::vector<std::string>& wordAreaLetter,
+        const std::vector<GridElementHandler*>& activeGridElementHandler);
+    bool IsThereLetterOnWordArea(const std::string& letter,
+                                 const std::vector<GridElementHandler*>& activeGridElementHandler);
+    int FindEmptyWordArea(const std::vector<GridElementHandler*>& activeGridElementHandler) const;
+    std::string RandomAlphabetLetter() const;
 
     int GridSizeX = 0;
     int GridSizeZ = 0;

@@ -4,10 +4,12 @@
 #include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
 #include "data/DataManager.h"
+#include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "input/TutorialManager.h"
 #include "platform/services/Debug.h"
 #include "ui/CanvasController.h"
+#include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
 namespace Zephyrtiles {
@@ -46,12 +48,12 @@ void LevelManager::LoadData() {
     // Saved records replace the authored ones before anything is built from them.
     DataManager::Instance->LoadData();
     GenerateLevel(*currentLevel, *GridData, *WordAreaData);
-    // The level words go into the dictionary controller here once it is part of the scene.
+    VocabularyController::Instance->LoadLevelWords(currentLevel->LevelDatas.LevelWords);
     const LevelDatas& record = currentLevel->LevelDatas;
     HammerController::Instance->SetCurrentUseCount(record.HammerCurrentUseCount,
                                                    record.ExtraHammerUseCount);
-    // The deal button's counter follows from CurrentLetterCount and ExtraLetterUseCount once it
-    // counts its deals.
+    DealButtonController::Instance->SetCurrentUseCount(record.CurrentLetterCount,
+                                                       record.ExtraLetterUseCount);
     SetInformation();
     if (currentLevel->LevelDatas.LevelIndex == 1) {
         TutorialManager::Instance->StartTutorial();

@@ -1,6 +1,20 @@
 #include "input/DealButtonController.h"
 
+#include <string>
+
+#include "board/GridManager.h"
+#include "core/LevelManager.h"
+#include "platform/render/TextMesh.h"
+#include "platform/tween/Tween.h"
+#include "words/CheckButtonController.h"
+
 namespace Zephyrtiles {
+
+namespace {
+LevelDatas& Record() {
+    return LevelManager::instance->currentLevel->LevelDatas;
+}
+}  // namespace
 
 void DealButtonController::Awake() {
     Instance = this;
@@ -13,8 +27,53 @@ void DealButtonController::OnDestroy() {
         Instance = nullptr;
 }
 
+void DealButtonController::SetCurrentUseCount(int totalCount, int extraLetterUseCount) {
+    ExtraLetterUseCount = extraLetterUseCount;
+    _currentUseCount = totalCount;
+    ShowDealsLeft();
+    ExtraLetterCurrentCost =
+        ExtraLetterStartCost + ExtraLetterUseCount * ExtraLetterCostIncreaseFactor;
+    Record().CurrentLetterCount = _currentUseCount;
+    Record().ExtraLetterUseCount = ExtraLetterUseCount;
+}
+
+void DealButtonController::DecreaseUseCount() {
+    ExtraLetterUseCount += 1;
+    _currentUseCount -= ExtraLetterCount;
+    ShowDealsLeft();
+    ExtraLetterCurrentCost += ExtraLetterCostIncreaseFactor;
+    Record().CurrentLetterCount = _currentUseCount;
+    Record().ExtraLetterUseCount = ExtraLetterUseCount;
+}
+
+void DealButtonController::IncreaseUseCount() {
+    _currentUseCount += 1;
+    ShowDealsLeft();
+    Record().CurrentLetterCount = _currentUseCount;
+}
+
 void DealButtonController::PressButton() {
-    // The squash animation and the deal join with the letter dealing.
+    // Counted at once: the tutorial lets taps through mid-press, and each must see this deal.
+    CanPress = false;
+    IncreaseUseCount();
+    CheckButtonController::Instance->CanPress = false;
+    // No ease is chosen, so the tweening default applies to both halves. The tweens die with the
+    // button, so the callbacks never reach a destroyed controller.
+    Engine::Tweens::ScaleY(*transform(), _animScaleSize, _animDuration).OnComplete([this] {
+        GenerateNewLetters();
+        Engine::Tweens::ScaleY(*transform(), 1.0f, _animDuration).OnComplete([this] {
+            CanPress = true;
+            CheckButtonController::Instance->CanPress = true;
+        });
+    });
+}
+
+void DealButtonController::GenerateNewLetters() {
+    GridManager::Instance->GenerateNewLetters(transform()->position());
+}
+
+void DealButtonController::ShowDealsLeft() {
+    CountText->text = std::to_string(TotalLetterCount - _currentUseCount);
 }
 
 }  // namespace Zephyrtiles

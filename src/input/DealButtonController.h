@@ -2,20 +2,37 @@
 
 #include "platform/scene/Component.h"
 
+namespace Engine {
+class TextMesh;
+}
+
 namespace Zephyrtiles {
 
-// The deal button's press lock and use counter, as the touch dispatcher reads them. The press
-// (its squash and the deal of a new letter) and the counter's restore, purchase and texts join
-// with the letter dealing.
+// The deal button: each press squashes the button and, at the bottom of the squash, has the board
+// deal one new letter. It counts the deals per level against its allowance, keeps the count in the
+// level record and sells more deals at a rising price. The touch dispatcher decides between
+// pressing and buying.
 class DealButtonController : public Engine::Component {
 public:
     static inline DealButtonController* Instance = nullptr;
 
+    // Shared with the check button: a press of either locks both until its animation ends.
     bool CanPress = true;
+    float _animScaleSize = 0.6f;  // the button's Y scale at the bottom of the press
+    float _animDuration = 0.12f;  // each half of the press
+    Engine::TextMesh* CountText = nullptr;
     int TotalLetterCount = 10;  // deals allowed per level without purchase
+    int ExtraLetterCount = 5;
+    int ExtraLetterStartCost = 100;
+    int ExtraLetterCostIncreaseFactor = 50;
+    int ExtraLetterCurrentCost = 0;
+    int ExtraLetterUseCount = 0;
 
+    void SetCurrentUseCount(int totalCount, int extraLetterUseCount);
+    // A purchase, after its price is paid.
+    void DecreaseUseCount();
     int GetCurrentUseCount() const { return _currentUseCount; }
-    // Counts the deal, animates and deals; joins with the letter dealing.
+    // Counts the deal and animates; the dispatcher has already checked the lock and the deals left.
     void PressButton();
 
 protected:
@@ -23,6 +40,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void IncreaseUseCount();
+    void GenerateNewLetters();
+    void ShowDealsLeft();
+
     int _currentUseCount = 0;  // deals used, less the deals bought
 };
 

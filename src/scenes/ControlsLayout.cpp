@@ -59,6 +59,24 @@ void Icon(Engine::SceneObject* parent, const std::string& sprite, float size, fl
     picture->size = glm::vec2(size);
 }
 
+// A badge at the button's corner with the text that shows the uses left.
+Engine::TextMesh* CountBadge(Engine::SceneObject* button, const std::string& textName,
+                             const SceneConfig::Theme& theme) {
+    Engine::World* world = Engine::World::Current();
+    Engine::SceneObject* badge = world->CreateObject("CountBadge", &button->transform());
+    badge->transform().localPosition = glm::vec3(0.55f, 0.06f, 0.55f);
+    auto* disc = badge->AddComponent<Engine::MeshRenderer>();
+    disc->shape = Engine::MeshShape::Circle;
+    disc->size = glm::vec2(0.5f);
+    disc->material.color = theme.panel;
+    Engine::SceneObject* count = world->CreateObject(textName, &badge->transform());
+    count->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
+    auto* text = count->AddComponent<Engine::TextMesh>();
+    text->characterSize = 0.3f;
+    text->color = theme.hudText;
+    return text;
+}
+
 // The hammer button: its collider stays put while the part that shows it (ButtonMesh) is pressed
 // down during hammer mode; the badge shows the uses left.
 void BuildHammer(const SceneConfig& config) {
@@ -69,17 +87,7 @@ void BuildHammer(const SceneConfig& config) {
     Face(mesh, theme.hammerButton);
     Icon(mesh, "hammer", 0.8f, 0.1f);
 
-    Engine::SceneObject* badge = world->CreateObject("CountBadge", &hammer->transform());
-    badge->transform().localPosition = glm::vec3(0.55f, 0.06f, 0.55f);
-    auto* disc = badge->AddComponent<Engine::MeshRenderer>();
-    disc->shape = Engine::MeshShape::Circle;
-    disc->size = glm::vec2(0.5f);
-    disc->material.color = theme.panel;
-    Engine::SceneObject* count = world->CreateObject("CountText", &badge->transform());
-    count->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
-    auto* text = count->AddComponent<Engine::TextMesh>();
-    text->characterSize = 0.3f;
-    text->color = theme.hudText;
+    Engine::TextMesh* text = CountBadge(hammer, "CountText", theme);
 
     auto* controller = hammer->AddComponent<HammerController>();
     controller->_animScaleSize = config.input.hammerAnimScaleSize;
@@ -126,7 +134,13 @@ void ControlsLayout::Build(const SceneConfig& config) {
     Label(deal, "+", 0.9f, theme.buttonText, 0.1f);
     Label(deal, "DEAL", 0.26f, theme.buttonText, -0.45f);
     auto* dealButton = deal->AddComponent<DealButtonController>();
+    dealButton->_animScaleSize = config.input.dealAnimScaleSize;
+    dealButton->_animDuration = config.input.dealAnimDuration;
+    dealButton->CountText = CountBadge(deal, "DealCountText", theme);
     dealButton->TotalLetterCount = config.input.TotalLetterCount;
+    dealButton->ExtraLetterCount = config.input.ExtraLetterCount;
+    dealButton->ExtraLetterStartCost = config.input.ExtraLetterStartCost;
+    dealButton->ExtraLetterCostIncreaseFactor = config.input.ExtraLetterCostIncreaseFactor;
 
     BuildHammer(config);
 

@@ -74,6 +74,8 @@ void AddBoard(nlohmann::json& state) {
                              {"touchable", touchable}});
         }
         state["board"] = cells;
+        // The letters still to be dealt for the word being supplied, front first.
+        state["currentWord"] = grid->CurrentWord;
     }
     if (const LetterPoolManager* pool = LetterPoolManager::Instance) {
         state["poolIdle"] = pool->IdleCount();
@@ -119,9 +121,8 @@ void AddInput(nlohmann::json& state) {
                            {"price", hammer->ExtraHammerCurrentCost}};
     }
     if (const DealButtonController* deal = DealButtonController::Instance) {
-        // The price joins with the deal button's purchases.
         state["deal"] = {{"left", deal->TotalLetterCount - deal->GetCurrentUseCount()},
-                         {"price", nullptr},
+                         {"price", deal->ExtraLetterCurrentCost},
                          {"canPress", deal->CanPress}};
     }
     if (const CheckButtonController* check = CheckButtonController::Instance)

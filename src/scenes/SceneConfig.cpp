@@ -89,7 +89,13 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"HammerController", "ExtraHammerStartCost", &c.input.ExtraHammerStartCost},
         {"HammerController", "ExtraHammerCostIncreaseFactor",
          &c.input.ExtraHammerCostIncreaseFactor},
+        {"DealButtonController", "_animScaleSize", &c.input.dealAnimScaleSize},
+        {"DealButtonController", "_animDuration", &c.input.dealAnimDuration},
         {"DealButtonController", "TotalLetterCount", &c.input.TotalLetterCount},
+        {"DealButtonController", "ExtraLetterCount", &c.input.ExtraLetterCount},
+        {"DealButtonController", "ExtraLetterStartCost", &c.input.ExtraLetterStartCost},
+        {"DealButtonController", "ExtraLetterCostIncreaseFactor",
+         &c.input.ExtraLetterCostIncreaseFactor},
         {"TutorialManager", "TutorialStartDelay", &c.input.TutorialStartDelay},
         {"TutorialManager", "FirstLetter", &c.input.FirstLetter},
         {"TutorialManager", "SecondLetter", &c.input.SecondLetter},
@@ -110,6 +116,10 @@ void CheckInput(SceneValues& values, const SceneConfig::Input& input) {
         {"HammerController", "ExtraHammerStartCost", input.ExtraHammerStartCost},
         {"HammerController", "ExtraHammerCostIncreaseFactor", input.ExtraHammerCostIncreaseFactor},
         {"DealButtonController", "TotalLetterCount", input.TotalLetterCount},
+        {"DealButtonController", "ExtraLetterCount", input.ExtraLetterCount},
+        {"DealButtonController", "ExtraLetterStartCost", input.ExtraLetterStartCost},
+        {"DealButtonController", "ExtraLetterCostIncreaseFactor",
+         input.ExtraLetterCostIncreaseFactor},
     };
     for (const Count& count : counts) {
         if (count.value < 0) {

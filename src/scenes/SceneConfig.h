@@ -111,7 +111,12 @@ struct SceneConfig {
         int ExtraHammerStartCost = 200;
         int ExtraHammerCostIncreaseFactor = 100;
         // DealButtonController
+        float dealAnimScaleSize = 0.6f;  // Y scale of the button at the bottom of a press
+        float dealAnimDuration = 0.12f;  // each half of the press
         int TotalLetterCount = 10;
+        int ExtraLetterCount = 5;
+        int ExtraLetterStartCost = 100;
+        int ExtraLetterCostIncreaseFactor = 50;
         // TutorialManager: the tutorial level's word, in the order of its steps.
         // The hand points at the first, second and third letters as dealt; the swap of the
         // second and third then spells the level's word in the other order (TOW: TWO).

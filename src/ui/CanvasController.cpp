@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/SceneIndex.h"
 #include "data/DataManager.h"
+#include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
@@ -168,7 +169,7 @@ void CanvasController::RestartLevel() {
     // The save holds the emptied board; the new deal goes into the next one.
     Zephyrtiles::GridManager::Instance->GenerateLevelWords(*levels->currentLevel);
     Zephyrtiles::HammerController::Instance->SetCurrentUseCount(0, 0);
-    // The deal button's SetCurrentUseCount(0, 0) follows once it counts its deals.
+    Zephyrtiles::DealButtonController::Instance->SetCurrentUseCount(0, 0);
 }
 
 void CanvasController::ActivateTutorialHand() {

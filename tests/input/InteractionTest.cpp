@@ -179,7 +179,8 @@ TEST_F(InputFixture, TheFinishDropsTheSelectionAndTurnsTapsOff) {
 }
 
 TEST_F(InputFixture, ASpentDealButtonOpensTheLetterPanelAndTapsUnderItDoNothing) {
-    // Until the level restores it, the deal counter stands at its allowance: no deal left.
+    DealButtonController::Instance->SetCurrentUseCount(
+        DealButtonController::Instance->TotalLetterCount, 0);
     ASSERT_EQ(State()["deal"]["left"], 0);
     Taps({"card E", "object DealButton"});
     EXPECT_EQ(State()["panels"]["letter"], true);

@@ -101,7 +101,9 @@ TEST_F(TutorialGateTest, LocksAndTheHammerWaitWhileTheDealButtonIsPressedEvenWhe
     OpenTutorial();
     ASSERT_TRUE(TapObject("HammerButton"));
     EXPECT_EQ(State()["hammerActive"], false);
-    // The deal counter is spent until the level restores it, so the press shows the letter panel.
+    // With the deals spent, the tap that gets past the lock shows the letter panel.
+    DealButtonController::Instance->SetCurrentUseCount(
+        DealButtonController::Instance->TotalLetterCount, 0);
     DealButtonController::Instance->CanPress = false;
     ASSERT_TRUE(TapObject("DealButton"));
     EXPECT_EQ(State()["panels"]["letter"], true);
