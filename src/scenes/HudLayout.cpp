@@ -132,27 +132,61 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConf
     hud.failPanel = Hidden(fail->gameObject());
 }
 
-Engine::SceneObject* PurchasePanel(const std::string& name, Transform* canvas,
-                                   const std::string& sprite, const std::string& buy,
-                                   const std::string& close, const SceneConfig::Theme& theme) {
+// A purchase panel: its icon, offer and price texts, the buy and close buttons and the hidden
+// not-enough-money notice.
+struct PurchasePanelParts {
+    Engine::SceneObject* panel = nullptr;
+    Engine::Text* offer = nullptr;
+    Engine::Text* cost = nullptr;
+    Engine::SceneObject* notice = nullptr;
+    Engine::Button* buy = nullptr;
+    Engine::Button* close = nullptr;
+};
+
+PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
+                                 const std::string& sprite, const std::string& buy,
+                                 const std::string& close, const SceneConfig::Theme& theme) {
+    PurchasePanelParts parts;
     Engine::Image* panel = UiFactory::Image(name, canvas, {0, 0}, {860, 760}, theme.dialog);
     Transform* p = panel->transform();
-    Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 170}, {200, 200}, glm::vec4(1.0f));
+    Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 180}, {180, 180}, glm::vec4(1.0f));
     icon->sprite = sprite;
-    UiFactory::Text(name + "CostText", p, {0, -10}, {600, 90}, "", 56, theme.dialogText);
-    DialogButton(buy, p, {-170, -220}, "BUY", theme.checkButton, theme);
-    DialogButton(close, p, {170, -220}, "CLOSE", theme.bin, theme);
-    return Hidden(panel->gameObject());
+    parts.offer =
+        UiFactory::Text(name + "OfferText", p, {0, 30}, {760, 80}, "", 52, theme.dialogText);
+    parts.cost =
+        UiFactory::Text(name + "CostText", p, {0, -55}, {600, 80}, "", 56, theme.dialogText);
+    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -130}, {760, 60},
+                                          "Not enough coins", 40, theme.dialogText)
+                              ->gameObject());
+    parts.buy = DialogButton(buy, p, {-170, -230}, "BUY", theme.checkButton, theme);
+    parts.close = DialogButton(close, p, {170, -230}, "CLOSE", theme.bin, theme);
+    parts.panel = Hidden(panel->gameObject());
+    return parts;
 }
 
 void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
-    hud.hammerPanel = PurchasePanel("HammerPanel", canvas, "hammer", "BuyHammerButton",
-                                    "CloseHammerPanelButton", theme);
-    Engine::SceneObject* letters = PurchasePanel("LetterPanel", canvas, "coin", "BuyLetterButton",
-                                                 "CloseLetterPanelButton", theme);
-    hud.letterPanel = letters;
-    DialogButton("EndGameButton", &letters->transform(), {0, -330}, "RESTART", theme.hammerButton,
-                 theme);
+    const PurchasePanelParts hammer = PurchasePanel(
+        "HammerPanel", canvas, "hammer", "BuyHammerButton", "CloseHammerPanelButton", theme);
+    hud.hammerPanel = hammer.panel;
+    hud.hammerPopupText = hammer.offer;
+    hud.HammerCostText = hammer.cost;
+    hud.noEnoughMoneyText = hammer.notice;
+    CanvasController* controller = &hud;
+    hammer.buy->onClick = [controller] { controller->OnClickExtraHammerButton(); };
+    hammer.close->onClick = [controller] { controller->CloseHammerPanel(); };
+
+    const PurchasePanelParts letters = PurchasePanel(
+        "LetterPanel", canvas, "coin", "BuyLetterButton", "CloseLetterPanelButton", theme);
+    hud.letterPanel = letters.panel;
+    hud.ExtraLetterText = letters.offer;
+    hud.LetterCostText = letters.cost;
+    hud.noEnoughMoneyForLetterText = letters.notice;
+    letters.buy->onClick = [controller] { controller->OnClickExtraLetterButton(); };
+    letters.close->onClick = [controller] { controller->CloseLetterPanel(); };
+    // Out of deals and out of coins, the player can still start the level again.
+    Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel->transform(), {0, -330},
+                                           "RESTART", theme.hammerButton, theme);
+    endGame->onClick = [controller] { controller->OnClickEndGameButton(); };
 
     Engine::Image* onboarding =
         UiFactory::Image("OnboardingPanel", canvas, {0, -120}, {900, 420}, theme.dialog);

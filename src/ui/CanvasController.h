@@ -59,7 +59,13 @@ public:
 
     // Purchase panels
     Engine::SceneObject* hammerPanel = nullptr;
+    Engine::Text* hammerPopupText = nullptr;
+    Engine::SceneObject* noEnoughMoneyText = nullptr;
+    Engine::Text* HammerCostText = nullptr;
     Engine::SceneObject* letterPanel = nullptr;
+    Engine::Text* ExtraLetterText = nullptr;
+    Engine::SceneObject* noEnoughMoneyForLetterText = nullptr;
+    Engine::Text* LetterCostText = nullptr;
 
     int maxLevel = 10;
     int loopStartLevel = 10;
@@ -111,8 +117,17 @@ public:
     // Places the hand at a canvas point (x, y); z is ignored.
     void SetTutorialHandPos(glm::vec3 pos);
     void DeactivateTutorialHand();
+    // The purchase panels: shown when a tool's uses are spent, they sell more uses for currency.
+    // Buy, close and end game are the panels' buttons; each closing shrinks its panel away.
     void OpenHammerPanel(float waitTime);
+    void OnClickExtraHammerButton();
+    void CloseHammerPanel();
+    Engine::Routine CloseExtraHammerPanel();
     void OpenLetterPanel(float waitTime);
+    void OnClickExtraLetterButton();
+    void CloseLetterPanel();
+    Engine::Routine CloseExtraLetterPanel();
+    void OnClickEndGameButton();
 
     // Theme colours for the HUD backgrounds and the camera.
     void SetColorUIObjects(Engine::Color uiColor, Engine::Color backgroundColor);
@@ -146,6 +161,11 @@ protected:
 
 private:
     Engine::Routine CurrencyCountUp(int value, float time);
+    void OpenPurchasePanel(Engine::SceneObject* panel, Engine::Text* offer, Engine::Text* cost,
+                           Engine::SceneObject* notice, const std::string& offerText, int price,
+                           float waitTime);
+    bool PayForPurchase(int price, Engine::SceneObject* notice);
+    Engine::Routine ClosePurchasePanel(Engine::SceneObject* panel);
     Engine::Routine ScalePanel(Engine::Transform* panel, Engine::AnimationCurve curve,
                                float waitTime);
     Engine::Routine MoveWordSlider(float targetSliderValue);

@@ -1,14 +1,107 @@
+#include <string>
+
+#include "board/GridManager.h"
+#include "input/DealButtonController.h"
+#include "input/HammerController.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 
-#include "platform/scene/SceneObject.h"
+using Engine::Routine;
 
-// Shown at once, so that the touch dispatcher stops taking touches under the panel. The offer and
-// price texts, the scale animation after waitTime and the panel's buttons join with the purchase
-// panels.
-void CanvasController::OpenHammerPanel(float /*waitTime*/) {
-    hammerPanel->SetActive(true);
+// Both panels work alike: the open fills the offer and the price and grows the panel in; a buy
+// pays and grants, or shows the notice; a close shrinks the panel away and then hides it.
+
+void CanvasController::OpenPurchasePanel(Engine::SceneObject* panel, Engine::Text* offer,
+                                         Engine::Text* cost, Engine::SceneObject* notice,
+                                         const std::string& offerText, int price, float waitTime) {
+    SceneObjectActivater(notice, false);
+    SceneObjectActivater(panel, true);
+    if (offer != nullptr)
+        offer->text = offerText;
+    if (cost != nullptr)
+        cost->text = std::to_string(price);
+    StartScaleAnimation(&panel->transform(), scaleUpCurve, waitTime);
 }
 
-void CanvasController::OpenLetterPanel(float /*waitTime*/) {
-    letterPanel->SetActive(true);
+// Takes the price (equal is enough) and recolours the locks for what is left; otherwise shows the
+// notice and changes nothing.
+bool CanvasController::PayForPurchase(int price, Engine::SceneObject* notice) {
+    if (Currency() >= static_cast<float>(price)) {
+        StoreCurrency(Currency() - static_cast<float>(price));
+        lastLevelCurreny -= static_cast<float>(price);
+        Zephyrtiles::GridManager::Instance->ControlLockGridElementsOpenable();
+        return true;
+    }
+    if (notice != nullptr) {
+        notice->SetActive(true);
+        StartScaleAnimation(&notice->transform(), scaleUpCurve, 0.0f);
+    }
+    return false;
+}
+
+// The panel ends hidden even when another panel's animation stops its shrink: a panel left
+// shown would block every touch on the board. A stopped scale routine counts as ended.
+Routine CanvasController::ClosePurchasePanel(Engine::SceneObject* panel) {
+    StopScaleAnimation();
+    scaleEnumarator = StartCoroutine(ScalePanel(&panel->transform(), scaleDownCurve, 0.0f));
+    co_await scaleEnumarator;
+    panel->SetActive(false);
+}
+
+void CanvasController::OpenHammerPanel(float waitTime) {
+    const Zephyrtiles::HammerController* hammer = Zephyrtiles::HammerController::Instance;
+    OpenPurchasePanel(hammerPanel, hammerPopupText, HammerCostText, noEnoughMoneyText,
+                      std::to_string(hammer->ExtraHammerCount) + " more hammer?",
+                      hammer->ExtraHammerCurrentCost, waitTime);
+}
+
+void CanvasController::OnClickExtraHammerButton() {
+    Zephyrtiles::HammerController* hammer = Zephyrtiles::HammerController::Instance;
+    // Both deductions use the price before the purchase raises it.
+    if (!PayForPurchase(hammer->ExtraHammerCurrentCost, noEnoughMoneyText))
+        return;
+    StartCoroutine(CloseExtraHammerPanel());
+    hammer->DecreaseUseCount();
+}
+
+void CanvasController::CloseHammerPanel() {
+    if (hammerPanel->activeSelf())
+        StartCoroutine(CloseExtraHammerPanel());
+}
+
+Routine CanvasController::CloseExtraHammerPanel() {
+    return ClosePurchasePanel(hammerPanel);
+}
+
+void CanvasController::OpenLetterPanel(float waitTime) {
+    const Zephyrtiles::DealButtonController* deal = Zephyrtiles::DealButtonController::Instance;
+    OpenPurchasePanel(letterPanel, ExtraLetterText, LetterCostText, noEnoughMoneyForLetterText,
+                      std::to_string(deal->ExtraLetterCount) + " more letters?",
+                      deal->ExtraLetterCurrentCost, waitTime);
+}
+
+void CanvasController::OnClickExtraLetterButton() {
+    Zephyrtiles::DealButtonController* deal = Zephyrtiles::DealButtonController::Instance;
+    if (!PayForPurchase(deal->ExtraLetterCurrentCost, noEnoughMoneyForLetterText))
+        return;
+    StartCoroutine(CloseExtraLetterPanel());
+    deal->DecreaseUseCount();
+}
+
+void CanvasController::CloseLetterPanel() {
+    if (letterPanel->activeSelf())
+        StartCoroutine(CloseExtraLetterPanel());
+}
+
+Routine CanvasController::CloseExtraLetterPanel() {
+    return ClosePurchasePanel(letterPanel);
+}
+
+void CanvasController::OnClickEndGameButton() {
+    if (hammerPanel->activeSelf())
+        StartCoroutine(CloseExtraHammerPanel());
+    if (letterPanel->activeSelf())
+        StartCoroutine(CloseExtraLetterPanel());
+    RestartLevel();
 }

@@ -1,0 +1,139 @@
+// The purchase panels: opened by a spent tool, they sell more uses for currency, refuse with a
+// notice, and always end hidden when closed.
+#include <gtest/gtest.h>
+
+#include "input/DealButtonController.h"
+#include "input/HammerController.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "ui/CanvasController.h"
+#include "words/WordAreaFixture.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+class PurchasePanelTest : public WordAreaFixture {
+protected:
+    void SetUp() override {
+        WordAreaFixture::SetUp();
+        PlayLevel(1);  // not the tutorial level, whose gates ignore the hammer
+    }
+    static CanvasController& Hud() { return *CanvasController::instance; }
+    static HammerController& Hammer() { return *HammerController::Instance; }
+    static bool Shown(const Engine::SceneObject* object) { return object->activeInHierarchy(); }
+
+    // Spends the hammer's uses and taps it, as a player at the end of their hammers would.
+    void OpenHammerPanelWith(float currency) {
+        Hud().StoreCurrency(currency);
+        Hammer().SetCurrentUseCount(Hammer().TotalHammerCount, 0);
+        ASSERT_TRUE(TapObject("HammerButton"));
+        ASSERT_TRUE(Shown(Hud().hammerPanel));
+        Step(0.4f);  // grown in
+    }
+    int UsesLeft() const { return Hammer().TotalHammerCount - Hammer().GetCurrentUseCount(); }
+};
+
+TEST_F(PurchasePanelTest, TheBuyButtonPaysWhenTheCurrencyIsEnoughAndShowsTheNoticeWhenNot) {
+    struct Case {
+        float currency;
+        bool bought;
+    };
+    for (const Case c : {Case{200.0f, true}, Case{199.0f, false}}) {
+        SCOPED_TRACE(c.currency);
+        Restart();
+        OpenHammerPanelWith(c.currency);
+        const int price = Hammer().ExtraHammerCurrentCost;
+        ASSERT_EQ(price, 200);
+        EXPECT_EQ(Hud().hammerPopupText->text,
+                  std::to_string(Hammer().ExtraHammerCount) + " more hammer?");
+        EXPECT_EQ(Hud().HammerCostText->text, "200");
+
+        ASSERT_TRUE(Press("BuyHammerButton"));
+        Step(0.5f);
+        if (c.bought) {
+            EXPECT_EQ(Hud().Currency(), 0.0f);
+            EXPECT_EQ(UsesLeft(), Hammer().ExtraHammerCount);
+            EXPECT_FALSE(Shown(Hud().hammerPanel)) << "closed after the purchase";
+            EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.ExtraHammerUseCount, 1);
+        } else {
+            EXPECT_EQ(Hud().Currency(), 199.0f);
+            EXPECT_EQ(UsesLeft(), 0);
+            EXPECT_EQ(Hammer().ExtraHammerCurrentCost, price);
+            EXPECT_TRUE(Shown(Hud().hammerPanel)) << "the panel stays open";
+            EXPECT_TRUE(Shown(Hud().noEnoughMoneyText));
+            // Opened again, the panel hides its notice.
+            ASSERT_TRUE(Press("CloseHammerPanelButton"));
+            Step(0.5f);
+            EXPECT_FALSE(Shown(Hud().hammerPanel));
+            ASSERT_TRUE(TapObject("HammerButton"));
+            EXPECT_FALSE(Shown(Hud().noEnoughMoneyText));
+        }
+    }
+}
+
+// Every tap that finds enough currency buys once more, also while the panel shrinks away, each at
+// the price of its tap.
+TEST_F(PurchasePanelTest, TwoTapsBeforeThePanelHasGoneBuyTwice) {
+    OpenHammerPanelWith(600.0f);
+    ASSERT_TRUE(Press("BuyHammerButton"));  // 200
+    ASSERT_TRUE(Shown(Hud().hammerPanel));
+    ASSERT_TRUE(Press("BuyHammerButton"));  // 300
+    Step(0.5f);
+    EXPECT_EQ(Hud().Currency(), 100.0f);
+    EXPECT_EQ(UsesLeft(), 2 * Hammer().ExtraHammerCount);
+    EXPECT_EQ(Hammer().ExtraHammerCurrentCost, 400);
+    EXPECT_FALSE(Shown(Hud().hammerPanel));
+    // Reopened, the offer shows the raised price.
+    Hammer().SetCurrentUseCount(Hammer().TotalHammerCount, 2);
+    ASSERT_TRUE(TapObject("HammerButton"));
+    EXPECT_EQ(Hud().HammerCostText->text, "400");
+}
+
+// A closing panel whose shrink another panel's animation stops still ends hidden: left shown it
+// would block every touch on the board.
+TEST_F(PurchasePanelTest, AClosedPanelEndsHiddenEvenWhenAnotherAnimationStopsItsShrink) {
+    OpenHammerPanelWith(0.0f);
+    Hud().CloseHammerPanel();
+    Step(0.05f);
+    Hud().StartScaleAnimation(&Hud().letterPanel->transform(), Hud().scaleUpCurve, 0.0f);
+    Step(0.5f);
+    EXPECT_FALSE(Shown(Hud().hammerPanel));
+    // A close on a hidden panel does nothing.
+    Hud().CloseHammerPanel();
+    Step(0.5f);
+    EXPECT_FALSE(Shown(Hud().hammerPanel));
+}
+
+// The letter panel sells deals the same way; its end-game button closes it and restarts the
+// level, and what was spent stays spent.
+TEST_F(PurchasePanelTest, TheLetterPanelSellsDealsAndItsEndGameButtonRestartsTheLevel) {
+    DealButtonController& deal = *DealButtonController::Instance;
+    Hud().StoreCurrency(250.0f);
+    deal.SetCurrentUseCount(deal.TotalLetterCount, 0);
+    ASSERT_TRUE(TapObject("DealButton"));
+    ASSERT_TRUE(Shown(Hud().letterPanel));
+    Step(0.4f);
+    EXPECT_EQ(Hud().ExtraLetterText->text,
+              std::to_string(deal.ExtraLetterCount) + " more letters?");
+    EXPECT_EQ(Hud().LetterCostText->text, std::to_string(deal.ExtraLetterCurrentCost));
+    const int price = deal.ExtraLetterCurrentCost;
+    ASSERT_TRUE(Press("BuyLetterButton"));
+    Step(0.5f);
+    EXPECT_EQ(Hud().Currency(), 250.0f - static_cast<float>(price));
+    EXPECT_EQ(deal.TotalLetterCount - deal.GetCurrentUseCount(), deal.ExtraLetterCount);
+    EXPECT_FALSE(Shown(Hud().letterPanel));
+
+    deal.SetCurrentUseCount(deal.TotalLetterCount, 1);
+    ASSERT_TRUE(TapObject("DealButton"));
+    Step(0.4f);
+    ASSERT_TRUE(Press("EndGameButton"));
+    Step(0.5f);
+    EXPECT_FALSE(Shown(Hud().letterPanel));
+    EXPECT_EQ(deal.GetCurrentUseCount(), 0) << "the restart gives the full allowance back";
+    EXPECT_EQ(deal.ExtraLetterCurrentCost, deal.ExtraLetterStartCost);
+    EXPECT_EQ(Hud().Currency(), 250.0f - static_cast<float>(price)) << "no refund";
+    EXPECT_EQ(BoardLetters(), WordLetters(1)) << "the level dealt again";
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing
