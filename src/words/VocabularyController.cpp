@@ -1,6 +1,10 @@
 #include "words/VocabularyController.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <functional>
+#include <limits>
 
 #include "data/LetterText.h"
 
@@ -12,15 +16,46 @@ bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Characters as SplitUtf8 cuts them, counted without building them: one starts at the first byte
-// and at every byte that is not a continuation byte.
+// Each character of `text` as SplitUtf8 cuts it, without building them: one starts at the first
+// byte and at every byte that is not a continuation byte.
+template <typename Visit>
+void ForEachCharacter(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || !IsContinuation(text[i])) {
+            visit(text.substr(start, i - start));
+            start = i;
+        }
+    }
+}
+
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == 0 || !IsContinuation(text[i]))
-            ++count;
-    }
+    ForEachCharacter(text, [&count](std::string_view) { ++count; });
     return count;
+}
+
+constexpr int kLetterBits = 26;
+constexpr int kSharedBits = 6;
+constexpr std::uint32_t kLetterMask = (1u << kLetterBits) - 1;
+
+// A to Z own a bit each, so for letters among them the mask test alone decides; any other
+// character shares one of the remaining bits and still has to be looked for.
+std::uint32_t CharacterBit(std::string_view character) {
+    if (character.size() == 1 && character[0] >= 'A' && character[0] <= 'Z')
+        return 1u << (character[0] - 'A');
+    return 1u << (kLetterBits + std::hash<std::string_view>{}(character) % kSharedBits);
+}
+
+std::uint64_t EntryHash(std::string_view text) {
+    return std::hash<std::string_view>{}(text);
+}
+
+std::uint32_t LetterMask(std::string_view text) {
+    std::uint32_t mask = 0;
+    ForEachCharacter(text,
+                     [&mask](std::string_view character) { mask |= CharacterBit(character); });
+    return mask;
 }
 
 // Whether `character`, one part of SplitUtf8, is one of the characters of `word`: a byte match
@@ -44,6 +79,55 @@ void VocabularyController::Awake() {
     Instance = this;
     newList = CutEntries(Words);
     LevelWordsArray1 = newList;
+    BuildIndex();
+}
+
+void VocabularyController::BuildIndex() {
+    const std::size_t count = LevelWordsArray1.size();
+    std::size_t slots = 2;
+    while (slots < 2 * count) slots *= 2;
+    _entrySlots.assign(slots, EntrySlot{});
+    _letterMasks.clear();
+    _letterMasks.reserve(count);
+    _characterCounts.clear();
+    _characterCounts.reserve(count);
+    constexpr std::size_t kMostCounted = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(count);
+    for (const std::string& entry : LevelWordsArray1) {
+        hashes.push_back(EntryHash(entry));
+        _letterMasks.push_back(LetterMask(entry));
+        _characterCounts.push_back(
+            static_cast<std::uint32_t>(std::min(CharacterCount(entry), kMostCounted)));
+    }
+    // The slots are reached at random, so each is fetched a few entries ahead; otherwise a large
+    // dictionary waits on memory for most of its build. Duplicates take a slot each; the search
+    // stops at the first equal one.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t slotMask = slots - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(&_entrySlots[hashes[i + kAhead] & slotMask], 1);
+        std::size_t at = hashes[i] & slotMask;
+        while (_entrySlots[at].entryPlusOne != 0) at = (at + 1) & slotMask;
+        _entrySlots[at] = {static_cast<std::uint32_t>(hashes[i] >> 32),
+                           static_cast<std::uint32_t>(i + 1)};
+    }
+    // Sized first, so that each list is allocated once.
+    std::array<std::size_t, 32> sizes{};
+    for (std::uint32_t letterMask : _letterMasks) {
+        for (std::uint32_t bits = letterMask; bits != 0; bits &= bits - 1)
+            ++sizes[static_cast<std::size_t>(std::countr_zero(bits))];
+    }
+    for (std::size_t bit = 0; bit < sizes.size(); ++bit) {
+        _entriesWithBit[bit].clear();
+        _entriesWithBit[bit].reserve(sizes[bit]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::uint32_t bits = _letterMasks[i]; bits != 0; bits &= bits - 1)
+            _entriesWithBit[static_cast<std::size_t>(std::countr_zero(bits))].push_back(
+                static_cast<std::uint32_t>(i));
+    }
 }
 
 void VocabularyController::OnDestroy() {
@@ -53,6 +137,9 @@ void VocabularyController::OnDestroy() {
 
 std::vector<std::string> VocabularyController::CutEntries(std::string_view text) {
     std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                             std::count(text.begin(), text.end(), '\r')) +
+                    1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' || text[i] == '\r') {
@@ -87,6 +174,18 @@ int VocabularyController::CheckLevelWords(const std::vector<std::string>& array,
 }
 
 bool VocabularyController::SearchWithForeach(const std::string& word) const {
+    const std::size_t mask = _entrySlots.size() - 1;
+    const std::uint64_t hash = EntryHash(word);
+    const auto hashHigh = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t at = hash & mask; _entrySlots[at].entryPlusOne != 0; at = (at + 1) & mask) {
+        const EntrySlot& slot = _entrySlots[at];
+        if (slot.hashHigh == hashHigh && LevelWordsArray1[slot.entryPlusOne - 1] == word)
+            return true;
+    }
+    return false;
+}
+
+bool VocabularyController::SearchByScan(const std::string& word) const {
     for (const std::string& entry : LevelWordsArray1) {
         if (entry == word)
             return true;
@@ -96,6 +195,56 @@ bool VocabularyController::SearchWithForeach(const std::string& word) const {
 
 std::vector<std::string> VocabularyController::FindAllWords(const std::string& letters,
                                                             int wordSize) const {
+    // No entry holds an empty set of letters, and none is shorter than nothing.
+    if (letters.empty() || wordSize < 0)
+        return {};
+    const std::uint32_t needed = LetterMask(letters);
+    const auto size = static_cast<std::uint32_t>(wordSize);
+    const bool maskDecides = (needed & ~kLetterMask) == 0;
+    const std::vector<std::string> characters =
+        maskDecides ? std::vector<std::string>{} : SplitUtf8(letters);
+    const std::vector<std::uint32_t> positions = EntriesWithBits(needed, size);
+    std::vector<std::string> found;  // allocated once
+    found.reserve(positions.size());
+    for (std::uint32_t i : positions) {
+        if (maskDecides || ContainsOnlyLetters(LevelWordsArray1[i], characters))
+            found.push_back(LevelWordsArray1[i]);
+    }
+    return found;
+}
+
+std::vector<std::uint32_t> VocabularyController::EntriesWithBits(std::uint32_t needed,
+                                                                 std::uint32_t wordSize) const {
+    // `needed` has a bit (the letters are not empty), so some list is chosen.
+    const std::vector<std::uint32_t>* rarest = nullptr;
+    for (std::uint32_t bits = needed; bits != 0; bits &= bits - 1) {
+        const auto& entries = _entriesWithBit[static_cast<std::size_t>(std::countr_zero(bits))];
+        if (rarest == nullptr || entries.size() < rarest->size())
+            rarest = &entries;
+    }
+    // Gathered a block at a time without a branch per entry: whether one passes is as good as
+    // random, which no branch predicts.
+    const std::uint32_t* masks = _letterMasks.data();
+    const std::uint32_t* counts = _characterCounts.data();
+    constexpr std::size_t kBlock = 256;
+    std::uint32_t block[kBlock];
+    std::vector<std::uint32_t> positions;
+    for (std::size_t start = 0; start < rarest->size(); start += kBlock) {
+        const std::size_t end = std::min(rarest->size(), start + kBlock);
+        std::size_t passed = 0;
+        for (std::size_t k = start; k < end; ++k) {
+            const std::uint32_t i = (*rarest)[k];
+            block[passed] = i;
+            passed +=
+                static_cast<std::size_t>(((masks[i] & needed) == needed) & (counts[i] <= wordSize));
+        }
+        positions.insert(positions.end(), block, block + passed);
+    }
+    return positions;
+}
+
+std::vector<std::string> VocabularyController::FindAllWordsByScan(const std::string& letters,
+                                                                  int wordSize) const {
     return FindWordsWithLetters(LevelWordsArray1, letters, wordSize);
 }
 
