@@ -7,6 +7,7 @@
 #include "input/HammerController.h"
 #include "platform/services/Debug.h"
 #include "ui/CanvasController.h"
+#include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
 namespace Zephyrtiles {
@@ -45,7 +46,7 @@ void LevelManager::LoadData() {
     // Saved records replace the authored ones before anything is built from them.
     DataManager::Instance->LoadData();
     GenerateLevel(*currentLevel, *GridData, *WordAreaData);
-    // The level words go into the dictionary controller here once it is part of the scene.
+    VocabularyController::Instance->LoadLevelWords(currentLevel->LevelDatas.LevelWords);
     const LevelDatas& record = currentLevel->LevelDatas;
     HammerController::Instance->SetCurrentUseCount(record.HammerCurrentUseCount,
                                                    record.ExtraHammerUseCount);

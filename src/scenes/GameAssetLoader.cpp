@@ -154,9 +154,9 @@ bool LoadSceneValues(const std::filesystem::path& path, nlohmann::json& values,
     return true;
 }
 
-// The font and the dictionary are read later (by the text renderer, by the word check); a file
-// that is missing or cannot be read there would leave the game without text or without words,
-// so it stops the start here instead.
+// The font is read later, by the text renderer, and the dictionary text is kept for the game
+// scene; a file that is missing or cannot be read would leave the game without text or without
+// words, so it stops the start here.
 bool CheckReadable(const std::filesystem::path& path, const char* what, std::string& text,
                    std::string& error) {
     std::error_code ec;
@@ -205,9 +205,8 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
     loaded.authoredWordAreaGrid = loaded.wordAreaData->wordAreaGrid;
     loaded.fontPath = assetDir / "fonts" / "DejaVuSans-Bold.ttf";
     loaded.dictionaryPath = assetDir / "dictionary.txt";
-    std::string dictionary;
     if (!CheckFont(loaded.fontPath, error) ||
-        !CheckReadable(loaded.dictionaryPath, "dictionary", dictionary, error)) {
+        !CheckReadable(loaded.dictionaryPath, "dictionary", loaded.dictionaryText, error)) {
         return false;
     }
     error.clear();

@@ -27,6 +27,8 @@ struct GameAssets {
 
     std::filesystem::path fontPath;        // fonts/DejaVuSans-Bold.ttf
     std::filesystem::path dictionaryPath;  // dictionary.txt
+    // Read once here, so that reloading the game scene does not read the file again.
+    std::string dictionaryText;
 };
 
 // Loads levels.json, board.json, wordarea.json and scene.json from an asset folder and checks

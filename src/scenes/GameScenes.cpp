@@ -22,6 +22,7 @@
 #include "scenes/HudLayout.h"
 #include "scenes/WordAreaPrefabs.h"
 #include "ui/CanvasController.h"
+#include "words/VocabularyController.h"
 
 namespace Zephyrtiles {
 
@@ -75,6 +76,9 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     BoardPrefabs::SetUpGridManager(*world->CreateObject("GridManager")->AddComponent<GridManager>(),
                                    board, assets.gridData->CellSize, &container->transform());
     WordAreaPrefabs::Build(config);
+
+    world->CreateObject("VocabularyController")->AddComponent<VocabularyController>()->Words =
+        assets.dictionaryText;
 }
 
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {

@@ -1,0 +1,146 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/LevelManager.h"
+#include "platform/scene/World.h"
+#include "support/FileText.h"
+#include "support/GameFixture.h"
+#include "words/VocabularyController.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+using Entries = std::vector<std::string>;
+
+// A controller created, as the scene creates it, with `text` as its dictionary.
+class Dictionary {
+public:
+    explicit Dictionary(const std::string& text) {
+        _world.BeginBuild();
+        _controller =
+            _world.CreateObject("VocabularyController")->AddComponent<VocabularyController>();
+        _controller->Words = text;
+        _world.EndBuild();
+    }
+    VocabularyController& operator*() const { return *_controller; }
+    VocabularyController* operator->() const { return _controller; }
+
+private:
+    Engine::World _world;
+    VocabularyController* _controller = nullptr;
+};
+
+TEST(VocabularyControllerTest, TextIsCutAtEveryLineFeedAndCarriageReturnWithNothingTrimmed) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Entries entries;
+    };
+    const std::vector<Case> cases = {
+        {"LF", "CAT\nDOG", {"CAT", "DOG"}},
+        {"CR", "CAT\rDOG", {"CAT", "DOG"}},
+        {"CR LF leaves an empty entry", "CAT\r\nDOG", {"CAT", "", "DOG"}},
+        {"LF CR too", "CAT\n\rDOG", {"CAT", "", "DOG"}},
+        {"a trailing space stays", "CAT \n DOG", {"CAT ", " DOG"}},
+        {"a final line end gives an empty last entry", "CAT\nDOG\n", {"CAT", "DOG", ""}},
+        {"duplicates and case stay, in file order", "DOG\ncat\nDOG", {"DOG", "cat", "DOG"}},
+        {"no line end", "CAT", {"CAT"}},
+        {"only a line end", "\n", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        Dictionary dictionary(c.text);
+        EXPECT_EQ(dictionary->newList, c.entries) << c.name;
+        EXPECT_EQ(dictionary->LevelWordsArray1, c.entries) << c.name;
+        EXPECT_EQ(VocabularyController::Instance, &*dictionary) << c.name;
+    }
+}
+
+TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
+    Dictionary dictionary("CAT \r\nDOG\nÜBER\n");
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"CAT", false},  {"CAT ", true}, {"DOG", true},   {"dog", false}, {"ÜBER", true},
+        {"üBER", false}, {"DO", false},  {"DOGS", false}, {"", true},  // the CR LF and the final LF
+                                                                       // leave empty entries
+    };
+    for (const auto& [word, found] : cases)
+        EXPECT_EQ(dictionary->SearchWithForeach(word), found) << '"' << word << '"';
+
+    Dictionary noEmptyEntry("CAT");
+    EXPECT_FALSE(noEmptyEntry->SearchWithForeach(""));
+}
+
+TEST(VocabularyControllerTest, TargetLookupIgnoresCaseAndReportsFoundWordsToo) {
+    Dictionary dictionary("CAT\n");
+    EXPECT_EQ(dictionary->FindTheWordFromLevelWords("CAT"), -1) << "no level loaded yet";
+
+    dictionary->LoadLevelWords({{"Sun", false}, {"SUN", false}, {"CAT", true}});
+    EXPECT_EQ(dictionary->LevelWordsArray, (Entries{"Sun", "SUN", "CAT"}));
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"sun", 0}, {"SUN", 0}, {"cat", 2}, {"CAT", 2}, {"DOG", -1}, {"SU", -1}, {"", -1},
+    };
+    for (const auto& [word, index] : cases)
+        EXPECT_EQ(dictionary->FindTheWordFromLevelWords(word), index) << word;
+
+    dictionary->LoadLevelWords({{"DOG", false}});
+    EXPECT_EQ(dictionary->FindTheWordFromLevelWords("sun"), -1) << "the old words are gone";
+    EXPECT_EQ(dictionary->FindTheWordFromLevelWords("dog"), 0);
+}
+
+TEST(VocabularyControllerTest, FindAllWordsKeepsEntriesHoldingEveryLetterUpToTheSize) {
+    // Dictionary order, a duplicate, an empty entry, a lower-case and a space-padded entry, and
+    // a word whose first letter takes two bytes.
+    Dictionary dictionary("BAT\nTAB\nAB\nBE\nCAB \nBAT\n\nbat\nABBA\nÜBER\nBÄR\nTABS\n");
+    struct Case {
+        std::string letters;
+        int wordSize;
+        Entries words;
+    };
+    const std::vector<Case> cases = {
+        {"AAB", 3, {"BAT", "TAB", "AB", "BAT"}},
+        {"AB", 4, {"BAT", "TAB", "AB", "CAB ", "BAT", "ABBA", "TABS"}},
+        {"BA", 2, {"AB"}},
+        {"T", 3, {"BAT", "TAB", "BAT"}},
+        {"a", 3, {"bat"}},
+        {"Ü", 4, {"ÜBER"}},  // four characters in five bytes
+        {"Ü", 3, {}},
+        {"B", 3, {"BAT", "TAB", "AB", "BE", "BAT", "BÄR"}},
+        {"Ä", 8, {"BÄR"}},
+        {"Z", 8, {}},
+        {"", 8, {}},
+        {"A", 0, {}},
+        {"A", -1, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dictionary->FindAllWords(c.letters, c.wordSize), c.words)
+            << c.letters << " at most " << c.wordSize;
+    }
+}
+
+// Multi-byte letters are matched as whole characters: the bytes of one are never found inside
+// another, nor a lone continuation byte inside a letter.
+TEST(VocabularyControllerTest, FindAllWordsMatchesWholeCharactersOnly) {
+    // "Ā" is C4 80, "Ѐ" D0 80: they share their last byte. C4 80 80 is one malformed character.
+    Dictionary dictionary("\xC4\x80X\n\xD0\x80X\n\x80X\n\xC4\x80\x80Y\n");
+    EXPECT_EQ(dictionary->FindAllWords("\xC4\x80", 8), (Entries{"\xC4\x80X"}));
+    EXPECT_EQ(dictionary->FindAllWords("\x80", 8), (Entries{"\x80X"}));
+    EXPECT_EQ(dictionary->FindAllWords("\xD0\x80X", 2), (Entries{"\xD0\x80X"}));
+}
+
+class VocabularyInGameTest : public GameFixture {};
+
+TEST_F(VocabularyInGameTest, TheSceneLoadsTheDictionaryFileAndEachLevelsTargetWords) {
+    VocabularyController* controller = VocabularyController::Instance;
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->newList,
+              VocabularyController::CutEntries(ReadText(FixtureAssetDir() / "dictionary.txt")));
+    EXPECT_EQ(controller->LevelWordsArray, (Entries{"CAT"}));
+
+    PlayLevel(2);
+    EXPECT_EQ(VocabularyController::Instance->LevelWordsArray, (Entries{"SUN", "MOON"}));
+    EXPECT_EQ(VocabularyController::Instance->FindTheWordFromLevelWords("moon"), 1);
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing
