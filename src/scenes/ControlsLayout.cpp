@@ -120,7 +120,9 @@ void ControlsLayout::Build(const SceneConfig& config) {
     Engine::SceneObject* check = RoundButton("CheckButton", kCheckX);
     Face(check, theme.checkButton);
     Label(check, "CHECK", 0.3f, theme.buttonText);
-    check->AddComponent<CheckButtonController>();
+    auto* checkButton = check->AddComponent<CheckButtonController>();
+    checkButton->_animScaleSize = config.check.animScaleSize;
+    checkButton->_animDuration = config.check.animDuration;
 
     Engine::World* world = Engine::World::Current();
     world->CreateObject("InteractionController")->AddComponent<InteractionController>();
