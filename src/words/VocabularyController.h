@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "data/LevelWords.h"
@@ -11,14 +13,18 @@ namespace Zephyrtiles {
 
 // The two word lists words are tested against: the dictionary, cut from its text once when the
 // component is created, and the current level's target words, replaced whenever a level is built.
+// The dictionary lookups answer from an index built with the dictionary: the word check asks
+// up to once per letter on every press, and the deal asks for every entry holding some letters.
 class VocabularyController : public Engine::Component {
 public:
     static inline VocabularyController* Instance = nullptr;
 
-    std::vector<std::string> newList;           // the dictionary entries in file order
-    std::vector<std::string> LevelWordsArray;   // the current level's target words
-    std::vector<std::string> LevelWordsArray1;  // the dictionary that every lookup reads
-    std::string Words;                          // the dictionary text, set in the scene
+    std::vector<std::string> newList;          // the dictionary entries in file order
+    std::vector<std::string> LevelWordsArray;  // the current level's target words
+    // The dictionary that every lookup reads; the index is built from it, so it is not changed
+    // after creation.
+    std::vector<std::string> LevelWordsArray1;
+    std::string Words;  // the dictionary text, set in the scene
 
     void LoadLevelWords(const std::vector<LevelWords>& levelWordsList);
     // The index of the target word equal to `word` regardless of case, found or not; -1 if none.
@@ -29,6 +35,11 @@ public:
     // are at most `wordSize` characters long.
     std::vector<std::string> FindAllWords(const std::string& letters, int wordSize) const;
 
+    // The same two answers by scanning every entry, without the index: the reference that the
+    // indexed answers are held to.
+    bool SearchByScan(const std::string& word) const;
+    std::vector<std::string> FindAllWordsByScan(const std::string& letters, int wordSize) const;
+
     // The text's entries: LF and CR each end one, nothing is trimmed, empty entries are kept.
     static std::vector<std::string> CutEntries(std::string_view text);
 
@@ -37,11 +48,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildIndex();
+
     static int CheckLevelWords(const std::vector<std::string>& array, const std::string& target);
     static std::vector<std::string> FindWordsWithLetters(const std::vector<std::string>& array,
                                                          const std::string& letters, int wordSize);
     // `letters` as SplitUtf8 cuts them.
     static bool ContainsOnlyLetters(std::string_view word, const std::vector<std::string>& letters);
+
+    std::unordered_set<std::string_view> _entrySet;  // views of LevelWordsArray1
+    // Per entry of LevelWordsArray1: one bit for each of A to Z it holds, and six shared bits for
+    // all other characters; an entry lacking a bit of the letters cannot hold them all.
+    std::vector<std::uint32_t> _letterMasks;
+    std::vector<std::uint32_t> _characterCounts;
 };
 
 }  // namespace Zephyrtiles

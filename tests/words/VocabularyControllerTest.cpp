@@ -1,9 +1,11 @@
+#include <cctype>
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/LevelManager.h"
 #include "platform/scene/World.h"
 #include "support/FileText.h"
 #include "support/GameFixture.h"
@@ -12,6 +14,7 @@
 namespace Zephyrtiles::Testing {
 namespace {
 
+namespace fs = std::filesystem;
 using Entries = std::vector<std::string>;
 
 // A controller created, as the scene creates it, with `text` as its dictionary.
@@ -64,8 +67,10 @@ TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
         {"üBER", false}, {"DO", false},  {"DOGS", false}, {"", true},  // the CR LF and the final LF
                                                                        // leave empty entries
     };
-    for (const auto& [word, found] : cases)
+    for (const auto& [word, found] : cases) {
         EXPECT_EQ(dictionary->SearchWithForeach(word), found) << '"' << word << '"';
+        EXPECT_EQ(dictionary->SearchByScan(word), found) << '"' << word << "\" by scan";
+    }
 
     Dictionary noEmptyEntry("CAT");
     EXPECT_FALSE(noEmptyEntry->SearchWithForeach(""));
@@ -115,6 +120,8 @@ TEST(VocabularyControllerTest, FindAllWordsKeepsEntriesHoldingEveryLetterUpToThe
     for (const Case& c : cases) {
         EXPECT_EQ(dictionary->FindAllWords(c.letters, c.wordSize), c.words)
             << c.letters << " at most " << c.wordSize;
+        EXPECT_EQ(dictionary->FindAllWordsByScan(c.letters, c.wordSize), c.words)
+            << c.letters << " at most " << c.wordSize << " by scan";
     }
 }
 
@@ -126,6 +133,60 @@ TEST(VocabularyControllerTest, FindAllWordsMatchesWholeCharactersOnly) {
     EXPECT_EQ(dictionary->FindAllWords("\xC4\x80", 8), (Entries{"\xC4\x80X"}));
     EXPECT_EQ(dictionary->FindAllWords("\x80", 8), (Entries{"\x80X"}));
     EXPECT_EQ(dictionary->FindAllWords("\xD0\x80X", 2), (Entries{"\xD0\x80X"}));
+}
+
+// The indexed answers against the scans on the dictionary the game ships.
+class ShippedDictionaryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        _dictionary = new Dictionary(ReadText(fs::path(ZEPHYRTILES_ASSET_DIR) / "dictionary.txt"));
+    }
+    static void TearDownTestSuite() {
+        delete _dictionary;
+        _dictionary = nullptr;
+    }
+    static VocabularyController& Shipped() { return **_dictionary; }
+
+private:
+    static inline Dictionary* _dictionary = nullptr;
+};
+
+TEST_F(ShippedDictionaryTest, SearchFindsEveryEntryAndAgreesWithTheScanOnNearMisses) {
+    const Entries& entries = Shipped().LevelWordsArray1;
+    ASSERT_GT(entries.size(), 1000u);
+    // An entry is what the scan finds by definition; scanning for each would only repeat that.
+    for (const std::string& entry : entries)
+        EXPECT_TRUE(Shipped().SearchWithForeach(entry)) << entry;
+    // Words one edit away from an entry, some of them entries themselves, and its lower case.
+    for (std::size_t i = 0; i < entries.size(); i += 101) {
+        const std::string& entry = entries[i];
+        std::string lower = entry;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string reversed(entry.rbegin(), entry.rend());
+        for (const std::string& word : {entry + "S", entry + " ", entry.substr(0, entry.size() - 1),
+                                        entry.substr(1), reversed, lower}) {
+            EXPECT_EQ(Shipped().SearchWithForeach(word), Shipped().SearchByScan(word)) << word;
+        }
+    }
+    for (const char* word : {"", "cat", "QZXJ", "CATSCATSCATS", "É"})
+        EXPECT_EQ(Shipped().SearchWithForeach(word), Shipped().SearchByScan(word)) << word;
+}
+
+TEST_F(ShippedDictionaryTest, FindAllWordsEqualsTheScanForEveryLetterSet) {
+    const std::vector<std::string> letterSets = {
+        "A",     "E",       "S",  "Q",   "Z",   "AB",   "BA",   "ER",
+        "QU",    "ZZ",      "JX", "AAB", "ING", "CART", "STRE", "EEEE",
+        "AEIOU", "ABCDEFG", "a",  "Ée",  "É",   "AÉ",   "A B",  "ZYXWVUTSRQ"};
+    std::size_t nonEmpty = 0;
+    for (const std::string& letters : letterSets) {
+        for (int wordSize : {-1, 0, 3, 4, 5, 7, 8, 100}) {
+            const Entries indexed = Shipped().FindAllWords(letters, wordSize);
+            EXPECT_EQ(indexed, Shipped().FindAllWordsByScan(letters, wordSize))
+                << letters << " at most " << wordSize;
+            nonEmpty += indexed.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(nonEmpty, 40u) << "the table should mostly find words";
 }
 
 class VocabularyInGameTest : public GameFixture {};
