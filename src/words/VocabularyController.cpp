@@ -1,6 +1,7 @@
 #include "words/VocabularyController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -46,6 +47,10 @@ std::uint32_t CharacterBit(std::string_view character) {
     return 1u << (kLetterBits + std::hash<std::string_view>{}(character) % kSharedBits);
 }
 
+std::uint64_t EntryHash(std::string_view text) {
+    return std::hash<std::string_view>{}(text);
+}
+
 std::uint32_t LetterMask(std::string_view text) {
     std::uint32_t mask = 0;
     ForEachCharacter(text,
@@ -78,18 +83,50 @@ void VocabularyController::Awake() {
 }
 
 void VocabularyController::BuildIndex() {
-    _entrySet.clear();
-    _entrySet.reserve(LevelWordsArray1.size());
+    const std::size_t count = LevelWordsArray1.size();
+    std::size_t slots = 2;
+    while (slots < 2 * count) slots *= 2;
+    _entrySlots.assign(slots, EntrySlot{});
     _letterMasks.clear();
-    _letterMasks.reserve(LevelWordsArray1.size());
+    _letterMasks.reserve(count);
     _characterCounts.clear();
-    _characterCounts.reserve(LevelWordsArray1.size());
+    _characterCounts.reserve(count);
     constexpr std::size_t kMostCounted = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(count);
     for (const std::string& entry : LevelWordsArray1) {
-        _entrySet.insert(entry);
+        hashes.push_back(EntryHash(entry));
         _letterMasks.push_back(LetterMask(entry));
         _characterCounts.push_back(
             static_cast<std::uint32_t>(std::min(CharacterCount(entry), kMostCounted)));
+    }
+    // The slots are reached at random, so each is fetched a few entries ahead; otherwise a large
+    // dictionary waits on memory for most of its build. Duplicates take a slot each; the search
+    // stops at the first equal one.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t slotMask = slots - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(&_entrySlots[hashes[i + kAhead] & slotMask], 1);
+        std::size_t at = hashes[i] & slotMask;
+        while (_entrySlots[at].entryPlusOne != 0) at = (at + 1) & slotMask;
+        _entrySlots[at] = {static_cast<std::uint32_t>(hashes[i] >> 32),
+                           static_cast<std::uint32_t>(i + 1)};
+    }
+    // Sized first, so that each list is allocated once.
+    std::array<std::size_t, 32> sizes{};
+    for (std::uint32_t letterMask : _letterMasks) {
+        for (std::uint32_t bits = letterMask; bits != 0; bits &= bits - 1)
+            ++sizes[static_cast<std::size_t>(std::countr_zero(bits))];
+    }
+    for (std::size_t bit = 0; bit < sizes.size(); ++bit) {
+        _entriesWithBit[bit].clear();
+        _entriesWithBit[bit].reserve(sizes[bit]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::uint32_t bits = _letterMasks[i]; bits != 0; bits &= bits - 1)
+            _entriesWithBit[static_cast<std::size_t>(std::countr_zero(bits))].push_back(
+                static_cast<std::uint32_t>(i));
     }
 }
 
@@ -100,6 +137,9 @@ void VocabularyController::OnDestroy() {
 
 std::vector<std::string> VocabularyController::CutEntries(std::string_view text) {
     std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                             std::count(text.begin(), text.end(), '\r')) +
+                    1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' || text[i] == '\r') {
@@ -134,7 +174,15 @@ int VocabularyController::CheckLevelWords(const std::vector<std::string>& array,
 }
 
 bool VocabularyController::SearchWithForeach(const std::string& word) const {
-    return _entrySet.contains(word);
+    const std::size_t mask = _entrySlots.size() - 1;
+    const std::uint64_t hash = EntryHash(word);
+    const auto hashHigh = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t at = hash & mask; _entrySlots[at].entryPlusOne != 0; at = (at + 1) & mask) {
+        const EntrySlot& slot = _entrySlots[at];
+        if (slot.hashHigh == hashHigh && LevelWordsArray1[slot.entryPlusOne - 1] == word)
+            return true;
+    }
+    return false;
 }
 
 bool VocabularyController::SearchByScan(const std::string& word) const {
@@ -155,14 +203,44 @@ std::vector<std::string> VocabularyController::FindAllWords(const std::string& l
     const bool maskDecides = (needed & ~kLetterMask) == 0;
     const std::vector<std::string> characters =
         maskDecides ? std::vector<std::string>{} : SplitUtf8(letters);
-    std::vector<std::string> found;
-    for (std::size_t i = 0; i < _letterMasks.size(); ++i) {
-        if ((_letterMasks[i] & needed) != needed || _characterCounts[i] > size)
-            continue;
+    const std::vector<std::uint32_t> positions = EntriesWithBits(needed, size);
+    std::vector<std::string> found;  // allocated once
+    found.reserve(positions.size());
+    for (std::uint32_t i : positions) {
         if (maskDecides || ContainsOnlyLetters(LevelWordsArray1[i], characters))
             found.push_back(LevelWordsArray1[i]);
     }
     return found;
+}
+
+std::vector<std::uint32_t> VocabularyController::EntriesWithBits(std::uint32_t needed,
+                                                                 std::uint32_t wordSize) const {
+    // `needed` has a bit (the letters are not empty), so some list is chosen.
+    const std::vector<std::uint32_t>* rarest = nullptr;
+    for (std::uint32_t bits = needed; bits != 0; bits &= bits - 1) {
+        const auto& entries = _entriesWithBit[static_cast<std::size_t>(std::countr_zero(bits))];
+        if (rarest == nullptr || entries.size() < rarest->size())
+            rarest = &entries;
+    }
+    // Gathered a block at a time without a branch per entry: whether one passes is as good as
+    // random, which no branch predicts.
+    const std::uint32_t* masks = _letterMasks.data();
+    const std::uint32_t* counts = _characterCounts.data();
+    constexpr std::size_t kBlock = 256;
+    std::uint32_t block[kBlock];
+    std::vector<std::uint32_t> positions;
+    for (std::size_t start = 0; start < rarest->size(); start += kBlock) {
+        const std::size_t end = std::min(rarest->size(), start + kBlock);
+        std::size_t passed = 0;
+        for (std::size_t k = start; k < end; ++k) {
+            const std::uint32_t i = (*rarest)[k];
+            block[passed] = i;
+            passed +=
+                static_cast<std::size_t>(((masks[i] & needed) == needed) & (counts[i] <= wordSize));
+        }
+        positions.insert(positions.end(), block, block + passed);
+    }
+    return positions;
 }
 
 std::vector<std::string> VocabularyController::FindAllWordsByScan(const std::string& letters,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "data/LevelWords.h"
@@ -49,6 +49,9 @@ protected:
 
 private:
     void BuildIndex();
+    // The positions, ascending, of the entries whose mask has every bit of `needed` and that
+    // are at most `wordSize` characters long.
+    std::vector<std::uint32_t> EntriesWithBits(std::uint32_t needed, std::uint32_t wordSize) const;
 
     static int CheckLevelWords(const std::vector<std::string>& array, const std::string& target);
     static std::vector<std::string> FindWordsWithLetters(const std::vector<std::string>& array,
@@ -56,11 +59,21 @@ private:
     // `letters` as SplitUtf8 cuts them.
     static bool ContainsOnlyLetters(std::string_view word, const std::vector<std::string>& letters);
 
-    std::unordered_set<std::string_view> _entrySet;  // views of LevelWordsArray1
+    // A hash set of the entries, open addressing over a power-of-two table at most half full:
+    // each slot holds the upper half of an entry's hash and its position in LevelWordsArray1
+    // plus one (0 for an empty slot). Flat, so that building it allocates once.
+    struct EntrySlot {
+        std::uint32_t hashHigh = 0;
+        std::uint32_t entryPlusOne = 0;
+    };
+    std::vector<EntrySlot> _entrySlots;
     // Per entry of LevelWordsArray1: one bit for each of A to Z it holds, and six shared bits for
     // all other characters; an entry lacking a bit of the letters cannot hold them all.
     std::vector<std::uint32_t> _letterMasks;
     std::vector<std::uint32_t> _characterCounts;
+    // For each mask bit, the positions of the entries that have it, ascending: the entries
+    // holding the rarest of some letters are the only ones that can hold them all.
+    std::array<std::vector<std::uint32_t>, 32> _entriesWithBit;
 };
 
 }  // namespace Zephyrtiles

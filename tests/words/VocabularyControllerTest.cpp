@@ -61,19 +61,24 @@ TEST(VocabularyControllerTest, TextIsCutAtEveryLineFeedAndCarriageReturnWithNoth
 }
 
 TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
-    Dictionary dictionary("CAT \r\nDOG\nÜBER\n");
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"CAT", false},  {"CAT ", true}, {"DOG", true},   {"dog", false}, {"ÜBER", true},
-        {"üBER", false}, {"DO", false},  {"DOGS", false}, {"", true},  // the CR LF and the final LF
-                                                                       // leave empty entries
+    // The CR LF and the final LF leave empty entries, so the empty word is found; without them
+    // it is not.
+    struct Case {
+        std::string text;
+        std::string word;
+        bool found;
     };
-    for (const auto& [word, found] : cases) {
-        EXPECT_EQ(dictionary->SearchWithForeach(word), found) << '"' << word << '"';
-        EXPECT_EQ(dictionary->SearchByScan(word), found) << '"' << word << "\" by scan";
+    const std::string text = "CAT \r\nDOG\nÜBER\n";
+    const std::vector<Case> cases = {
+        {text, "CAT", false}, {text, "CAT ", true},  {text, "DOG", true}, {text, "dog", false},
+        {text, "ÜBER", true}, {text, "üBER", false}, {text, "DO", false}, {text, "DOGS", false},
+        {text, "", true},     {"CAT", "", false},
+    };
+    for (const Case& c : cases) {
+        Dictionary dictionary(c.text);
+        EXPECT_EQ(dictionary->SearchWithForeach(c.word), c.found) << '"' << c.word << '"';
+        EXPECT_EQ(dictionary->SearchByScan(c.word), c.found) << '"' << c.word << "\" by scan";
     }
-
-    Dictionary noEmptyEntry("CAT");
-    EXPECT_FALSE(noEmptyEntry->SearchWithForeach(""));
 }
 
 TEST(VocabularyControllerTest, TargetLookupIgnoresCaseAndReportsFoundWordsToo) {
@@ -160,6 +165,8 @@ TEST_F(ShippedDictionaryTest, SearchFindsEveryEntryAndAgreesWithTheScanOnNearMis
     // Words one edit away from an entry, some of them entries themselves, and its lower case.
     for (std::size_t i = 0; i < entries.size(); i += 101) {
         const std::string& entry = entries[i];
+        if (entry.empty())
+            continue;
         std::string lower = entry;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string reversed(entry.rbegin(), entry.rend());
