@@ -8,11 +8,9 @@
 #include "input/TutorialManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
-#include "ui/ParticlePoolManager.h"
 #include "words/CheckButtonController.h"
 
 namespace Zephyrtiles {
@@ -100,21 +98,6 @@ void BuildHammer(const SceneConfig& config) {
     controller->ExtraHammerCostIncreaseFactor = config.input.ExtraHammerCostIncreaseFactor;
 }
 
-// The strike's burst, copied for each strike; a copy plays from the moment it is made.
-Engine::Prefab HammerParticle(const SceneConfig::Theme& theme) {
-    return [color = theme.hammerButton] {
-        Engine::SceneObject* effect = Engine::World::Current()->CreateObject("HammerParticle");
-        auto* burst = effect->AddComponent<Engine::ParticleSystem>();
-        burst->count = 14;
-        burst->duration = 0.8f;
-        burst->speed = 2.4f;
-        burst->particleSize = 0.16f;
-        burst->startColor = color;
-        burst->Play();
-        return effect;
-    };
-}
-
 }  // namespace
 
 void ControlsLayout::Build(const SceneConfig& config) {
@@ -151,7 +134,9 @@ void ControlsLayout::Build(const SceneConfig& config) {
     Engine::SceneObject* check = RoundButton("CheckButton", kCheckX);
     Face(check, theme.checkButton);
     Label(check, "CHECK", 0.3f, theme.buttonText);
-    check->AddComponent<CheckButtonController>();
+    auto* checkButton = check->AddComponent<CheckButtonController>();
+    checkButton->_animScaleSize = config.check.animScaleSize;
+    checkButton->_animDuration = config.check.animDuration;
 
     Engine::World* world = Engine::World::Current();
     world->CreateObject("InteractionController")->AddComponent<InteractionController>();
@@ -160,8 +145,6 @@ void ControlsLayout::Build(const SceneConfig& config) {
     tutorial->FirstLetter = config.input.FirstLetter;
     tutorial->SecondLetter = config.input.SecondLetter;
     tutorial->ThirdLetter = config.input.ThirdLetter;
-    auto* effects = world->CreateObject("ParticlePoolManager")->AddComponent<ParticlePoolManager>();
-    effects->HammerParticle = HammerParticle(theme);
 }
 
 }  // namespace Zephyrtiles

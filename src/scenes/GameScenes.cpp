@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/BoardPrefabs.h"
 #include "scenes/ControlsLayout.h"
+#include "scenes/EffectPrefabs.h"
 #include "scenes/HudLayout.h"
 #include "scenes/WordAreaPrefabs.h"
 #include "ui/CanvasController.h"
@@ -89,6 +90,7 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     HudLayout::Build(config);
     BuildManagers(assets, config);
     ControlsLayout::Build(config);
+    EffectPrefabs::Build(config);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
+#include "ui/CoinManager.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -31,6 +32,10 @@ void AddHud(nlohmann::json& state) {
     state["Level"] = hud->Level();
     state["CurrentLevel"] = hud->CurrentLevel();
     state["currency"] = hud->Currency();
+    if (const RunTime::Managers::CoinManager* coins = RunTime::Managers::CoinManager::instance) {
+        state["gold"] = coins->Gold();
+        state["levelGold"] = coins->LevelGold();
+    }
 
     auto shown = [](Engine::SceneObject* panel) {
         return panel != nullptr && panel->activeInHierarchy();

@@ -1,6 +1,7 @@
 #include "scenes/SceneConfig.h"
 
 #include <string>
+#include <utility>
 
 namespace Zephyrtiles {
 
@@ -100,6 +101,18 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"TutorialManager", "FirstLetter", &c.input.FirstLetter},
         {"TutorialManager", "SecondLetter", &c.input.SecondLetter},
         {"TutorialManager", "ThirdLetter", &c.input.ThirdLetter},
+
+        {"CheckButtonController", "_animScaleSize", &c.check.animScaleSize},
+        {"CheckButtonController", "_animDuration", &c.check.animDuration},
+        {"ParticlePoolManager", "_maxCount", &c.check.particleMaxCount},
+        {"CoinManager", "maxCoins", &c.check.maxCoins},
+        {"CoinManager", "minAnimDuration", &c.check.minAnimDuration},
+        {"CoinManager", "maxAnimDuration", &c.check.maxAnimDuration},
+        {"CoinManager", "easeType", &c.check.easeTypeName},
+        {"CoinManager", "spread", &c.check.spread},
+        {"CoinManager", "goldIcon", &c.check.goldIcon},
+        {"CoinManager", "gemIcon", &c.check.gemIcon},
+        {"CoinManager", "coinSize", &c.check.coinSize},
     };
 }
 
@@ -129,6 +142,47 @@ void CheckInput(SceneValues& values, const SceneConfig::Input& input) {
     }
 }
 
+// The eases a scene may choose for the coin flight, by the names authors write.
+bool EaseByName(const std::string& name, Engine::Ease& ease) {
+    static const std::pair<const char*, Engine::Ease> kEases[] = {
+        {"Linear", Engine::Ease::Linear},       {"InSine", Engine::Ease::InSine},
+        {"OutSine", Engine::Ease::OutSine},     {"InOutSine", Engine::Ease::InOutSine},
+        {"InQuad", Engine::Ease::InQuad},       {"OutQuad", Engine::Ease::OutQuad},
+        {"InOutQuad", Engine::Ease::InOutQuad}, {"InCubic", Engine::Ease::InCubic},
+        {"OutCubic", Engine::Ease::OutCubic},   {"InOutCubic", Engine::Ease::InOutCubic},
+        {"InBack", Engine::Ease::InBack},       {"OutBack", Engine::Ease::OutBack},
+        {"InOutBack", Engine::Ease::InOutBack}, {"OutBounce", Engine::Ease::OutBounce},
+    };
+    for (const auto& [known, value] : kEases) {
+        if (name == known) {
+            ease = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CheckCheck(SceneValues& values, SceneConfig::Check& check) {
+    // A fill of no particles would leave the pool unable to hand one out.
+    if (check.particleMaxCount < 1) {
+        values.Fail("ParticlePoolManager", "_maxCount",
+                    "is " + std::to_string(check.particleMaxCount) + ", expected 1 or more");
+    }
+    if (check.maxCoins < 0) {
+        values.Fail("CoinManager", "maxCoins",
+                    "is " + std::to_string(check.maxCoins) + ", expected 0 or more");
+    }
+    if (!(check.minAnimDuration >= 0.0f && check.minAnimDuration <= check.maxAnimDuration)) {
+        values.Fail("CoinManager", "minAnimDuration",
+                    "is " + std::to_string(check.minAnimDuration) +
+                        ", expected 0 or more and at most maxAnimDuration");
+    }
+    if (!EaseByName(check.easeTypeName, check.easeType))
+        values.Fail("CoinManager", "easeType", "\"" + check.easeTypeName + "\" is not an ease");
+    if (!(check.animDuration >= 0.0f))
+        values.Fail("CheckButtonController", "_animDuration", "expected 0 or more");
+}
+
 }  // namespace
 
 bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors) {
@@ -149,6 +203,7 @@ bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std
             "is " + std::to_string(config.wordArea.slotFill) + ", expected more than 0, at most 1");
     }
     CheckInput(values, config.input);
+    CheckCheck(values, config.check);
     errors = values.errors();
     return errors.empty();
 }

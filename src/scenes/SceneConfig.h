@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/tween/Ease.h"
 #include "scenes/SceneValues.h"
 
 namespace Zephyrtiles {
@@ -125,6 +126,26 @@ struct SceneConfig {
         std::string SecondLetter = "O";
         std::string ThirdLetter = "W";
     } input;
+
+    // The word check and what a completed word sets off: the check button's press, the pooled
+    // completion particles and the gold coins.
+    struct Check {
+        // CheckButtonController
+        float animScaleSize = 0.7f;  // Y scale of the button at the bottom of a press
+        float animDuration = 0.1f;   // seconds of each half of the press
+        // ParticlePoolManager
+        int particleMaxCount = 10;  // particles of each kind made by one fill, at least 1
+        // CoinManager
+        int maxCoins = 20;  // the whole coin pool
+        float minAnimDuration = 0.5f;
+        float maxAnimDuration = 1.0f;
+        std::string easeTypeName = "InBack";
+        Engine::Ease easeType = Engine::Ease::InBack;  // from easeTypeName
+        float spread = 0.5f;
+        std::string goldIcon = "coin";
+        std::string gemIcon = "star_blue";
+        float coinSize = 1.6f;  // the coin's sprite at scale 1; flights scale it down
+    } check;
 
     // Reads every value; false with the messages (file, component, field) when any is broken.
     static bool Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors);

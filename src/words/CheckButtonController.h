@@ -4,20 +4,25 @@
 
 namespace Zephyrtiles {
 
-// The check button's press lock, shared with the deal button, as the touch dispatcher reads it.
-// The press (its squash and the check of the word area) joins with the word check.
+// The check button: a press squashes the button and, at the bottom of the squash, completes the
+// longest leading part of the word area that is a target word or a dictionary word. The press lock
+// is shared with the deal button: a press of either blocks both until its animation ends.
 class CheckButtonController : public Engine::Component {
 public:
     static inline CheckButtonController* Instance = nullptr;
 
     bool CanPress = true;
+    float _animScaleSize = 0.7f;  // the button's Y scale while pressed
+    float _animDuration = 0.1f;   // seconds of each half of the press
 
-    // Animates and checks the word area; joins with the word check.
     void PressButton();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void CheckWord();
 };
 
 }  // namespace Zephyrtiles

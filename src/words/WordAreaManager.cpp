@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "board/Extensions.h"
+#include "board/GridManager.h"
 #include "board/LetterHandler.h"
 #include "board/LetterPoolManager.h"
 #include "board/WordGrid.h"
 #include "core/LevelManager.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/CanvasController.h"
+#include "ui/CoinManager.h"
+#include "ui/CompletedParticleHandler.h"
+#include "ui/LootParticleHandler.h"
+#include "ui/ParticlePoolManager.h"
 #include "words/WordHandler.h"
 
 namespace Zephyrtiles {
@@ -96,6 +103,33 @@ void WordAreaManager::CalculateWordAreaSize(int OpenAreaCount) {
     } else if (OpenAreaCount <= 9) {
         WordAreaContainer->localScale = glm::vec3(0.6f, 1.0f, 0.6f);
     }
+}
+
+void WordAreaManager::CompleteWord(int wordLength) {
+    ParticlePoolManager* particles = ParticlePoolManager::Instance;
+    for (int i = 0; i < wordLength; ++i) {
+        WordHandler* slot = WordHandlers[static_cast<std::size_t>(i)];
+        const glm::vec3 at = slot->transform()->position();
+
+        Engine::SceneObject* rainbow = particles->GetRainbowParticle();
+        rainbow->transform().SetPosition(at);
+        rainbow->SetActive(true);
+        rainbow->GetComponent<LootParticleHandler>()->StartParticle();
+
+        Engine::SceneObject* cloud = particles->GetCloudParticle();
+        cloud->transform().SetPosition(at);
+        cloud->SetActive(true);
+        cloud->GetComponent<CompletedParticleHandler>()->StartParticle();
+
+        slot->CurrentLetterHandler->GoToComplete(at);
+        slot->ResetLetter();
+    }
+    // Paid at once; the coins that follow only feed the separate gold store.
+    CanvasController* hud = CanvasController::instance;
+    hud->StoreCurrency(hud->Currency() + static_cast<float>(wordLength * GoldFactor));
+    GridManager::Instance->ControlLockGridElementsOpenable();
+    RunTime::Managers::CoinManager::instance->AddGolds(WordHandlers[0]->transform()->position(),
+                                                       wordLength, GoldFactor, kCoinScale);
 }
 
 }  // namespace Zephyrtiles

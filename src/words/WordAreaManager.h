@@ -23,7 +23,8 @@ public:
     // Creation order, which is slot order; a slot's position here is its record's Index.
     std::vector<WordHandler*> WordHandlers;
     Engine::Prefab SlotTemplate;
-    int GoldFactor = 5;  // currency paid per letter of a completed word
+    int GoldFactor = 5;                         // currency paid per letter of a completed word
+    static constexpr float kCoinScale = 0.35f;  // a completed word's coins as they set off
 
     void GenerateWordArea(Zephyrtiles::WordAreaData& wordAreaData, LevelData& levelData);
     void LoadWordAreaData(Zephyrtiles::WordAreaData& wordAreaData, int levelIndex);
@@ -33,6 +34,9 @@ public:
     int GetActiveHandlerCount() const;
     void ResetWordArea(int lastWordAreaIndex);
     void ResetAllHandler(bool isWin);
+    // Completes the word in the first wordLength slots: each sets off its particles, its card
+    // rises back to the pool and the slot empties; pays the currency at once and flies the coins.
+    void CompleteWord(int wordLength);
 
 protected:
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "support/FileText.h"
 #include "ui/CanvasController.h"
+#include "ui/CoinManager.h"
 #include "words/WordAreaFixture.h"
 
 namespace Zephyrtiles::Testing {
@@ -121,7 +122,10 @@ TEST_F(LevelProgressionTest, FixedLevelModeWipesTheStoreAndPlaysTheFixedLevelOnE
         else
             PressNext();
 
-        EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+        // The wipe took the 7; the coin manager's start then stored the starting gold.
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold", -1), -1);
+        EXPECT_EQ(PlayerPrefs::GetFloat("Gold", -1.0f),
+                  RunTime::Managers::CoinManager::kStartingGold);
         EXPECT_FALSE(PlayerPrefs::HasKey("TutorialDone"));
         EXPECT_EQ(Hud().Level(), 2);
         EXPECT_EQ(Hud().CurrentLevel(), 2);

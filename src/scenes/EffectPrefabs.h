@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Prefab.h"
+#include "scenes/SceneConfig.h"
+
+namespace Zephyrtiles {
+
+// The effect templates (the completion particles, the gold coin and the hammer strike) and the
+// managers that pool and fly them, with their scene values.
+class EffectPrefabs {
+public:
+    static Engine::Prefab RainbowParticle(const SceneConfig::Theme& theme);
+    static Engine::Prefab CloudParticle(const SceneConfig::Theme& theme);
+    static Engine::Prefab HammerParticle(const SceneConfig::Theme& theme);
+    static Engine::Prefab GoldCoin(const SceneConfig::Check& check);
+
+    // The particle pool and the coin manager; the HUD must be built, the coins fly to its counter.
+    static void Build(const SceneConfig& config);
+};
+
+}  // namespace Zephyrtiles
