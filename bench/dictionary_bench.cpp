@@ -1,7 +1,9 @@
 // How fast the dictionary answers the word check and the deal, with its index and by the plain
 // scans it replaced, on the shipped dictionary and on a large one made here from Debian's
 // wamerican-huge by tools/make_dictionary; and how long loading it takes (the file read, the text
-// cut and the index built). Prints the scan-to-index ratios after the times.
+// cut and the index built); and, in the game scene built on each dictionary, a whole word check
+// that accepts nothing and a whole deal. Prints the scan-to-index ratios and the whole
+// operations against their limits after the times.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,9 +15,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
+#include "board/LetterPoolManager.h"
+#include "core/LevelManager.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/storage/AtomicFile.h"
+#include "words/CheckButtonController.h"
 #include "words/VocabularyController.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace {
 
@@ -30,6 +42,12 @@ const fs::path kHugeWordList = "/usr/share/dict/american-english-huge";
 // What the deal asks with the letters in the word area (the word area has 7 slots).
 const std::vector<std::string> kLetterSets = {"E", "CA", "STR", "CART", "AEIN", "PLANET"};
 constexpr int kWordSize = 7;
+// A word area of seven letters that no leading part of is a target or a dictionary word, so the
+// check tries every length; and the letters in the word area when the deal is asked.
+const std::string kRejectedWord = "QXZJVKW";
+const std::vector<std::string> kDealLetters = {"E", "CAR"};
+// Level 30 opens all seven slots.
+constexpr int kGameLevel = 30;
 
 std::string ReadOrExit(const fs::path& path) {
     std::string text;
@@ -38,6 +56,12 @@ std::string ReadOrExit(const fs::path& path) {
         std::exit(2);
     }
     return text;
+}
+
+// A new folder under the temporary directory; empty when none could be made.
+fs::path TempFolder(const std::string& stem) {
+    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
 }
 
 // A controller created as the scene creates it, in a world of its own.
@@ -136,7 +160,133 @@ void RegisterLoad(const std::string& label, const fs::path& path) {
     })->Unit(benchmark::kMillisecond);
 }
 
-void RegisterAll(const std::string& label, const fs::path& path) {
+// The game scene on the given assets at kGameLevel, in a data folder of its own, settled after
+// its first deal. Exits when it cannot be built as the measures need it.
+class GameScene {
+public:
+    explicit GameScene(const fs::path& assetDir) {
+        _data = TempFolder("zephyrtiles-bench");
+        if (_data.empty())
+            Fail("no data folder");
+        std::string error;
+        _session = Zephyrtiles::Bench::OpenGameAtLevel(assetDir, _data, kGameLevel, error);
+        if (_session == nullptr)
+            Fail(error);
+        for (int i = 0; i < 120; ++i) Frame();
+        if (Words().GetActiveHandlerCount() != kWordSize)
+            Fail("the word area has " + std::to_string(Words().GetActiveHandlerCount()) +
+                 " open slots, not " + std::to_string(kWordSize));
+    }
+    ~GameScene() {
+        _session.reset();  // it may still write to its data folder while it closes
+        std::error_code ignored;
+        fs::remove_all(_data, ignored);
+    }
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    Engine::World& world() { return _session->world(); }
+    void Frame() { world().Frame(1.0f / 60.0f); }
+    static Zephyrtiles::WordAreaManager& Words() { return *Zephyrtiles::WordAreaManager::Instance; }
+
+    // Cards with these letters in the first slots, as a restored word area has them.
+    void Lay(const std::string& letters) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            Zephyrtiles::WordHandler& slot = *Words().WordHandlers[i];
+            slot.CreateNewCard(slot.LetterTransform->position(), letters.substr(i, 1));
+        }
+        if (Words().GetWordFromWordArea() != letters)
+            Fail("the word area holds " + Words().GetWordFromWordArea() + ", not " + letters);
+    }
+
+    [[noreturn]] static void Fail(const std::string& why) {
+        std::fprintf(stderr, "dictionary_bench: game scene: %s\n", why.c_str());
+        std::exit(1);
+    }
+
+private:
+    fs::path _data;
+    std::unique_ptr<Zephyrtiles::GameSession> _session;
+};
+
+// The press with both halves shortened to nothing: the first tween step after it runs the whole
+// CheckWord, and the second ends the press. Only the press and the step that checks are timed.
+void RegisterCheck(const std::string& label, const fs::path& assetDir) {
+    const std::string name = label + "/WholeCheck/" + kRejectedWord;
+    benchmark::RegisterBenchmark(name.c_str(), [assetDir](benchmark::State& state) {
+        GameScene scene(assetDir);
+        scene.Lay(kRejectedWord);
+        const Zephyrtiles::VocabularyController& vocabulary =
+            *Zephyrtiles::VocabularyController::Instance;
+        for (std::size_t length = 1; length <= kRejectedWord.size(); ++length) {
+            const std::string part = kRejectedWord.substr(0, length);
+            if (vocabulary.FindTheWordFromLevelWords(part) != -1 ||
+                vocabulary.SearchWithForeach(part))
+                GameScene::Fail(part + " is a word, so the check would stop early");
+        }
+        Zephyrtiles::CheckButtonController& button = *Zephyrtiles::CheckButtonController::Instance;
+        button._animDuration = 0.0f;
+        Engine::TweenManager& tweens = scene.world().tweens();
+        const Zephyrtiles::LevelDatas& record =
+            Zephyrtiles::LevelManager::instance->currentLevel->LevelDatas;
+        const int completed = record.CompletedCount;
+        for (auto _ : state) {
+            button.PressButton();
+            tweens.Advance();
+            state.PauseTiming();
+            tweens.Advance();
+            state.ResumeTiming();
+        }
+        if (!button.CanPress || GameScene::Words().GetWordFromWordArea() != kRejectedWord ||
+            record.CompletedCount != completed)
+            GameScene::Fail("the check changed the word area or the level record");
+    })->Unit(benchmark::kMicrosecond);
+}
+
+// One deal with these letters in the word area. The deal's queue of supplied letters is emptied
+// before each so that every deal asks the dictionary; the dealt card goes back to the pool.
+void RegisterDeal(const std::string& label, const fs::path& assetDir, const std::string& letters) {
+    const std::string name = label + "/WholeDeal/" + letters;
+    benchmark::RegisterBenchmark(name.c_str(), [assetDir, letters](benchmark::State& state) {
+        GameScene scene(assetDir);
+        scene.Lay(letters);
+        Zephyrtiles::GridManager& grid = *Zephyrtiles::GridManager::Instance;
+        Zephyrtiles::LetterPoolManager& pool = *Zephyrtiles::LetterPoolManager::Instance;
+        Engine::TweenManager& tweens = scene.world().tweens();
+        const int gridIndex = grid.currentGridIndex;
+        if (pool.IdleCount() == 0)
+            GameScene::Fail("the pool has no idle card");
+        const int idle = pool.IdleCount();
+        std::size_t queued = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            grid.CurrentWord.clear();
+            // The pool hands out its front card first.
+            Engine::SceneObject* card = pool.IdleCards().front();
+            state.ResumeTiming();
+            grid.GenerateNewLetters(glm::vec3(0.0f));
+            state.PauseTiming();
+            queued += grid.CurrentWord.empty() ? 0 : 1;
+            auto* handler = card->GetComponent<Zephyrtiles::LetterHandler>();
+            for (Zephyrtiles::GridElementHandler* cell : grid.GridElementHandlers) {
+                if (cell->Index == handler->LastGridIndex)
+                    cell->RemoveLetterHandler(handler);
+            }
+            tweens.KillTarget(card);
+            tweens.Advance();  // drops the killed jump
+            pool.BackToPool(card);
+            grid.currentGridIndex = gridIndex;
+            state.ResumeTiming();
+        }
+        if (pool.IdleCount() != idle)
+            GameScene::Fail("the dealt cards did not all go back to the pool");
+        // The share of deals that left letters of a word for the word area queued for later deals.
+        state.counters["queued"] =
+            static_cast<double>(queued) / static_cast<double>(state.iterations());
+    })->Unit(benchmark::kMicrosecond);
+}
+
+void RegisterAll(const std::string& label, const fs::path& path, const fs::path& assetDir) {
     const std::string text = ReadOrExit(path);
     const Dictionary dictionary(text);
     CheckAgreement(label, *dictionary);
@@ -147,6 +297,8 @@ void RegisterAll(const std::string& label, const fs::path& path) {
         for (bool indexed : {true, false}) RegisterFindAllWords(label, text, letters, indexed);
     }
     RegisterLoad(label, path);
+    RegisterCheck(label, assetDir);
+    for (const std::string& letters : kDealLetters) RegisterDeal(label, assetDir, letters);
 }
 
 // Makes the large dictionary with the generator the shipped one comes from; false, with the
@@ -167,6 +319,24 @@ bool MakeHugeDictionary(const fs::path& output) {
         return false;
     }
     return true;
+}
+
+// The shipped assets, linked into `folder`, with `dictionary` in place of the shipped dictionary,
+// so that the game scene reads it as its Words text.
+fs::path AssetsWithDictionary(const fs::path& folder, const fs::path& dictionary) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(ZEPHYRTILES_ASSET_DIR, error)) {
+        const fs::path name = entry.path().filename();
+        fs::create_symlink(name == kShippedDictionary.filename() ? dictionary : entry.path(),
+                           folder / name, error);
+        if (error) {
+            std::fprintf(stderr, "dictionary_bench: cannot link %s: %s\n", (folder / name).c_str(),
+                         error.message().c_str());
+            std::exit(2);
+        }
+    }
+    return folder;
 }
 
 // Keeps each run's time per iteration, in seconds, for the ratios.
@@ -219,6 +389,22 @@ void PrintSummary(const RatioReporter& reporter, const std::vector<std::string>&
                         load->second * 1e3, load->second < 0.030 ? "met" : "MISSED");
         }
     }
+    // The whole operations in the game scene, against their limits: the ratio is the limit over
+    // the time, so above 1 is within it.
+    std::printf("\n  %-40s %13s %13s %9s\n", "whole operation", "time", "limit", "limit/time");
+    for (const std::string& label : labels) {
+        const double limit = label == "shipped" ? 100e-6 : 200e-6;
+        std::vector<std::string> names = {label + "/WholeCheck/" + kRejectedWord};
+        for (const std::string& letters : kDealLetters)
+            names.push_back(label + "/WholeDeal/" + letters);
+        for (const std::string& name : names) {
+            const auto run = reporter.seconds.find(name);
+            if (run == reporter.seconds.end())
+                continue;  // filtered out
+            std::printf("  %-40s %10.1f us %10.0f us %8.1fx  %s\n", name.c_str(), run->second * 1e6,
+                        limit * 1e6, limit / run->second, run->second < limit ? "met" : "MISSED");
+        }
+    }
 }
 
 }  // namespace
@@ -229,14 +415,13 @@ int main(int argc, char** argv) {
         return 2;
 
     std::vector<std::string> labels = {"shipped"};
-    RegisterAll("shipped", kShippedDictionary);
+    RegisterAll("shipped", kShippedDictionary, ZEPHYRTILES_ASSET_DIR);
 
-    std::string pattern = (fs::temp_directory_path() / "zephyrtiles-dictionary-XXXXXX").string();
-    const fs::path folder = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+    const fs::path folder = TempFolder("zephyrtiles-dictionary");
     const fs::path huge = folder / "dictionary.txt";
     if (!folder.empty() && MakeHugeDictionary(huge)) {
         labels.push_back("huge");
-        RegisterAll("huge", huge);
+        RegisterAll("huge", huge, AssetsWithDictionary(folder / "assets", huge));
     }
 
     RatioReporter reporter;

@@ -6,10 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "core/SceneIndex.h"
 #include "platform/scene/World.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "scenes/GameSession.h"
 
 namespace {
 
@@ -21,17 +20,9 @@ std::filesystem::path FreshDataFolder() {
 
 std::unique_ptr<Zephyrtiles::GameSession> OpenAtLevel(const std::filesystem::path& data,
                                                       int level) {
-    Engine::PlayerPrefs::Open(data);
-    Engine::PlayerPrefs::SetInt("level", level);
-    Engine::PlayerPrefs::Save();
-    auto session = std::make_unique<Zephyrtiles::GameSession>();
-    Zephyrtiles::GameSession::Options options;
-    options.assetDir = ZEPHYRTILES_ASSET_DIR;
-    options.dataDir = data;
-    options.seed = 7;
-    options.firstScene = Zephyrtiles::SceneIndex::kGame;
     std::string error;
-    if (!session->Open(options, error))
+    auto session = Zephyrtiles::Bench::OpenGameAtLevel(ZEPHYRTILES_ASSET_DIR, data, level, error);
+    if (session == nullptr)
         std::abort();
     return session;
 }
