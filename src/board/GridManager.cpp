@@ -200,13 +200,13 @@ std::vector<std::string> GridManager::FindWordFromList(
     const std::vector<GridElementHandler*>& activeGridElementHandler) {
     std::string letters;
     for (const std::string& letter : wordAreaLetter) letters += letter;
-    std::vector<std::string> words = VocabularyController::Instance->FindAllWords(
-        letters, WordAreaManager::Instance->GetActiveHandlerCount());
-    if (words.empty())
+    // Every candidate equally likely.
+    const std::string* word = VocabularyController::Instance->PickOneOfAllWords(
+        letters, WordAreaManager::Instance->GetActiveHandlerCount(),
+        [](int count) { return Engine::Random::Range(0, count); });
+    if (word == nullptr)
         return {};
-    const std::string& word =
-        words[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(words.size())))];
-    std::vector<std::string> result = SplitUtf8(word);
+    std::vector<std::string> result = SplitUtf8(*word);
     // A letter standing twice in the word area is subtracted twice.
     for (const std::string& letter : wordAreaLetter) {
         auto found = std::find(result.begin(), result.end(), letter);

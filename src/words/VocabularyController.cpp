@@ -195,26 +195,32 @@ bool VocabularyController::SearchByScan(const std::string& word) const {
 
 std::vector<std::string> VocabularyController::FindAllWords(const std::string& letters,
                                                             int wordSize) const {
+    const std::vector<std::uint32_t> positions = FindAllWordPositions(letters, wordSize);
+    std::vector<std::string> found;  // allocated once
+    found.reserve(positions.size());
+    for (std::uint32_t i : positions) found.push_back(LevelWordsArray1[i]);
+    return found;
+}
+
+std::vector<std::uint32_t> VocabularyController::FindAllWordPositions(const std::string& letters,
+                                                                      int wordSize) const {
     // No entry holds an empty set of letters, and none is shorter than nothing.
     if (letters.empty() || wordSize < 0)
         return {};
     const std::uint32_t needed = LetterMask(letters);
     const auto size = static_cast<std::uint32_t>(wordSize);
     const bool maskDecides = (needed & ~kLetterMask) == 0;
-    const std::vector<std::string> characters =
-        maskDecides ? std::vector<std::string>{} : SplitUtf8(letters);
-    const std::vector<std::uint32_t> positions = EntriesWithBits(needed, size);
-    std::vector<std::string> found;  // allocated once
-    found.reserve(positions.size());
-    for (std::uint32_t i : positions) {
-        if (maskDecides || ContainsOnlyLetters(LevelWordsArray1[i], characters))
-            found.push_back(LevelWordsArray1[i]);
+    std::vector<std::uint32_t> positions = EntriesWithBits(needed, size);
+    if (!maskDecides) {
+        const std::vector<std::string> characters = SplitUtf8(letters);
+        std::erase_if(positions, [&](std::uint32_t i) {
+            return !ContainsOnlyLetters(LevelWordsArray1[i], characters);
+        });
     }
-    return found;
+    return positions;
 }
 
-std::vector<std::uint32_t> VocabularyController::EntriesWithBits(std::uint32_t needed,
-                                                                 std::uint32_t wordSize) const {
+const std::vector<std::uint32_t>& VocabularyController::RarestList(std::uint32_t needed) const {
     // `needed` has a bit (the letters are not empty), so some list is chosen.
     const std::vector<std::uint32_t>* rarest = nullptr;
     for (std::uint32_t bits = needed; bits != 0; bits &= bits - 1) {
@@ -222,6 +228,12 @@ std::vector<std::uint32_t> VocabularyController::EntriesWithBits(std::uint32_t n
         if (rarest == nullptr || entries.size() < rarest->size())
             rarest = &entries;
     }
+    return *rarest;
+}
+
+std::vector<std::uint32_t> VocabularyController::EntriesWithBits(std::uint32_t needed,
+                                                                 std::uint32_t wordSize) const {
+    const std::vector<std::uint32_t>& rarest = RarestList(needed);
     // Gathered a block at a time without a branch per entry: whether one passes is as good as
     // random, which no branch predicts.
     const std::uint32_t* masks = _letterMasks.data();
@@ -229,11 +241,11 @@ std::vector<std::uint32_t> VocabularyController::EntriesWithBits(std::uint32_t n
     constexpr std::size_t kBlock = 256;
     std::uint32_t block[kBlock];
     std::vector<std::uint32_t> positions;
-    for (std::size_t start = 0; start < rarest->size(); start += kBlock) {
-        const std::size_t end = std::min(rarest->size(), start + kBlock);
+    for (std::size_t start = 0; start < rarest.size(); start += kBlock) {
+        const std::size_t end = std::min(rarest.size(), start + kBlock);
         std::size_t passed = 0;
         for (std::size_t k = start; k < end; ++k) {
-            const std::uint32_t i = (*rarest)[k];
+            const std::uint32_t i = rarest[k];
             block[passed] = i;
             passed +=
                 static_cast<std::size_t>(((masks[i] & needed) == needed) & (counts[i] <= wordSize));
@@ -241,6 +253,39 @@ std::vector<std::uint32_t> VocabularyController::EntriesWithBits(std::uint32_t n
         positions.insert(positions.end(), block, block + passed);
     }
     return positions;
+}
+
+const std::string* VocabularyController::PickOneOfAllWords(
+    const std::string& letters, int wordSize, const std::function<int(int count)>& choose) const {
+    if (letters.empty() || wordSize < 0)
+        return nullptr;
+    const std::uint32_t needed = LetterMask(letters);
+    if ((needed & ~kLetterMask) != 0) {
+        // Letters beyond A to Z need their characters checked: go by the full list.
+        const std::vector<std::uint32_t> positions = FindAllWordPositions(letters, wordSize);
+        if (positions.empty())
+            return nullptr;
+        return &LevelWordsArray1[positions[static_cast<std::size_t>(
+            choose(static_cast<int>(positions.size())))]];
+    }
+    // The mask alone decides: count the matches, then walk to the chosen one, with no list.
+    const std::vector<std::uint32_t>& rarest = RarestList(needed);
+    const std::uint32_t* masks = _letterMasks.data();
+    const std::uint32_t* counts = _characterCounts.data();
+    const auto size = static_cast<std::uint32_t>(wordSize);
+    auto matches = [&](std::uint32_t i) {
+        return ((masks[i] & needed) == needed) & (counts[i] <= size);
+    };
+    int count = 0;
+    for (std::uint32_t i : rarest) count += static_cast<int>(matches(i));
+    if (count == 0)
+        return nullptr;
+    int left = choose(count);
+    for (std::uint32_t i : rarest) {
+        if (matches(i) && left-- == 0)
+            return &LevelWordsArray1[i];
+    }
+    return nullptr;
 }
 
 std::vector<std::string> VocabularyController::FindAllWordsByScan(const std::string& letters,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,14 @@ public:
     // The dictionary entries, in dictionary order, that contain every character of `letters` and
     // are at most `wordSize` characters long.
     std::vector<std::string> FindAllWords(const std::string& letters, int wordSize) const;
+    // The same words as positions in LevelWordsArray1, in the same order: a caller that wants
+    // one of many need not copy them all.
+    std::vector<std::uint32_t> FindAllWordPositions(const std::string& letters, int wordSize) const;
+    // One of FindAllWords' words, the one at the index that choose gives for their count (called
+    // once, only when there is a word); null when there is none. Counts instead of listing, so
+    // that one common letter (thousands of words) stays cheap.
+    const std::string* PickOneOfAllWords(const std::string& letters, int wordSize,
+                                         const std::function<int(int count)>& choose) const;
 
     // The same two answers by scanning every entry, without the index: the reference that the
     // indexed answers are held to.
@@ -52,6 +61,7 @@ private:
     // The positions, ascending, of the entries whose mask has every bit of `needed` and that
     // are at most `wordSize` characters long.
     std::vector<std::uint32_t> EntriesWithBits(std::uint32_t needed, std::uint32_t wordSize) const;
+    const std::vector<std::uint32_t>& RarestList(std::uint32_t needed) const;
 
     static int CheckLevelWords(const std::vector<std::string>& array, const std::string& target);
     static std::vector<std::string> FindWordsWithLetters(const std::vector<std::string>& array,

@@ -191,6 +191,26 @@ TEST_F(ShippedDictionaryTest, FindAllWordsEqualsTheScanForEveryLetterSet) {
             EXPECT_EQ(indexed, Shipped().FindAllWordsByScan(letters, wordSize))
                 << letters << " at most " << wordSize;
             nonEmpty += indexed.empty() ? 0 : 1;
+            // Picking one of them by its index, without the list, gives the same word; the
+            // first, the middle and the last stand for every index.
+            for (const int share : {0, 1, 2}) {
+                int counted = -1;
+                const std::string* picked =
+                    Shipped().PickOneOfAllWords(letters, wordSize, [&](int count) {
+                        counted = count;
+                        return share == 0 ? 0 : share == 1 ? count / 2 : count - 1;
+                    });
+                if (indexed.empty()) {
+                    EXPECT_EQ(picked, nullptr) << letters;
+                    continue;
+                }
+                ASSERT_NE(picked, nullptr) << letters;
+                EXPECT_EQ(counted, static_cast<int>(indexed.size())) << letters;
+                const std::size_t at = share == 0   ? 0
+                                       : share == 1 ? indexed.size() / 2
+                                                    : indexed.size() - 1;
+                EXPECT_EQ(*picked, indexed[at]) << letters << " at most " << wordSize;
+            }
         }
     }
     EXPECT_GT(nonEmpty, 40u) << "the table should mostly find words";
