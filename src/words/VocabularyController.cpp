@@ -128,6 +128,22 @@ void VocabularyController::BuildIndex() {
             _entriesWithBit[static_cast<std::size_t>(std::countr_zero(bits))].push_back(
                 static_cast<std::uint32_t>(i));
     }
+    constexpr std::uint32_t kLongestTabulated = 256;
+    std::uint32_t longest = 0;
+    for (std::uint32_t characters : _characterCounts) longest = std::max(longest, characters);
+    for (std::size_t bit = 0; bit < _entriesWithBit.size(); ++bit) {
+        std::vector<std::uint32_t>& upTo = _entriesWithBitUpTo[bit];
+        upTo.clear();
+        if (longest > kLongestTabulated)
+            continue;
+        std::vector<std::uint32_t>& counts = _countsOfEntriesWithBit[bit];
+        counts.clear();
+        counts.reserve(_entriesWithBit[bit].size());
+        for (std::uint32_t i : _entriesWithBit[bit]) counts.push_back(_characterCounts[i]);
+        upTo.assign(longest + 1, 0);
+        for (std::uint32_t i : _entriesWithBit[bit]) ++upTo[_characterCounts[i]];
+        for (std::size_t n = 1; n < upTo.size(); ++n) upTo[n] += upTo[n - 1];
+    }
 }
 
 void VocabularyController::OnDestroy() {
@@ -277,10 +293,26 @@ const std::string* VocabularyController::PickOneOfAllWords(
         return ((masks[i] & needed) == needed) & (counts[i] <= size);
     };
     int count = 0;
-    for (std::uint32_t i : rarest) count += static_cast<int>(matches(i));
+    const std::vector<std::uint32_t>& upTo =
+        _entriesWithBitUpTo[static_cast<std::size_t>(std::countr_zero(needed))];
+    if (std::has_single_bit(needed) && !upTo.empty()) {
+        count = static_cast<int>(upTo[std::min<std::size_t>(size, upTo.size() - 1)]);
+    } else {
+        for (std::uint32_t i : rarest) count += static_cast<int>(matches(i));
+    }
     if (count == 0)
         return nullptr;
     int left = choose(count);
+    if (std::has_single_bit(needed) && !upTo.empty()) {
+        // Every entry of the one bit's list holds the letter: only its length decides.
+        const std::vector<std::uint32_t>& lengths =
+            _countsOfEntriesWithBit[static_cast<std::size_t>(std::countr_zero(needed))];
+        for (std::size_t k = 0; k < lengths.size(); ++k) {
+            if (lengths[k] <= size && left-- == 0)
+                return &LevelWordsArray1[rarest[k]];
+        }
+        return nullptr;
+    }
     for (std::uint32_t i : rarest) {
         if (matches(i) && left-- == 0)
             return &LevelWordsArray1[i];

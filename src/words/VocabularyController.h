@@ -84,6 +84,13 @@ private:
     // For each mask bit, the positions of the entries that have it, ascending: the entries
     // holding the rarest of some letters are the only ones that can hold them all.
     std::array<std::vector<std::uint32_t>, 32> _entriesWithBit;
+    // For each mask bit, how many of its entries have at most n characters, for n up to the
+    // longest entry (when that is short enough to tabulate): a deal with one letter in the word
+    // area counts its candidates without a pass.
+    std::array<std::vector<std::uint32_t>, 32> _entriesWithBitUpTo;
+    // The character counts of each bit's entries, in list order and side by side, so that the
+    // walk to the chosen one of them reads one dense array.
+    std::array<std::vector<std::uint32_t>, 32> _countsOfEntriesWithBit;
 };
 
 }  // namespace Zephyrtiles
