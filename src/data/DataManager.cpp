@@ -2,7 +2,6 @@
 
 #include "core/LevelManager.h"
 #include "data/LetterText.h"
-#include "data/RecordChecks.h"
 #include "data/SaveFileCodec.h"
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
@@ -30,34 +29,6 @@ SaveFileState Read(const std::filesystem::path& path, Decode decode) {
         return SaveFileState::Unusable;
     }
     return SaveFileState::Used;
-}
-
-bool CheckLevelRecords(const std::vector<LevelDatas>& records, std::string& error) {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        JsonReadError detail;
-        if (!CheckLevelRecord(records[i], detail)) {
-            error = "record " + std::to_string(i) + ", field " + detail.Path() + ": " + detail.what;
-            return false;
-        }
-    }
-    return true;
-}
-
-// A grid read back is used only when it fits the authored layout that the cells or slots are
-// built from and keeps the rules of a grid; out is untouched otherwise.
-template <typename Grid, typename DecodeGrid, typename CheckGrid>
-bool DecodeFitting(const nlohmann::json& json, DecodeGrid decode, CheckGrid check,
-                   const Grid& authored, const char* root, Grid& out, std::string& error) {
-    Grid loaded;
-    if (!decode(json, loaded, error))
-        return false;
-    JsonReadError detail;
-    if (!CheckFitsLayout(loaded, authored, detail) || !check(loaded, detail)) {
-        error = detail.Describe(root);
-        return false;
-    }
-    out = std::move(loaded);
-    return true;
 }
 
 const char* Describe(SaveFileState state) {
@@ -175,7 +146,7 @@ void DataManager::SaveToWordAreaFile(SaveSet& set) const {
 void DataManager::LoadFromFile() {
     _levelsFile = Read(LevelsFilePath(), [](const nlohmann::json& json, std::string& error) {
         std::vector<LevelDatas> loaded;
-        if (!DecodeLevels(json, loaded, error) || !CheckLevelRecords(loaded, error))
+        if (!DecodeLevels(json, loaded, error))
             return false;
         ApplyLevels(loaded, LevelManager::instance->levels);
         return true;
@@ -184,17 +155,16 @@ void DataManager::LoadFromFile() {
 
 void DataManager::LoadFromDealingFile() {
     _dealingFile = Read(DealingFilePath(), [this](const nlohmann::json& json, std::string& error) {
-        return DecodeFitting(json, DecodeDealingGrid, CheckDealingGrid, AuthoredDealingGrid,
-                             "DealingGrid", LevelManager::instance->GridData->dealingGrid, error);
+        return DecodeDealingGrid(json, AuthoredDealingGrid,
+                                 LevelManager::instance->GridData->dealingGrid, error);
     });
 }
 
 void DataManager::LoadFromWordAreaFile() {
     _wordAreaFile =
         Read(WordAreaFilePath(), [this](const nlohmann::json& json, std::string& error) {
-            return DecodeFitting(json, DecodeWordAreaGrid, CheckWordAreaGrid, AuthoredWordAreaGrid,
-                                 "WordAreaGrid", LevelManager::instance->WordAreaData->wordAreaGrid,
-                                 error);
+            return DecodeWordAreaGrid(json, AuthoredWordAreaGrid,
+                                      LevelManager::instance->WordAreaData->wordAreaGrid, error);
         });
 }
 

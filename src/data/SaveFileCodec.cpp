@@ -1,7 +1,9 @@
 #include "data/SaveFileCodec.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "data/RecordChecks.h"
 #include "data/RecordJson.h"
 
 namespace Zephyrtiles {
@@ -23,44 +25,68 @@ std::string EncodeWordAreaGrid(const WordAreaGrid& grid) {
     return DumpCompact(ToJson(grid));
 }
 
+namespace {
+
+// "record 2, field LevelWords[0].Word: expected a string": the first step is the record's
+// position in the file.
+std::string DescribeLevelRecord(const JsonReadError& detail) {
+    std::string error = "record " + std::to_string(detail.path.front().index);
+    const std::string field = detail.Path(1);
+    if (!field.empty())
+        error += ", field " + field;
+    return error + ": " + detail.what;
+}
+
+// A grid read back is used only when it fits the layout that the cells or slots are built from
+// and keeps the rules of a grid; out is untouched otherwise.
+template <typename Grid, typename CheckGrid>
+bool DecodeGrid(const nlohmann::json& json, const Grid& layout, CheckGrid check, const char* root,
+                Grid& out, std::string& error) {
+    Grid loaded;
+    JsonReadError detail;
+    if (!FromJson(json, loaded, detail) || !CheckFitsLayout(loaded, layout, detail) ||
+        !check(loaded, detail)) {
+        error = detail.Describe(root);
+        return false;
+    }
+    out = std::move(loaded);
+    error.clear();
+    return true;
+}
+
+}  // namespace
+
 bool DecodeLevels(const nlohmann::json& json, std::vector<LevelDatas>& out, std::string& error) {
     if (!json.is_array()) {
         error = "expected an array of level records";
         return false;
     }
+    std::vector<LevelDatas> loaded;
     JsonReadError detail;
-    if (!FromJson(json, out, detail)) {
-        // The first step is the record's position in the file.
-        error = "record " + std::to_string(detail.path.front().index);
-        const std::string field = detail.Path(1);
-        if (!field.empty()) {
-            error += ", field " + field;
+    if (!FromJson(json, loaded, detail)) {
+        error = DescribeLevelRecord(detail);
+        return false;
+    }
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        if (!CheckLevelRecord(loaded[i], detail)) {
+            detail.Prepend(JsonReadError::Step{std::string(), i});
+            error = DescribeLevelRecord(detail);
+            return false;
         }
-        error += ": " + detail.what;
-        return false;
     }
+    out = std::move(loaded);
     error.clear();
     return true;
 }
 
-bool DecodeDealingGrid(const nlohmann::json& json, DealingGrid& out, std::string& error) {
-    JsonReadError detail;
-    if (!FromJson(json, out, detail)) {
-        error = detail.Describe("DealingGrid");
-        return false;
-    }
-    error.clear();
-    return true;
+bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, DealingGrid& out,
+                       std::string& error) {
+    return DecodeGrid(json, layout, CheckDealingGrid, "DealingGrid", out, error);
 }
 
-bool DecodeWordAreaGrid(const nlohmann::json& json, WordAreaGrid& out, std::string& error) {
-    JsonReadError detail;
-    if (!FromJson(json, out, detail)) {
-        error = detail.Describe("WordAreaGrid");
-        return false;
-    }
-    error.clear();
-    return true;
+bool DecodeWordAreaGrid(const nlohmann::json& json, const WordAreaGrid& layout, WordAreaGrid& out,
+                        std::string& error) {
+    return DecodeGrid(json, layout, CheckWordAreaGrid, "WordAreaGrid", out, error);
 }
 
 void ApplyLevels(const std::vector<LevelDatas>& loaded,

@@ -22,12 +22,16 @@ std::string EncodeLevels(const std::vector<std::shared_ptr<LevelData>>& levels);
 std::string EncodeDealingGrid(const DealingGrid& grid);
 std::string EncodeWordAreaGrid(const WordAreaGrid& grid);
 
-// False when the shape is wrong, with an error naming the record and the field, e.g.
-// "record 2, field LevelWords[0].Word: expected a string" or
-// "DealWordCards[3], field LinkedLetters[0]: expected a string". out is then left as it was.
+// False when the shape is wrong or a record breaks the rules the game is built on (the same
+// checks as the authored assets', and a grid must fit the authored layout it replaces), with an
+// error naming the record and the field, e.g. "record 2, field LevelWords[0].Word: expected a
+// string" or "DealWordCards[3], field LinkedLetters[0]: expected a string". out is then left as
+// it was.
 bool DecodeLevels(const nlohmann::json& json, std::vector<LevelDatas>& out, std::string& error);
-bool DecodeDealingGrid(const nlohmann::json& json, DealingGrid& out, std::string& error);
-bool DecodeWordAreaGrid(const nlohmann::json& json, WordAreaGrid& out, std::string& error);
+bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, DealingGrid& out,
+                       std::string& error);
+bool DecodeWordAreaGrid(const nlohmann::json& json, const WordAreaGrid& layout, WordAreaGrid& out,
+                        std::string& error);
 
 // Records are matched to levels by position; records beyond the last level are dropped and
 // levels beyond the last record keep theirs.

@@ -33,10 +33,8 @@ bool CanvasController::PayForPurchase(int price, Engine::SceneObject* notice) {
         Zephyrtiles::GridManager::Instance->ControlLockGridElementsOpenable();
         return true;
     }
-    if (notice != nullptr) {
-        notice->SetActive(true);
-        StartScaleAnimation(&notice->transform(), scaleUpCurve, 0.0f);
-    }
+    SceneObjectActivater(notice, true);
+    StartScaleAnimation(&notice->transform(), scaleUpCurve, 0.0f);
     return false;
 }
 

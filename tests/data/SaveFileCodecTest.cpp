@@ -46,8 +46,11 @@ TEST(SaveFileCodec, AHalfPlayedLevelComesBackFromTheThreeFiles) {
     WordAreaGrid wordArea;
     std::string error;
     ASSERT_TRUE(DecodeLevels(levelsJson, loaded, error)) << error;
-    ASSERT_TRUE(DecodeDealingGrid(json::parse(boardText), board, error)) << error;
-    ASSERT_TRUE(DecodeWordAreaGrid(json::parse(wordAreaText), wordArea, error)) << error;
+    ASSERT_TRUE(DecodeDealingGrid(json::parse(boardText), HalfPlayed::Board(), board, error))
+        << error;
+    ASSERT_TRUE(
+        DecodeWordAreaGrid(json::parse(wordAreaText), HalfPlayed::WordArea(), wordArea, error))
+        << error;
     EXPECT_EQ(loaded,
               (std::vector<LevelDatas>{Fresh(1, "CAT"), HalfPlayed::Level(), Fresh(3, "SUN")}));
     EXPECT_EQ(board, HalfPlayed::Board());
@@ -96,13 +99,13 @@ TEST(SaveFileCodec, AWrongShapeNamesTheRecordAndTheField) {
             }
             case File::Board: {
                 DealingGrid out = HalfPlayed::Board();
-                EXPECT_FALSE(DecodeDealingGrid(value, out, error));
+                EXPECT_FALSE(DecodeDealingGrid(value, HalfPlayed::Board(), out, error));
                 EXPECT_EQ(out, HalfPlayed::Board());
                 break;
             }
             case File::WordArea: {
                 WordAreaGrid out = HalfPlayed::WordArea();
-                EXPECT_FALSE(DecodeWordAreaGrid(value, out, error));
+                EXPECT_FALSE(DecodeWordAreaGrid(value, HalfPlayed::WordArea(), out, error));
                 EXPECT_EQ(out, HalfPlayed::WordArea());
                 break;
             }
