@@ -131,18 +131,31 @@ void VocabularyController::BuildIndex() {
     constexpr std::uint32_t kLongestTabulated = 256;
     std::uint32_t longest = 0;
     for (std::uint32_t characters : _characterCounts) longest = std::max(longest, characters);
+    _countColumns = longest > kLongestTabulated ? 0 : std::size_t{longest} + 1;
     for (std::size_t bit = 0; bit < _entriesWithBit.size(); ++bit) {
-        std::vector<std::uint32_t>& upTo = _entriesWithBitUpTo[bit];
-        upTo.clear();
-        if (longest > kLongestTabulated)
-            continue;
+        std::vector<std::uint32_t>& table = _blockCountsUpTo[bit];
         std::vector<std::uint32_t>& counts = _countsOfEntriesWithBit[bit];
+        table.clear();
         counts.clear();
-        counts.reserve(_entriesWithBit[bit].size());
-        for (std::uint32_t i : _entriesWithBit[bit]) counts.push_back(_characterCounts[i]);
-        upTo.assign(longest + 1, 0);
-        for (std::uint32_t i : _entriesWithBit[bit]) ++upTo[_characterCounts[i]];
-        for (std::size_t n = 1; n < upTo.size(); ++n) upTo[n] += upTo[n - 1];
+        if (_countColumns == 0)
+            continue;
+        const std::vector<std::uint32_t>& entries = _entriesWithBit[bit];
+        counts.reserve(entries.size());
+        for (std::uint32_t i : entries) counts.push_back(_characterCounts[i]);
+        const std::size_t blocks = (entries.size() + kCountBlock - 1) / kCountBlock;
+        table.assign((blocks + 1) * _countColumns, 0);
+        for (std::size_t block = 0; block < blocks; ++block) {
+            std::uint32_t* next = &table[(block + 1) * _countColumns];
+            const std::size_t end = std::min(counts.size(), (block + 1) * kCountBlock);
+            for (std::size_t k = block * kCountBlock; k < end; ++k) ++next[counts[k]];
+            // Turn the block's histogram into counts of at most n, added to the rows before.
+            const std::uint32_t* previous = next - _countColumns;
+            std::uint32_t upTo = 0;
+            for (std::size_t n = 0; n < _countColumns; ++n) {
+                upTo += next[n];
+                next[n] = previous[n] + upTo;
+            }
+        }
     }
 }
 
@@ -284,38 +297,52 @@ const std::string* VocabularyController::PickOneOfAllWords(
         return &LevelWordsArray1[positions[static_cast<std::size_t>(
             choose(static_cast<int>(positions.size())))]];
     }
+    const auto size = static_cast<std::uint32_t>(wordSize);
+    if (std::has_single_bit(needed) && _countColumns != 0)
+        return PickOneWithBit(static_cast<std::size_t>(std::countr_zero(needed)), size, choose);
     // The mask alone decides: count the matches, then walk to the chosen one, with no list.
     const std::vector<std::uint32_t>& rarest = RarestList(needed);
     const std::uint32_t* masks = _letterMasks.data();
     const std::uint32_t* counts = _characterCounts.data();
-    const auto size = static_cast<std::uint32_t>(wordSize);
     auto matches = [&](std::uint32_t i) {
         return ((masks[i] & needed) == needed) & (counts[i] <= size);
     };
     int count = 0;
-    const std::vector<std::uint32_t>& upTo =
-        _entriesWithBitUpTo[static_cast<std::size_t>(std::countr_zero(needed))];
-    if (std::has_single_bit(needed) && !upTo.empty()) {
-        count = static_cast<int>(upTo[std::min<std::size_t>(size, upTo.size() - 1)]);
-    } else {
-        for (std::uint32_t i : rarest) count += static_cast<int>(matches(i));
-    }
+    for (std::uint32_t i : rarest) count += static_cast<int>(matches(i));
     if (count == 0)
         return nullptr;
     int left = choose(count);
-    if (std::has_single_bit(needed) && !upTo.empty()) {
-        // Every entry of the one bit's list holds the letter: only its length decides.
-        const std::vector<std::uint32_t>& lengths =
-            _countsOfEntriesWithBit[static_cast<std::size_t>(std::countr_zero(needed))];
-        for (std::size_t k = 0; k < lengths.size(); ++k) {
-            if (lengths[k] <= size && left-- == 0)
-                return &LevelWordsArray1[rarest[k]];
-        }
-        return nullptr;
-    }
     for (std::uint32_t i : rarest) {
         if (matches(i) && left-- == 0)
             return &LevelWordsArray1[i];
+    }
+    return nullptr;
+}
+
+const std::string* VocabularyController::PickOneWithBit(
+    std::size_t bit, std::uint32_t wordSize, const std::function<int(int count)>& choose) const {
+    // Every entry of the bit's list holds the letter: only its length decides.
+    const std::vector<std::uint32_t>& table = _blockCountsUpTo[bit];
+    const std::size_t column = std::min<std::size_t>(wordSize, _countColumns - 1);
+    const std::size_t blocks = table.size() / _countColumns - 1;
+    auto before = [&](std::size_t block) { return table[block * _countColumns + column]; };
+    const std::uint32_t count = before(blocks);
+    if (count == 0)
+        return nullptr;
+    auto left = static_cast<std::uint32_t>(choose(static_cast<int>(count)));
+    // The last block whose earlier blocks hold at most `left` candidates holds the chosen one.
+    std::size_t low = 0;
+    std::size_t high = blocks;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        (before(middle) <= left ? low : high) = middle;
+    }
+    left -= before(low);
+    const std::vector<std::uint32_t>& lengths = _countsOfEntriesWithBit[bit];
+    const std::size_t end = std::min(lengths.size(), (low + 1) * kCountBlock);
+    for (std::size_t k = low * kCountBlock; k < end; ++k) {
+        if (lengths[k] <= wordSize && left-- == 0)
+            return &LevelWordsArray1[_entriesWithBit[bit][k]];
     }
     return nullptr;
 }

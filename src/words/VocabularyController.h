@@ -62,6 +62,9 @@ private:
     // are at most `wordSize` characters long.
     std::vector<std::uint32_t> EntriesWithBits(std::uint32_t needed, std::uint32_t wordSize) const;
     const std::vector<std::uint32_t>& RarestList(std::uint32_t needed) const;
+    // PickOneOfAllWords for a single letter, which has bit `bit`, read from the count tables.
+    const std::string* PickOneWithBit(std::size_t bit, std::uint32_t wordSize,
+                                      const std::function<int(int count)>& choose) const;
 
     static int CheckLevelWords(const std::vector<std::string>& array, const std::string& target);
     static std::vector<std::string> FindWordsWithLetters(const std::vector<std::string>& array,
@@ -84,12 +87,17 @@ private:
     // For each mask bit, the positions of the entries that have it, ascending: the entries
     // holding the rarest of some letters are the only ones that can hold them all.
     std::array<std::vector<std::uint32_t>, 32> _entriesWithBit;
-    // For each mask bit, how many of its entries have at most n characters, for n up to the
-    // longest entry (when that is short enough to tabulate): a deal with one letter in the word
-    // area counts its candidates without a pass.
-    std::array<std::vector<std::uint32_t>, 32> _entriesWithBitUpTo;
+    // Each bit's entries cut into blocks of kCountBlock, in list order. Row j of a bit's table
+    // holds, for every n up to the longest entry, how many entries of the blocks before block j
+    // have at most n characters; the last row holds the whole list's counts. A deal with one
+    // letter in the word area counts its candidates with one read and finds the chosen one's
+    // block by bisection, then walks only that block. Empty when the longest entry is too long
+    // to tabulate.
+    static constexpr std::size_t kCountBlock = 256;
+    std::size_t _countColumns = 0;  // the longest entry's character count plus one
+    std::array<std::vector<std::uint32_t>, 32> _blockCountsUpTo;
     // The character counts of each bit's entries, in list order and side by side, so that the
-    // walk to the chosen one of them reads one dense array.
+    // walk inside the chosen block reads one dense array.
     std::array<std::vector<std::uint32_t>, 32> _countsOfEntriesWithBit;
 };
 

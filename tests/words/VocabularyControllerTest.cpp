@@ -216,6 +216,22 @@ TEST_F(ShippedDictionaryTest, FindAllWordsEqualsTheScanForEveryLetterSet) {
     EXPECT_GT(nonEmpty, 40u) << "the table should mostly find words";
 }
 
+TEST_F(ShippedDictionaryTest, PickingEveryIndexOfOneLetterGivesTheWordAtThatIndex) {
+    // One letter is answered from per-block count tables: every index, across every block
+    // boundary, has to land on the same word as the list.
+    for (const std::string letters : {"E", "Q", "a"}) {
+        for (int wordSize : {0, 3, 5, 100}) {
+            const Entries listed = Shipped().FindAllWords(letters, wordSize);
+            for (std::size_t at = 0; at < listed.size(); ++at) {
+                const std::string* picked = Shipped().PickOneOfAllWords(
+                    letters, wordSize, [&](int) { return static_cast<int>(at); });
+                ASSERT_NE(picked, nullptr) << letters << " at " << at;
+                ASSERT_EQ(*picked, listed[at]) << letters << " at most " << wordSize;
+            }
+        }
+    }
+}
+
 class VocabularyInGameTest : public GameFixture {};
 
 TEST_F(VocabularyInGameTest, TheSceneLoadsTheDictionaryFileAndEachLevelsTargetWords) {
