@@ -63,6 +63,37 @@ TEST_F(ShippedGameTest, TheTutorialLettersLieUnderTheHandsFixedPositions) {
     }
 }
 
+// A player who taps exactly where the hand points gets through every step: each fixed hand
+// position lies on the very card, slot or button that its step lets through.
+TEST_F(ShippedGameTest, TappingWhereTheHandPointsPlaysTheWholeTutorial) {
+    for (int step = 1; step <= 9; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        nlohmann::json tutorial;
+        for (int frame = 0; frame < 240; ++frame) {
+            tutorial = GameStateReport::Build()["tutorial"];
+            if (tutorial["handShown"] == true && tutorial["step"] == step)
+                break;
+            Frames(1);
+        }
+        ASSERT_EQ(tutorial["step"], step);
+        ASSERT_EQ(tutorial["handShown"], true);
+        TapCanvas(tutorial["hand"]["x"].get<float>(), tutorial["hand"]["y"].get<float>());
+        Step(0.4f);  // the card's move lands
+        const nlohmann::json after = GameStateReport::Build()["tutorial"];
+        if (step < 9) {
+            EXPECT_EQ(after["step"], step + 1)
+                << "the tap at " << tutorial["hand"].dump() << " was not let through";
+        } else {
+            EXPECT_EQ(after["done"], true) << "the check under the hand was not pressed";
+            EXPECT_EQ(after["handShown"], false);
+        }
+    }
+    // The swapped word uses every letter of the level: the check wins it.
+    const nlohmann::json state = GameStateReport::Build();
+    EXPECT_EQ(state["levelRecord"]["CompletedCount"], state["levelRecord"]["TotalLetterCount"]);
+    EXPECT_EQ(state["gameState"], "Finish");
+}
+
 TEST_F(ShippedGameTest, AHeadlessScreenshotOfAFreshGameShowsTheScene) {
     Step(1.5f);
     std::filesystem::path file = dataDir() / "first.png";
