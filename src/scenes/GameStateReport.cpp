@@ -13,6 +13,7 @@
 #include "input/TutorialManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
@@ -154,10 +155,13 @@ void AddTutorial(nlohmann::json& state) {
         const glm::vec2 at = hud->handIcon->anchoredPosition();
         hand = {{"x", at.x}, {"y", at.y}};
     }
-    state["tutorial"] = {{"step", tutorial->TutorialStepCount},
-                         {"done", tutorial->TutorialDone},
-                         {"handShown", shown},
-                         {"hand", hand}};
+    state["tutorial"] = {
+        {"step", tutorial->TutorialStepCount},
+        {"done", tutorial->TutorialDone},
+        // What the next start will know: the key in the preference store.
+        {"recorded", Engine::PlayerPrefs::GetInt(TutorialManager::kTutorialDoneKey, 0) == 1},
+        {"handShown", shown},
+        {"hand", hand}};
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(ShippedGameTest, TappingWhereTheHandPointsPlaysTheWholeTutorial) {
                 << "the tap at " << tutorial["hand"].dump() << " was not let through";
         } else {
             EXPECT_EQ(after["done"], true) << "the check under the hand was not pressed";
+            EXPECT_EQ(after["recorded"], true);
             EXPECT_EQ(after["handShown"], false);
         }
     }
