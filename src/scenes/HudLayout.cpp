@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 #include "ui/CanvasController.h"
+#include "ui/FadingText.h"
 
 namespace Zephyrtiles {
 
@@ -155,9 +156,15 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
         UiFactory::Text(name + "OfferText", p, {0, 30}, {760, 80}, "", 52, theme.dialogText);
     parts.cost =
         UiFactory::Text(name + "CostText", p, {0, -55}, {600, 80}, "", 56, theme.dialogText);
-    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -130}, {760, 60},
+    // The notice floats up a little, between the price and the buttons, and fades in each time
+    // it is shown.
+    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -140}, {760, 60},
                                           "Not enough coins", 40, theme.dialogText)
                               ->gameObject());
+    auto* fading = parts.notice->AddComponent<FadingText>();
+    fading->changeAmount = glm::vec2(0.0f, 20.0f);
+    fading->seconds = 0.8f;
+    fading->colorStartAlpha = 0.5f;
     parts.buy = DialogButton(buy, p, {-170, -230}, "BUY", theme.checkButton, theme);
     parts.close = DialogButton(close, p, {170, -230}, "CLOSE", theme.bin, theme);
     parts.panel = Hidden(panel->gameObject());

@@ -1,12 +1,17 @@
-// The theme: the first colour preset applied on the first frame.
+// The theme and the fading text: the first colour preset applied on the first frame, the text's
+// float and its reset.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 #include "ui/CanvasController.h"
+#include "ui/FadingText.h"
 #include "ui/ThemeManager.h"
 
 namespace Zephyrtiles::Testing {
@@ -56,6 +61,109 @@ TEST_F(ThemeTest, WithoutAPresetTheSceneKeepsItsColours) {
     Frames(2);
     EXPECT_EQ(CameraBackground(), mine);
     EXPECT_EQ(HudBackgrounds()[0], mine);
+}
+
+// A bare world: a text on a rectangle, built before its Awake so that its scene values are set.
+class FadingTextTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr glm::vec2 kStart{10.0f, -40.0f};
+    static constexpr glm::vec2 kChange{0.0f, 30.0f};
+
+    FadingText* Make(bool active, bool startOnEnable, float seconds) {
+        world.Frame(kFrame);  // a frame time for the first step
+        world.BeginBuild();
+        Engine::SceneObject* object = world.CreateObject("Notice");
+        object->AddComponent<Engine::RectTransform>()->SetAnchoredPosition(kStart);
+        object->AddComponent<Engine::Text>()->color = Engine::Color(1.0f);
+        auto* fading = object->AddComponent<FadingText>();
+        fading->changeAmount = kChange;
+        fading->seconds = seconds;
+        fading->colorStartAlpha = 0.5f;
+        fading->startOnEnable = startOnEnable;
+        object->SetActive(active);
+        world.EndBuild();
+        return fading;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Frame(kFrame);
+    }
+    static glm::vec2 At(const FadingText* f) { return f->rectTransform->anchoredPosition(); }
+    static float Alpha(const FadingText* f) { return f->text->color.w; }
+    // At the start position with the start opacity, the text's own colour kept.
+    static void ExpectAtStart(const FadingText* f) {
+        EXPECT_EQ(At(f), kStart);
+        EXPECT_EQ(f->text->color, Engine::Color(1.0f, 1.0f, 1.0f, 0.5f));
+    }
+    static void ExpectAtEnd(const FadingText* f) {
+        EXPECT_EQ(At(f), kStart + kChange);
+        EXPECT_EQ(f->text->color, Engine::Color(1.0f));
+    }
+
+    Engine::World world;
+};
+
+// Half a second is thirty frames: the first step is taken when it starts, one more at the end of
+// every frame.
+TEST_F(FadingTextTest, EnabledItFloatsByItsChangeWhileItsAlphaRisesToOneAndStays) {
+    FadingText* fading = Make(false, true, 0.5f);
+    fading->gameObject()->SetActive(true);
+    EXPECT_TRUE(fading->isAnimationRunning);
+    ExpectAtStart(fading);
+    Frames(15);
+    EXPECT_NEAR(At(fading).y, kStart.y + kChange.y / 2.0f, 1e-3f);
+    EXPECT_NEAR(Alpha(fading), 0.75f, 1e-4f);
+    Frames(16);
+    ExpectAtEnd(fading);
+    Frames(60);
+    ExpectAtEnd(fading);
+    EXPECT_TRUE(fading->isAnimationRunning) << "still set after a float that ended by itself";
+}
+
+TEST_F(FadingTextTest, DisabledItGoesBackToTheStartAndEnabledAgainItFloatsAnew) {
+    FadingText* fading = Make(true, true, 0.5f);
+    Frames(10);
+    ASSERT_GT(At(fading).y, kStart.y);
+    fading->gameObject()->SetActive(false);
+    EXPECT_FALSE(fading->isAnimationRunning);
+    ExpectAtStart(fading);
+    Frames(10);
+    ExpectAtStart(fading);
+
+    fading->gameObject()->SetActive(true);
+    ExpectAtStart(fading);
+    Frames(15);
+    EXPECT_NEAR(At(fading).y, kStart.y + kChange.y / 2.0f, 1e-3f) << "a whole float from the start";
+    Frames(20);
+    ExpectAtEnd(fading);
+    fading->gameObject()->SetActive(false);
+    ExpectAtStart(fading);
+}
+
+TEST_F(FadingTextTest, WithoutStartOnEnableItWaitsAtTheStartOpacityUntilStarted) {
+    FadingText* fading = Make(true, false, 0.5f);
+    ExpectAtStart(fading);  // the start opacity from creation
+    Frames(60);
+    ExpectAtStart(fading);
+    EXPECT_FALSE(fading->isAnimationRunning);
+    fading->StartButtonAnimation();
+    Frames(10);
+    fading->StopButtonAnimation();
+    ExpectAtStart(fading);
+    Frames(40);
+    ExpectAtStart(fading);  // stopped, not only put back
+    fading->StartButtonAnimation();
+    Frames(31);
+    ExpectAtEnd(fading);
+}
+
+TEST_F(FadingTextTest, ANoughtOrNegativeDurationLandsOnTheFirstStep) {
+    for (float seconds : {0.0f, -1.0f}) {
+        SCOPED_TRACE(seconds);
+        FadingText* fading = Make(false, true, seconds);
+        fading->gameObject()->SetActive(true);
+        ExpectAtEnd(fading);
+    }
 }
 
 }  // namespace
