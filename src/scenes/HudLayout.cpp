@@ -1,6 +1,7 @@
 #include "scenes/HudLayout.h"
 
 #include "core/EventManager.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "scenes/UiFactory.h"
 #include "ui/CanvasController.h"
 #include "ui/FadingText.h"
+#include "ui/Rotate.h"
 
 namespace Zephyrtiles {
 
@@ -52,12 +54,30 @@ void BuildWordSlider(CanvasController& hud, Transform* game, const SceneConfig::
     Hidden(group);
 }
 
-void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
+// Two small stars turning beside the level title. They are world sprites under the canvas, at
+// the title's height: a world unit is a hundred canvas units.
+void BuildTitleStars(glm::vec2 title) {
+    for (float side : {-1.0f, 1.0f}) {
+        Engine::SceneObject* star = Engine::World::Current()->CreateObject("TitleStar");
+        star->transform().localPosition =
+            glm::vec3(title.x / 100.0f + side * 1.85f, 0.0f, title.y / 100.0f);
+        auto* sprite = star->AddComponent<Engine::SpriteRenderer>();
+        sprite->sprite = "star_yellow";
+        sprite->size = glm::vec2(0.45f);
+        star->AddComponent<Rotate>();
+    }
+}
+
+void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& config) {
+    const SceneConfig::Theme& theme = config.theme;
     Engine::SceneObject* gamePanel = UiFactory::Element("GamePanel", canvas, {0, 0}, {1080, 1920});
     Transform* game = &gamePanel->transform();
     hud.gamePanel = gamePanel;
+    constexpr glm::vec2 title{0, 860};
     hud.levelInfo =
-        UiFactory::Text("LevelInfo", game, {0, 860}, {500, 90}, "Level 1", 64, theme.hudText);
+        UiFactory::Text("LevelInfo", game, title, {500, 90}, "Level 1", 64, theme.hudText);
+    if (config.hud.hasLevelInfo)
+        BuildTitleStars(title);
 
     Engine::SceneObject* slider = UiFactory::Element("LevelSlider", game, {0, 770}, {620, 56});
     hud.levelSlider = slider;
@@ -241,7 +261,7 @@ void HudLayout::Build(const SceneConfig& config) {
     hud->scaleUpCurve = config.hud.scaleUpCurve;
     hud->scaleDownCurve = config.hud.scaleDownCurve;
 
-    BuildPlayHud(*hud, canvas, config.theme);
+    BuildPlayHud(*hud, canvas, config);
     BuildFinishPanels(*hud, canvas, config.theme);
     BuildOtherPanels(*hud, canvas, config.theme);
 }

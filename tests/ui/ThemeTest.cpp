@@ -1,8 +1,10 @@
-// The theme and the fading text: the first colour preset applied on the first frame, the text's
-// float and its reset.
+// The theme and the small animated elements: the first colour preset applied on the first frame,
+// the fading text's float and its reset, and the spin about the vertical axis.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
@@ -12,6 +14,7 @@
 #include "support/GameFixture.h"
 #include "ui/CanvasController.h"
 #include "ui/FadingText.h"
+#include "ui/Rotate.h"
 #include "ui/ThemeManager.h"
 
 namespace Zephyrtiles::Testing {
@@ -163,6 +166,48 @@ TEST_F(FadingTextTest, ANoughtOrNegativeDurationLandsOnTheFirstStep) {
         FadingText* fading = Make(false, true, seconds);
         fading->gameObject()->SetActive(true);
         ExpectAtEnd(fading);
+    }
+}
+
+// The spin is about world Y at a hundred degrees a second, from the world angles of the first
+// frame, whatever the frame time.
+TEST(RotateTest, SpinsAboutWorldYAtAHundredDegreesASecondKeepingItsOtherAngles) {
+    struct Case {
+        const char* what;
+        glm::vec3 parent;  // the parent's Euler angles
+        glm::vec3 world;   // the object's at the start
+        float frame;
+        int frames;
+        glm::vec3 expected;  // world Euler angles at the end
+    };
+    const Case cases[] = {
+        {"a hundredth of a second", {0, 0, 0}, {10, 20, 30}, 0.01f, 1, {10, 21, 30}},
+        {"half a second of frames", {0, 0, 0}, {10, 20, 30}, 1.0f / 60.0f, 30, {10, 70, 30}},
+        {"under a tilted parent", {20, 0, 0}, {20, 0, 0}, 1.0f / 60.0f, 60, {20, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::World world;
+        Engine::SceneObject* parent = world.CreateObject("Parent");
+        parent->transform().SetEulerAngles(c.parent);
+        Engine::SceneObject* object = world.CreateObject("Star", &parent->transform());
+        object->transform().SetEulerAngles(c.world);
+        auto* rotate = object->AddComponent<Rotate>();
+        for (int i = 0; i < c.frames; ++i) world.Frame(c.frame);
+        const glm::vec3 angle = rotate->angle;
+        EXPECT_NEAR(angle.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(angle.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(angle.z, c.expected.z, 1e-3f);
+        // Compared as rotations: angles read back from one are unique only within a range.
+        const float same = std::fabs(
+            glm::dot(object->transform().rotation(), glm::quat(glm::radians(c.expected))));
+        EXPECT_NEAR(same, 1.0f, 1e-5f);
+        if (std::fabs(c.expected.y) < 90.0f) {
+            const glm::vec3 read = object->transform().eulerAngles();
+            EXPECT_NEAR(read.x, c.expected.x, 1e-3f);
+            EXPECT_NEAR(read.y, c.expected.y, 1e-3f);
+            EXPECT_NEAR(read.z, c.expected.z, 1e-3f);
+        }
     }
 }
 
