@@ -23,6 +23,7 @@
 #include "scenes/HudLayout.h"
 #include "scenes/WordAreaPrefabs.h"
 #include "ui/CanvasController.h"
+#include "ui/ThemeManager.h"
 #include "words/VocabularyController.h"
 
 namespace Zephyrtiles {
@@ -82,6 +83,15 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
         assets.dictionaryText;
 }
 
+void BuildTheme(const SceneConfig& config) {
+    auto* theme =
+        Engine::World::Current()->CreateObject("ThemeManager")->AddComponent<ThemeManager>();
+    theme->themePresets = config.themeManager.themePresets;
+    theme->colorPresets = config.themeManager.colorPresets;
+    theme->baseCornerSprites = config.themeManager.baseCornerSprites;
+    theme->baseShadows = config.themeManager.baseShadows;
+}
+
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     BuildCamera(config);
     // The hub first: every other component subscribes to it in its Awake. The HUD comes next so
@@ -91,6 +101,7 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     BuildManagers(assets, config);
     ControlsLayout::Build(config);
     EffectPrefabs::Build(config);
+    BuildTheme(config);
 }
 
 }  // namespace

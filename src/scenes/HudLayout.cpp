@@ -1,6 +1,7 @@
 #include "scenes/HudLayout.h"
 
 #include "core/EventManager.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 #include "ui/CanvasController.h"
+#include "ui/FadingText.h"
+#include "ui/Rotate.h"
 
 namespace Zephyrtiles {
 
@@ -51,12 +54,30 @@ void BuildWordSlider(CanvasController& hud, Transform* game, const SceneConfig::
     Hidden(group);
 }
 
-void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
+// Two small stars turning beside the level title. They are world sprites under the canvas, at
+// the title's height: a world unit is a hundred canvas units.
+void BuildTitleStars(glm::vec2 title) {
+    for (float side : {-1.0f, 1.0f}) {
+        Engine::SceneObject* star = Engine::World::Current()->CreateObject("TitleStar");
+        star->transform().localPosition =
+            glm::vec3(title.x / 100.0f + side * 1.85f, 0.0f, title.y / 100.0f);
+        auto* sprite = star->AddComponent<Engine::SpriteRenderer>();
+        sprite->sprite = "star_yellow";
+        sprite->size = glm::vec2(0.45f);
+        star->AddComponent<Rotate>();
+    }
+}
+
+void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& config) {
+    const SceneConfig::Theme& theme = config.theme;
     Engine::SceneObject* gamePanel = UiFactory::Element("GamePanel", canvas, {0, 0}, {1080, 1920});
     Transform* game = &gamePanel->transform();
     hud.gamePanel = gamePanel;
+    constexpr glm::vec2 title{0, 860};
     hud.levelInfo =
-        UiFactory::Text("LevelInfo", game, {0, 860}, {500, 90}, "Level 1", 64, theme.hudText);
+        UiFactory::Text("LevelInfo", game, title, {500, 90}, "Level 1", 64, theme.hudText);
+    if (config.hud.hasLevelInfo)
+        BuildTitleStars(title);
 
     Engine::SceneObject* slider = UiFactory::Element("LevelSlider", game, {0, 770}, {620, 56});
     hud.levelSlider = slider;
@@ -155,9 +176,15 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
         UiFactory::Text(name + "OfferText", p, {0, 30}, {760, 80}, "", 52, theme.dialogText);
     parts.cost =
         UiFactory::Text(name + "CostText", p, {0, -55}, {600, 80}, "", 56, theme.dialogText);
-    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -130}, {760, 60},
+    // The notice floats up a little, between the price and the buttons, and fades in each time
+    // it is shown.
+    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -140}, {760, 60},
                                           "Not enough coins", 40, theme.dialogText)
                               ->gameObject());
+    auto* fading = parts.notice->AddComponent<FadingText>();
+    fading->changeAmount = glm::vec2(0.0f, 20.0f);
+    fading->seconds = 0.8f;
+    fading->colorStartAlpha = 0.5f;
     parts.buy = DialogButton(buy, p, {-170, -230}, "BUY", theme.checkButton, theme);
     parts.close = DialogButton(close, p, {170, -230}, "CLOSE", theme.bin, theme);
     parts.panel = Hidden(panel->gameObject());
@@ -234,7 +261,7 @@ void HudLayout::Build(const SceneConfig& config) {
     hud->scaleUpCurve = config.hud.scaleUpCurve;
     hud->scaleDownCurve = config.hud.scaleDownCurve;
 
-    BuildPlayHud(*hud, canvas, config.theme);
+    BuildPlayHud(*hud, canvas, config);
     BuildFinishPanels(*hud, canvas, config.theme);
     BuildOtherPanels(*hud, canvas, config.theme);
 }

@@ -42,6 +42,11 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"Theme", "dialogText", &c.theme.dialogText},
         {"Theme", "stockArea", &c.theme.stockArea},
 
+        {"ThemeManager", "themePresets", &c.themeManager.themePresets},
+        {"ThemeManager", "colorPresets", &c.themeManager.colorPresets},
+        {"ThemeManager", "baseCornerSprites", &c.themeManager.baseCornerSprites},
+        {"ThemeManager", "baseShadows", &c.themeManager.baseShadows},
+
         {"LetterPoolManager", "_maxLetter", &c.board.maxLetter},
         {"LetterPoolManager", "_minLetter", &c.board.minLetter},
         {"LetterPoolManager", "LetterCardHeight", &c.board.LetterCardHeight},
@@ -183,6 +188,17 @@ void CheckCheck(SceneValues& values, SceneConfig::Check& check) {
         values.Fail("CheckButtonController", "_animDuration", "expected 0 or more");
 }
 
+// The theme applies the first colour preset, so there must be one.
+void CheckThemes(SceneValues& values, SceneConfig& config) {
+    std::vector<ThemeManager::ColorPreset>& presets = config.themeManager.colorPresets;
+    if (!values.Has("ThemeManager", "colorPresets")) {
+        presets = {{config.board.OpenableColor, config.board.UnopenableColor,
+                    config.theme.background, config.theme.panel}};
+    } else if (presets.empty()) {
+        values.Fail("ThemeManager", "colorPresets", "is empty, expected one preset or more");
+    }
+}
+
 }  // namespace
 
 bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors) {
@@ -202,6 +218,7 @@ bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std
             "WordHandler", "slotFill",
             "is " + std::to_string(config.wordArea.slotFill) + ", expected more than 0, at most 1");
     }
+    CheckThemes(values, config);
     CheckInput(values, config.input);
     CheckCheck(values, config.check);
     errors = values.errors();

@@ -51,6 +51,15 @@ struct SceneConfig {
         glm::vec4 stockArea{0.11f, 0.15f, 0.21f, 1.0f};  // the strip behind the word area
     } theme;
 
+    // ThemeManager. Left out of the file, the colour presets are one that keeps the Theme's
+    // panel and background (and the cells' two colours for the base shapes).
+    struct Themes {
+        std::vector<ThemeManager::ThemePreset> themePresets;
+        std::vector<ThemeManager::ColorPreset> colorPresets{ThemeManager::ColorPreset{}};
+        std::vector<std::string> baseCornerSprites;
+        std::vector<std::string> baseShadows;
+    } themeManager;
+
     // The board: letter cards and their pool, board cells and locks, the board manager.
     struct Board {
         // LetterPoolManager

@@ -58,28 +58,63 @@ std::string Convert(const json& value, glm::vec3& out) {
                    "expected a vector of numbers", out);
 }
 
+// Curves and gradients alike: keys at times rising within [0, 1].
+std::string KeyTimeProblem(float time, const float* previous) {
+    if (time < 0.0f || time > 1.0f)
+        return "time must be from 0 to 1";
+    if (previous != nullptr && time <= *previous)
+        return "times must rise from key to key";
+    return "";
+}
+
+std::string KeyName(std::size_t i) {
+    return "key " + std::to_string(i) + ": ";
+}
+
 std::string Convert(const json& value, Engine::AnimationCurve& out) {
     if (!value.is_array() || value.empty())
         return "expected a curve [[time, value], ...] with one key or more";
     std::vector<Engine::AnimationCurve::Keyframe> keys;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const json& key = value[i];
-        const std::string where = "key " + std::to_string(i) + ": ";
         if (!key.is_array() || (key.size() != 2 && key.size() != 4) ||
             !std::all_of(key.begin(), key.end(), [](const json& n) { return n.is_number(); }))
-            return where + "expected [time, value] or [time, value, inTangent, outTangent]";
+            return KeyName(i) + "expected [time, value] or [time, value, inTangent, outTangent]";
         Engine::AnimationCurve::Keyframe k{key[0].get<float>(), key[1].get<float>()};
         if (key.size() == 4) {
             k.inTangent = key[2].get<float>();
             k.outTangent = key[3].get<float>();
         }
-        if (k.time < 0.0f || k.time > 1.0f)
-            return where + "time must be from 0 to 1";
-        if (!keys.empty() && k.time <= keys.back().time)
-            return where + "times must rise from key to key";
+        const std::string problem =
+            KeyTimeProblem(k.time, keys.empty() ? nullptr : &keys.back().time);
+        if (!problem.empty())
+            return KeyName(i) + problem;
         keys.push_back(k);
     }
     out = Engine::AnimationCurve(std::move(keys));
+    return "";
+}
+
+std::string Convert(const json& value, Engine::Gradient& out) {
+    if (!value.is_array() || value.empty())
+        return "expected a gradient [[time, [r, g, b, a]], ...] with one key or more";
+    Engine::Gradient gradient;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const json& key = value[i];
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number())
+            return KeyName(i) + "expected [time, [r, g, b, a]]";
+        Engine::Gradient::Key k;
+        k.time = key[0].get<float>();
+        std::string problem = Convert(key[1], k.color);
+        if (problem.empty()) {
+            problem = KeyTimeProblem(
+                k.time, gradient.colorKeys.empty() ? nullptr : &gradient.colorKeys.back().time);
+        }
+        if (!problem.empty())
+            return KeyName(i) + problem;
+        gradient.colorKeys.push_back(k);
+    }
+    out = std::move(gradient);
     return "";
 }
 
@@ -94,7 +129,65 @@ std::string List(const std::vector<std::string>& names) {
     return text;
 }
 
+// A record given as an object with every one of its fields, and no other.
+using RecordField = std::variant<glm::vec4*, Engine::Gradient*>;
+
+std::string Record(const json& value, const char* record,
+                   const std::vector<std::pair<std::string, RecordField>>& fields) {
+    std::vector<std::string> names;
+    for (const auto& field : fields) names.push_back(field.first);
+    if (!value.is_object())
+        return std::string("expected ") + record + ", an object of " + List(names);
+    for (const auto& [name, part] : value.items()) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            return name + ": not a field of " + record + "; its fields are " + List(names);
+    }
+    for (const auto& [name, member] : fields) {
+        if (!value.contains(name))
+            return name + ": missing";
+        const std::string problem =
+            std::visit([&](auto* m) { return Convert(value[name], *m); }, member);
+        if (!problem.empty())
+            return name + ": " + problem;
+    }
+    return "";
+}
+
+std::string Convert(const json& value, ThemeManager::ThemePreset& out) {
+    return Record(value, "a theme preset", {{"trail", &out.trail}, {"glow", &out.glow}});
+}
+
+std::string Convert(const json& value, ThemeManager::ColorPreset& out) {
+    return Record(value, "a colour preset",
+                  {{"lightBaseShapeColor", &out.lightBaseShapeColor},
+                   {"darkBaseShapeColor", &out.darkBaseShapeColor},
+                   {"backgroundColor", &out.backgroundColor},
+                   {"UIColor", &out.UIColor}});
+}
+
+// Every entry read, or the list left alone with the first entry that is wrong.
+template <class T>
+std::string Convert(const json& value, std::vector<T>& out) {
+    if (!value.is_array())
+        return "expected a list [...]";
+    std::vector<T> entries(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::string problem = Convert(value[i], entries[i]);
+        if (!problem.empty())
+            return "entry " + std::to_string(i) + ": " + problem;
+    }
+    out = std::move(entries);
+    return "";
+}
+
 }  // namespace
+
+bool SceneValues::Has(const std::string& component, const std::string& field) const {
+    if (!_values.is_object())
+        return false;
+    const auto fields = _values.find(component);
+    return fields != _values.end() && fields->is_object() && fields->contains(field);
+}
 
 void SceneValues::Fail(const std::string& component, const std::string& field,
                        const std::string& what) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/AnimationCurve.h"
+#include "ui/ThemeManager.h"
 
 namespace Zephyrtiles {
 
@@ -21,9 +22,12 @@ class SceneValues {
 public:
     // A glm::vec4 is a colour [r, g, b, a] with each part in [0, 1]; a glm::vec3 is [x, y, z];
     // a curve is its keys [[time, value], ...] (or [time, value, inTangent, outTangent]), times
-    // rising within [0, 1].
+    // rising within [0, 1]. A list is [...] of its entries; a preset is an object that gives
+    // every field of its record, a gradient among them being [[time, [r, g, b, a]], ...].
     using Member = std::variant<bool*, int*, float*, std::string*, glm::vec4*, glm::vec3*,
-                                Engine::AnimationCurve*>;
+                                Engine::AnimationCurve*, std::vector<std::string>*,
+                                std::vector<ThemeManager::ThemePreset>*,
+                                std::vector<ThemeManager::ColorPreset>*>;
 
     struct Row {
         const char* component;
@@ -36,6 +40,9 @@ public:
 
     // Sets the member of every row whose value the file holds.
     void Read(const std::vector<Row>& rows);
+
+    // Whether the file gives this field (a value left out keeps the member's initial value).
+    bool Has(const std::string& component, const std::string& field) const;
 
     // Records "<file>: <component>, field <field>: <what>" (without the field when it is empty).
     void Fail(const std::string& component, const std::string& field, const std::string& what);

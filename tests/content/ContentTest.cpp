@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/GameAssetLoader.h"
+#include "scenes/GameSession.h"
 #include "support/FileText.h"
 
 namespace Zephyrtiles {
@@ -251,6 +252,17 @@ TEST_F(ShippedContent, WordAreaHasSevenSlotsWithTheLockedOnesLast) {
     ASSERT_FALSE(levels.empty());
     EXPECT_LT(SlotsOpenIn(content, 1), SlotCount) << "no slot opens in a later level";
     EXPECT_EQ(SlotsOpenIn(content, levels.back()->LevelIndex), SlotCount) << "a slot never opens";
+}
+
+// The theme recolours the restart, currency and reach backgrounds and the camera with its first
+// preset: the shipped one keeps the look the Theme gives the rest of the HUD.
+TEST_F(ShippedContent, FirstColourPresetKeepsTheThemesPanelAndBackground) {
+    SceneConfig config;
+    std::string error;
+    ASSERT_TRUE(GameSession::ReadConfig(content.assets, "scene.json", config, error)) << error;
+    ASSERT_FALSE(config.themeManager.colorPresets.empty());
+    EXPECT_EQ(config.themeManager.colorPresets[0].UIColor, config.theme.panel);
+    EXPECT_EQ(config.themeManager.colorPresets[0].backgroundColor, config.theme.background);
 }
 
 TEST_F(ShippedContent, DictionaryIsSortedUniqueUpperCaseWordsWithLfEnds) {

@@ -80,7 +80,7 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "GridManager, field GoldFactor: not a field of GridManager"},
         {"a misspelt component", R"({"WordAreaManger": {"GoldFactor": 5}})",
          "WordAreaManger: not a component with scene values; those are CanvasController, "
-         "DataManager, Theme, LetterPoolManager"},
+         "DataManager, Theme, ThemeManager, LetterPoolManager"},
         {"an alphabet of 25 letters in 26 bytes",
          R"({"DataManager": {"alphabetText": "ABCDEFGHIJKLMNOPQRSTUVWX\u00DC"}})",
          "DataManager, field alphabetText: holds 25 letters, expected at least 26"},
@@ -89,6 +89,35 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "DataManager, field alphabetText: letter 26 needs more than 16 bits"},
         {"a check on a value read", R"({"LetterPoolManager": {"_maxLetter": 0}})",
          "LetterPoolManager, field _maxLetter: is 0, expected 1 or more"},
+        {"no colour preset", R"({"ThemeManager": {"colorPresets": []}})",
+         "ThemeManager, field colorPresets: is empty, expected one preset or more"},
+        {"presets that are not a list", R"({"ThemeManager": {"colorPresets": {}}})",
+         "ThemeManager, field colorPresets: expected a list [...]"},
+        {"a preset that is not an object", R"({"ThemeManager": {"colorPresets": [3]}})",
+         "ThemeManager, field colorPresets: entry 0: expected a colour preset, an object of "
+         "lightBaseShapeColor, darkBaseShapeColor, backgroundColor and UIColor"},
+        {"a misspelt preset field", R"({"ThemeManager": {"colorPresets": [{"UIColour": []}]}})",
+         "ThemeManager, field colorPresets: entry 0: UIColour: not a field of a colour preset; "
+         "its fields are lightBaseShapeColor, darkBaseShapeColor, backgroundColor and UIColor"},
+        {"a preset field left out",
+         R"({"ThemeManager": {"colorPresets": [{"lightBaseShapeColor": [1, 1, 1, 1]}]}})",
+         "ThemeManager, field colorPresets: entry 0: darkBaseShapeColor: missing"},
+        {"a preset colour of three parts",
+         R"({"ThemeManager": {"colorPresets": [{"lightBaseShapeColor": [1, 1, 1]}]}})",
+         "ThemeManager, field colorPresets: entry 0: lightBaseShapeColor: expected a colour"},
+        {"gradient keys out of order",
+         R"({"ThemeManager": {"themePresets": [{"trail": [[0.5, [1, 1, 1, 1]], [0.5, [1, 1, 1, 0]]]}]}})",
+         "ThemeManager, field themePresets: entry 0: trail: key 1: times must rise from key to "
+         "key"},
+        {"a gradient key without its colour",
+         R"({"ThemeManager": {"themePresets": [{"trail": [[0.0]]}]}})",
+         "ThemeManager, field themePresets: entry 0: trail: key 0: expected [time, [r, g, b, a]]"},
+        {"a gradient colour part above 1",
+         R"({"ThemeManager": {"themePresets": [{"trail": [[0, [1, 1, 2, 1]]]}]}})",
+         "ThemeManager, field themePresets: entry 0: trail: key 0: colour parts must be numbers "
+         "from 0 to 1"},
+        {"a sprite name that is not text", R"({"ThemeManager": {"baseShadows": ["shadow", 3]}})",
+         "ThemeManager, field baseShadows: entry 1: expected a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +150,43 @@ TEST(SceneConfig, AValueSetsItsMemberAndTheLastLevelIsAValidBound) {
     EXPECT_EQ(keys[1].value, 2.0f);
     EXPECT_EQ(keys[1].inTangent, 3.0f);
     EXPECT_EQ(keys[1].outTangent, 4.0f);
+}
+
+TEST(SceneConfig, ThemePresetsAreReadInOrderAndWithoutThemLeftOutTheThemeColoursStay) {
+    SceneConfig config;
+    std::string error;
+    ASSERT_TRUE(GameSession::ReadConfig(ThreeLevels(json::parse(R"({"ThemeManager": {
+        "colorPresets": [
+            {"lightBaseShapeColor": [1, 1, 1, 1], "darkBaseShapeColor": [0, 0, 0, 1],
+             "backgroundColor": [0.1, 0.1, 0.1, 1], "UIColor": [0.2, 0.2, 0.2, 1]},
+            {"lightBaseShapeColor": [1, 1, 1, 1], "darkBaseShapeColor": [0, 0, 0, 1],
+             "backgroundColor": [0.3, 0.3, 0.3, 1], "UIColor": [0.4, 0.4, 0.4, 1]}],
+        "themePresets": [{"trail": [[0, [1, 0, 0, 1]], [1, [0, 0, 1, 0]]],
+                          "glow": [[0.5, [0, 1, 0, 1]]]}],
+        "baseCornerSprites": ["corner"], "baseShadows": []}})")),
+                                        "scene.json", config, error))
+        << error;
+    const SceneConfig::Themes& themes = config.themeManager;
+    ASSERT_EQ(themes.colorPresets.size(), 2u);
+    EXPECT_EQ(themes.colorPresets[0].backgroundColor, glm::vec4(0.1f, 0.1f, 0.1f, 1));
+    EXPECT_EQ(themes.colorPresets[1].UIColor, glm::vec4(0.4f, 0.4f, 0.4f, 1));
+    ASSERT_EQ(themes.themePresets.size(), 1u);
+    const auto& trail = themes.themePresets[0].trail.colorKeys;
+    ASSERT_EQ(trail.size(), 2u);
+    EXPECT_EQ(trail[1].time, 1.0f);
+    EXPECT_EQ(trail[1].color, glm::vec4(0, 0, 1, 0));
+    EXPECT_EQ(themes.themePresets[0].glow.colorKeys[0].time, 0.5f);
+    EXPECT_EQ(themes.baseCornerSprites, std::vector<std::string>{"corner"});
+    EXPECT_TRUE(themes.baseShadows.empty());
+
+    // Left out, the one preset keeps the panel and background the file sets.
+    ASSERT_TRUE(GameSession::ReadConfig(
+        ThreeLevels(json::parse(R"({"Theme": {"panel": [0.5, 0.6, 0.7, 0.8]}})")), "scene.json",
+        config, error))
+        << error;
+    ASSERT_EQ(config.themeManager.colorPresets.size(), 1u);
+    EXPECT_EQ(config.themeManager.colorPresets[0].UIColor, glm::vec4(0.5f, 0.6f, 0.7f, 0.8f));
+    EXPECT_EQ(config.themeManager.colorPresets[0].backgroundColor, config.theme.background);
 }
 
 }  // namespace

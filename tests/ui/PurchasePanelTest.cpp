@@ -5,8 +5,10 @@
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
+#include "ui/FadingText.h"
 #include "words/WordAreaFixture.h"
 
 namespace Zephyrtiles::Testing {
@@ -68,6 +70,31 @@ TEST_F(PurchasePanelTest, TheBuyButtonPaysWhenTheCurrencyIsEnoughAndShowsTheNoti
             ASSERT_TRUE(TapObject("HammerButton"));
             EXPECT_FALSE(Shown(Hud().noEnoughMoneyText));
         }
+    }
+}
+
+// The notice floats up from its place and fades in each time a purchase is refused.
+TEST_F(PurchasePanelTest, TheNoticeFloatsUpAndFadesInEachTimeItIsShown) {
+    OpenHammerPanelWith(0.0f);
+    const Engine::SceneObject* notice = Hud().noEnoughMoneyText;
+    const auto* fading = notice->GetComponent<FadingText>();
+    ASSERT_NE(fading, nullptr);
+    ASSERT_GT(fading->changeAmount.y, 0.0f) << "up";
+    const auto* rect = notice->GetComponent<Engine::RectTransform>();
+    const auto* text = notice->GetComponent<Engine::Text>();
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        SCOPED_TRACE(refusal);
+        ASSERT_TRUE(Press("BuyHammerButton"));
+        ASSERT_TRUE(Shown(notice));
+        EXPECT_LT(text->color.w, 0.6f) << "faint as it appears";
+        EXPECT_LT(rect->anchoredPosition().y, fading->startPos.y + fading->changeAmount.y / 4.0f);
+        Step(fading->seconds + 0.1f);
+        EXPECT_EQ(rect->anchoredPosition(), fading->startPos + fading->changeAmount);
+        EXPECT_EQ(text->color.w, 1.0f);
+        ASSERT_TRUE(Press("CloseHammerPanelButton"));
+        Step(0.5f);
+        ASSERT_TRUE(TapObject("HammerButton"));
+        Step(0.4f);
     }
 }
 

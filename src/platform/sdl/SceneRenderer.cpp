@@ -206,10 +206,15 @@ void SceneRenderer::DrawSprite(Pass& pass, SceneObject* object) {
     auto* sprite = Enabled<SpriteRenderer>(object);
     if (sprite == nullptr || sprite->color.w <= 0.0f)
         return;
-    glm::vec3 scale = glm::abs(object->transform().lossyScale());
+    const Transform& t = object->transform();
+    glm::vec3 scale = glm::abs(t.lossyScale());
     glm::vec2 size = sprite->size * glm::vec2(scale.x, scale.z) / pass.unitsPerPixel;
-    SpriteArt::Draw(pass.painter, sprite->sprite,
-                    WorldToPixels(pass, object->transform().position()), size, sprite->color);
+    // A sprite lies in its object's XZ plane like a mesh, so a turn about the camera's axis
+    // shows as a turn on screen: the angle at which the object's X axis is seen.
+    glm::vec2 centre = WorldToPixels(pass, t.position());
+    glm::vec2 axis = WorldToPixels(pass, t.position() + t.right()) - centre;
+    float degrees = glm::length(axis) > 0.0f ? glm::degrees(std::atan2(-axis.y, axis.x)) : 0.0f;
+    SpriteArt::Draw(pass.painter, sprite->sprite, centre, size, sprite->color, degrees);
 }
 
 void SceneRenderer::DrawTextMesh(Pass& pass, SceneObject* object) {

@@ -50,8 +50,8 @@ bool SpriteArt::Knows(const std::string& name) {
 }
 
 bool SpriteArt::Draw(ShapePainter& painter, const std::string& name, glm::vec2 centre,
-                     glm::vec2 size, Color tint) {
-    Box box{centre, std::min(std::fabs(size.x), std::fabs(size.y))};
+                     glm::vec2 size, Color tint, float degrees) {
+    Box box{centre, std::min(std::fabs(size.x), std::fabs(size.y)), degrees};
     if (name == "coin") {
         Coin(painter, box, tint);
     } else if (name == "star_blue") {
@@ -65,7 +65,7 @@ bool SpriteArt::Draw(ShapePainter& painter, const std::string& name, glm::vec2 c
     } else if (name == "bin") {
         Bin(painter, box, tint);
     } else if (name == "hammer") {
-        box.degrees = 35.0f;
+        box.degrees += 35.0f;
         Hammer(painter, box, tint);
     } else {
         return false;

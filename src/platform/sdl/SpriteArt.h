@@ -14,10 +14,11 @@ namespace Engine {
 class SpriteArt {
 public:
     static bool Knows(const std::string& name);
-    // Draws the sprite in the largest square centred in the box (renderer pixels, y down).
-    // False, drawing nothing, when the name is not known.
+    // Draws the sprite in the largest square centred in the box (renderer pixels, y down),
+    // turned anticlockwise on screen by `degrees`. False, drawing nothing, when the name is not
+    // known.
     static bool Draw(ShapePainter& painter, const std::string& name, glm::vec2 centre,
-                     glm::vec2 size, Color tint);
+                     glm::vec2 size, Color tint, float degrees = 0.0f);
 
     // Sprite space: the unit square around the centre, y up, turned by `degrees`.
     struct Box {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/TinyScene.h"
 #include "support/DiagnosticCapture.h"
@@ -142,6 +143,41 @@ TEST_F(OffscreenRendererTest, FilledImageShowsItsShareFromTheLeft) {
         for (float share : {0.05f, 0.2f, 0.3f, 0.7f, 0.95f})
             drawn.push_back(drawnAt(surface, share));
         EXPECT_EQ(drawn, c.drawn) << "fill " << c.fill;
+    }
+}
+
+// A sprite lies in its object's plane: turned about the camera's axis (world Y), it turns on
+// screen. The star's top point goes where the object's +Z now points.
+TEST_F(OffscreenRendererTest, ASpriteTurnsOnScreenWithItsObjectAboutWorldY) {
+    SceneObject* object = world.CreateObject("Star");
+    object->transform().localPosition = {-2.0f, 0.0f, -5.0f};
+    auto* star = object->AddComponent<SpriteRenderer>();
+    star->sprite = "star_yellow";
+    star->size = glm::vec2(3.0f);
+    world.Frame(1.0f / 60);
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    // Drawn at a world point `units` from the centre, along a world direction.
+    auto drawn = [&](SDL_Surface* surface, glm::vec3 direction, float units) {
+        glm::vec3 at = object->transform().position() + direction * units;
+        glm::vec2 screen(Camera::main()->WorldToScreenPoint(at));
+        return !Testing::SameColour(Testing::PixelAtScreenPoint(surface, screen),
+                                    TinyScene::kBackground);
+    };
+    const glm::vec3 up(0, 0, 1), right(1, 0, 0);
+    struct Case {
+        float degrees;    // about world Y
+        glm::vec3 point;  // where the top point is seen
+    };
+    for (const Case& c :
+         {Case{0.0f, up}, Case{90.0f, right}, Case{180.0f, -up}, Case{270.0f, -right}}) {
+        SCOPED_TRACE(c.degrees);
+        object->transform().SetEulerAngles({0.0f, c.degrees, 0.0f});
+        std::string error;
+        SDL_Surface* surface = offscreen.Render(540, 960, error);
+        ASSERT_NE(surface, nullptr) << error;
+        // Near the tip (the point is narrow) and, opposite, in the notch between two points.
+        EXPECT_TRUE(drawn(surface, c.point, 0.9f));
+        EXPECT_FALSE(drawn(surface, -c.point, 1.26f));
     }
 }
 
