@@ -4,6 +4,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/UiFactory.h"
 #include "ui/CoinManager.h"
 #include "ui/CompletedParticleHandler.h"
 #include "ui/LootParticleHandler.h"
@@ -66,6 +68,38 @@ Engine::Prefab EffectPrefabs::GoldCoin(const SceneConfig::Check& check) {
         picture->sprite = sprite;
         picture->size = glm::vec2(size);
         return coin;
+    };
+}
+
+// A canvas of its own above the HUD, which the finish raises to 100, so that the pieces fall over
+// the board and then over the win panel too. One burst a colour, spread along the top of the
+// screen (reference units); each plays once, from the moment the copy is made, and then draws
+// nothing more.
+Engine::Prefab EffectPrefabs::Confetti() {
+    return [] {
+        struct Emitter {
+            glm::vec2 at;
+            int count;
+            float speed;
+            glm::vec4 color;
+        };
+        static constexpr Emitter kEmitters[] = {
+            {{-380.0f, 700.0f}, 38, 330.0f, {0.96f, 0.33f, 0.36f, 1.0f}},
+            {{-190.0f, 780.0f}, 34, 280.0f, {1.00f, 0.82f, 0.22f, 1.0f}},
+            {{0.0f, 720.0f}, 42, 380.0f, {0.35f, 0.82f, 0.47f, 1.0f}},
+            {{190.0f, 780.0f}, 36, 300.0f, {0.33f, 0.64f, 1.00f, 1.0f}},
+            {{380.0f, 700.0f}, 40, 350.0f, {0.95f, 0.45f, 0.86f, 1.0f}},
+        };
+        Engine::SceneObject* confetti = Engine::World::Current()->CreateObject("Confetti");
+        confetti->AddComponent<Engine::Canvas>()->sortingOrder = kConfettiSortingOrder;
+        for (const Emitter& e : kEmitters) {
+            Engine::SceneObject* piece =
+                UiFactory::Element("ConfettiBurst", &confetti->transform(), e.at, {0, 0});
+            Engine::ParticleSystem* burst = Burst(piece, e.count, 5.0f, e.speed, 30.0f, e.color);
+            burst->gravity = 150.0f;
+            burst->Play();
+        }
+        return confetti;
     };
 }
 

@@ -5,14 +5,18 @@
 
 namespace Zephyrtiles {
 
-// The effect templates (the completion particles, the gold coin and the hammer strike) and the
-// managers that pool and fly them, with their scene values.
+// The effect templates (the completion particles, the gold coin, the hammer strike and the win's
+// confetti) and the managers that pool and fly them, with their scene values.
 class EffectPrefabs {
 public:
     static Engine::Prefab RainbowParticle(const SceneConfig::Theme& theme);
     static Engine::Prefab CloudParticle(const SceneConfig::Theme& theme);
     static Engine::Prefab HammerParticle(const SceneConfig::Theme& theme);
     static Engine::Prefab GoldCoin(const SceneConfig::Check& check);
+    // The win's confetti: bursts of several colours from the top of the screen that fall over
+    // everything, once.
+    static Engine::Prefab Confetti();
+    static constexpr int kConfettiSortingOrder = 110;
 
     // The particle pool and the coin manager; the HUD must be built, the coins fly to its counter.
     static void Build(const SceneConfig& config);

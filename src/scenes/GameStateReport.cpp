@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
+#include "ui/Star.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -59,7 +60,11 @@ void AddHud(nlohmann::json& state) {
     text("sliderLevelText", hud->sliderLevelText);
     text("currencyText", hud->currencyText);
     text("winCurrencyText", hud->winCurrencyText);
+    text("levelCompleted", hud->levelCompletedTMP);
     state["texts"] = texts;
+    nlohmann::json stars = nlohmann::json::array();
+    for (const Star* star : hud->stars) stars.push_back(star->animDone);
+    state["stars"] = stars;
     state["slider"] = hud->SliderValue();
 }
 

@@ -1,7 +1,9 @@
 #include "scenes/HudLayout.h"
 
 #include "core/EventManager.h"
+#include "core/SceneIndex.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -9,10 +11,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/EffectPrefabs.h"
 #include "scenes/UiFactory.h"
 #include "ui/CanvasController.h"
 #include "ui/FadingText.h"
 #include "ui/Rotate.h"
+#include "ui/Star.h"
 
 namespace Zephyrtiles {
 
@@ -120,6 +124,22 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     Hidden(tip->gameObject());
 }
 
+// The accuracy slider of the win panel: a filled bar with its percentage beside it. The game
+// never measures an accuracy, so the scene shows it only when asked to.
+void BuildAccuracySlider(CanvasController& hud, Transform* win, const SceneConfig::Theme& theme) {
+    Engine::SceneObject* group =
+        UiFactory::Element("AccuracySliderGroup", win, {0, -215}, {640, 70});
+    Transform* g = &group->transform();
+    UiFactory::Image("AccuracySliderBack", g, {-70, 0}, {480, 44}, theme.sliderBack);
+    hud.accuracySliderIMG =
+        UiFactory::Image("AccuracySliderFill", g, {-70, 0}, {472, 36}, theme.sliderFill);
+    hud.accuracySliderIMG->type = Engine::Image::Type::Filled;
+    hud.accuracySliderIMG->fillAmount = 0.0f;
+    hud.accuracySliderTMP =
+        UiFactory::Text("AccuracySliderText", g, {240, 0}, {150, 70}, "0%", 48, theme.dialogText);
+    hud.accuracySliderGroup = Hidden(group);
+}
+
 void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
     Engine::Image* finish =
         UiFactory::Image("FinishPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
@@ -129,14 +149,20 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConf
     Engine::Image* win = UiFactory::Image("WinPanel", f, {0, 60}, {860, 980}, theme.dialog);
     hud.winPanel = win->gameObject();
     Transform* w = win->transform();
-    UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 200}, "", 72, theme.dialogText);
+    hud.levelCompletedTMP =
+        UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 200}, "", 72, theme.dialogText);
     Engine::SceneObject* stars = UiFactory::Element("StarGroup", w, {0, 110}, {600, 160});
+    hud.starGroup = Hidden(stars);
     for (int i = 0; i < 3; ++i) {
-        Engine::Image* star =
+        Engine::Image* image =
             UiFactory::Image("Star" + std::to_string(i + 1), &stars->transform(),
                              {static_cast<float>(i - 1) * 180.0f, i == 1 ? 20.0f : 0.0f},
                              {150, 150}, glm::vec4(1.0f));
-        star->sprite = "star_blue";
+        image->sprite = "star_blue";
+        auto* star = image->gameObject()->AddComponent<Star>();
+        star->blueSprite = "star_blue";
+        star->yellowSprite = "star_yellow";
+        hud.stars.push_back(star);
     }
     Engine::Image* earnings =
         UiFactory::Image("EarningsGroup", w, {0, -100}, {360, 100}, theme.panel);
@@ -145,12 +171,26 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConf
     coin->sprite = "coin";
     hud.winCurrencyText = UiFactory::Text("WinCurrencyText", earnings->transform(), {30, 0},
                                           {220, 90}, "0", 56, theme.hudText);
+    BuildAccuracySlider(hud, w, theme);
     Engine::Button* next =
         DialogButton("NextButton", w, {0, -330}, "NEXT", theme.checkButton, theme);
     next->onClick = [] { EventManager::instance->ClickNextButton(); };
 
     Engine::Image* fail = UiFactory::Image("FailPanel", f, {0, 60}, {860, 700}, theme.dialog);
     hud.failPanel = Hidden(fail->gameObject());
+    Transform* l = fail->transform();
+    UiFactory::Text("LevelFailedText", l, {0, 170}, {760, 200}, "Level Failed", 80,
+                    theme.dialogText);
+    UiFactory::Text("LevelFailedHint", l, {0, 10}, {760, 80}, "Start the level again?", 44,
+                    theme.dialogText);
+    // The restart empties and deals the level again in place; the reload then hides the panels
+    // and starts play, which a finished scene no longer takes.
+    Engine::Button* retry =
+        DialogButton("RetryButton", l, {0, -190}, "RETRY", theme.hammerButton, theme);
+    retry->onClick = [] {
+        EventManager::instance->ClickRestartButton();
+        Engine::SceneManager::LoadScene(SceneIndex::kGame);
+    };
 }
 
 // A purchase panel: its icon, offer and price texts, the buy and close buttons and the hidden
@@ -256,6 +296,9 @@ void HudLayout::Build(const SceneConfig& config) {
     hud->hasLevelInfo = config.hud.hasLevelInfo;
     hud->hasLevelSlider = config.hud.hasLevelSlider;
     hud->hasCurrency = config.hud.hasCurrency;
+    hud->hasAccuracySlider = config.hud.hasAccuracySlider;
+    hud->hasStars = config.hud.hasStars;
+    hud->confetti = EffectPrefabs::Confetti();
     hud->currencyTextAnimScale = config.hud.currencyTextAnimScale;
     hud->remainCardCount = config.hud.remainCardCount;
     hud->scaleUpCurve = config.hud.scaleUpCurve;

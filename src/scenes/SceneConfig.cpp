@@ -18,6 +18,8 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"CanvasController", "hasLevelInfo", &c.hud.hasLevelInfo},
         {"CanvasController", "hasLevelSlider", &c.hud.hasLevelSlider},
         {"CanvasController", "hasCurrency", &c.hud.hasCurrency},
+        {"CanvasController", "hasAccuracySlider", &c.hud.hasAccuracySlider},
+        {"CanvasController", "hasStars", &c.hud.hasStars},
         {"CanvasController", "currencyTextAnimScale", &c.hud.currencyTextAnimScale},
         {"CanvasController", "remainCardCount", &c.hud.remainCardCount},
         {"CanvasController", "scaleUpCurve", &c.hud.scaleUpCurve},

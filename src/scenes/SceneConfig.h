@@ -21,6 +21,9 @@ struct SceneConfig {
         bool hasLevelInfo = true;
         bool hasLevelSlider = true;
         bool hasCurrency = true;
+        // The win panel: stars on; the accuracy slider off, as the game never measures one.
+        bool hasAccuracySlider = false;
+        bool hasStars = true;
         glm::vec3 currencyTextAnimScale{1.0f};  // the counter text's resting scale is 0.82586
         int remainCardCount = 0;
         // Panels grow past full size and settle; they shrink away without a bounce.

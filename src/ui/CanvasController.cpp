@@ -133,10 +133,6 @@ void CanvasController::StartLevel() {
     Show(gamePanel, true);
 }
 
-void CanvasController::FinishLevel(bool /*isWin*/) {
-    // The finish-panel routine joins the HUD with the finish feature.
-}
-
 void CanvasController::ClickNextButton() {
     NextLevel();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "core/GameStates.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
 #include "platform/ui/AnimationCurve.h"
 
 namespace Engine {
@@ -17,10 +19,12 @@ class Text;
 class Transform;
 }  // namespace Engine
 
+class Star;
+
 // The HUD controller on the game scene's canvas: the level counters and the currency with their
 // preference keys, the level texts and progress slider, the currency counter, the next-level and
 // restart flows, and the small animations that the HUD and its panels share. The animations live
-// in CanvasControllerAnimation.cpp.
+// in CanvasControllerAnimation.cpp, the finish sequence in CanvasControllerFinish.cpp.
 class CanvasController : public Engine::Component {
 public:
     static inline CanvasController* instance = nullptr;
@@ -53,9 +57,18 @@ public:
     Engine::Image* restartBG = nullptr;
 
     // Finish panels
+    Engine::Text* levelCompletedTMP = nullptr;
+    Engine::Image* accuracySliderIMG = nullptr;  // filled
+    Engine::Text* accuracySliderTMP = nullptr;
+    std::vector<Star*> stars;  // at least three when either of the flags below is set
+    bool hasAccuracySlider = false;
+    Engine::SceneObject* accuracySliderGroup = nullptr;
+    bool hasStars = false;
+    Engine::SceneObject* starGroup = nullptr;
+    Engine::SceneObject* finishPanel = nullptr;  // parent of the win and fail panels
     Engine::SceneObject* winPanel = nullptr;
     Engine::SceneObject* failPanel = nullptr;
-    Engine::SceneObject* finishPanel = nullptr;
+    Engine::Prefab confetti;  // copied once per win and left to play out
 
     // Purchase panels
     Engine::SceneObject* hammerPanel = nullptr;
@@ -104,10 +117,15 @@ public:
     void SetCurrentLevel(int value);
     float SliderValue() const { return sliderValue; }
     void SetSliderValueField(float value);
+    // The AccuracyRate property: read as a fraction, written as a percentage.
+    float AccuracyRate() const { return accuracyRate / 100.0f; }
+    void SetAccuracyRate(float value) { accuracyRate = value; }
 
     void SetSliderValue(float value);
     void StartTutorial(TutorialTypes tutorialType);
     void StartLevel();
+    // Starts one more finish sequence: the win panel with its earnings and stars, or the fail
+    // panel.
     void FinishLevel(bool isWin);
     void ClickNextButton();
     void ClickRestartButton();
@@ -161,6 +179,9 @@ protected:
 
 private:
     Engine::Routine CurrencyCountUp(int value, float time);
+    Engine::Routine FinishSequence(bool isWin);
+    Engine::Routine FillAccuracySlider();
+    void SetAccuracyFill(float fill);
     void OpenPurchasePanel(Engine::SceneObject* panel, Engine::Text* offer, Engine::Text* cost,
                            Engine::SceneObject* notice, const std::string& offerText, int price,
                            float waitTime);
@@ -176,4 +197,5 @@ private:
     int currentLevel = 0;
     float sliderValue = 0.0f;
     float targetValue = 0.0f;
+    float accuracyRate = 0.0f;  // percent
 };

@@ -73,7 +73,8 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
         {"a misspelt field", R"({"CanvasController": {"maxLevle": 2}})",
          "CanvasController, field maxLevle: not a field of CanvasController; its fields are "
          "maxLevel, loopStartLevel, isFixedLevel, fixedLevel, hasLevelInfo, hasLevelSlider, "
-         "hasCurrency, currencyTextAnimScale, remainCardCount, scaleUpCurve and scaleDownCurve"},
+         "hasCurrency, hasAccuracySlider, hasStars, currencyTextAnimScale, remainCardCount, "
+         "scaleUpCurve and scaleDownCurve"},
         {"a field in the wrong case", R"({"WordAreaManager": {"goldFactor": 5}})",
          "WordAreaManager, field goldFactor: not a field of WordAreaManager"},
         {"a field of another component", R"({"GridManager": {"GoldFactor": 5}})",

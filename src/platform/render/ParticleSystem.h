@@ -6,13 +6,15 @@
 namespace Engine {
 
 // A short burst of simple particles from the object's position. Data only: Play records when the
-// burst started, and the backend draws the particles from that.
+// burst started, and the backend draws the particles from that. Its units are world units, or
+// reference units when it sits on a canvas.
 class ParticleSystem : public Component {
 public:
     int count = 12;
     float duration = 0.6f;  // seconds a particle lives
-    float speed = 2.0f;     // world units a second
+    float speed = 2.0f;     // units a second
     float particleSize = 0.12f;
+    float gravity = 0.0f;  // units a second squared, pulling down the screen
     Color startColor{1.0f};
 
     void Play();

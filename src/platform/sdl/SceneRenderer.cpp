@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -84,6 +85,30 @@ void CollectWorldObjects(std::vector<std::pair<float, SceneObject*>>& out) {
         if (object->activeInHierarchy() && IsWorldDrawn(object) &&
             object->GetComponentInParent<Canvas>() == nullptr)
             out.emplace_back(object->transform().position().y, object);
+    }
+}
+
+// A playing burst's particles: each flies out from the start point at its own angle and speed,
+// falls by the burst's gravity, and shrinks and fades over its life. `place` maps an offset in
+// the burst's plane (x right, y up, in its units) to pixels.
+void DrawBurst(ShapePainter& painter, const ParticleSystem& particles, float pixelsPerUnit,
+               const std::function<glm::vec2(glm::vec2)>& place) {
+    if (!particles.isPlaying() || particles.duration <= 0.0f)
+        return;
+    float elapsed = static_cast<float>(Time::time - particles.playStartedAt());
+    float progress = std::clamp(elapsed / particles.duration, 0.0f, 1.0f);
+    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+    for (int i = 0; i < particles.count; ++i) {
+        float angle = kTurn * (static_cast<float>(i) + 0.6f * Hash01(i, 1)) /
+                      static_cast<float>(particles.count);
+        float speed = particles.speed * (0.55f + 0.45f * Hash01(i, 2));
+        glm::vec2 offset = glm::vec2(std::cos(angle), std::sin(angle)) * speed * elapsed;
+        offset.y -= 0.5f * particles.gravity * elapsed * elapsed;
+        float radius = particles.particleSize * (1.0f - 0.4f * progress) / 2.0f * pixelsPerUnit;
+        Color color = particles.startColor;
+        color.w *= 1.0f - progress;
+        painter.Fill(ShapePainter::Ellipse(place(offset), glm::vec2(std::max(radius, 1.0f)), 12),
+                     color);
     }
 }
 
@@ -231,25 +256,20 @@ void SceneRenderer::DrawTextMesh(Pass& pass, SceneObject* object) {
 
 void SceneRenderer::DrawParticles(Pass& pass, SceneObject* object) {
     auto* particles = Enabled<ParticleSystem>(object);
-    if (particles == nullptr || !particles->isPlaying() || particles->duration <= 0.0f)
+    if (particles == nullptr)
         return;
-    float elapsed = static_cast<float>(Time::time - particles->playStartedAt());
-    float progress = std::clamp(elapsed / particles->duration, 0.0f, 1.0f);
     glm::vec3 origin = object->transform().position();
-    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
-    for (int i = 0; i < particles->count; ++i) {
-        float angle = kTurn * (static_cast<float>(i) + 0.6f * Hash01(i, 1)) /
-                      static_cast<float>(particles->count);
-        float speed = particles->speed * (0.55f + 0.45f * Hash01(i, 2));
-        glm::vec3 at = origin + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * speed * elapsed;
-        float radius =
-            particles->particleSize * (1.0f - 0.4f * progress) / 2.0f / pass.unitsPerPixel;
-        Color color = particles->startColor;
-        color.w *= 1.0f - progress;
-        pass.painter.Fill(
-            ShapePainter::Ellipse(WorldToPixels(pass, at), glm::vec2(std::max(radius, 1.0f)), 12),
-            color);
-    }
+    DrawBurst(pass.painter, *particles, 1.0f / pass.unitsPerPixel, [&](glm::vec2 offset) {
+        return WorldToPixels(pass, origin + glm::vec3(offset.x, 0.0f, offset.y));
+    });
+}
+
+// On a canvas a burst's units are reference units, and it draws in the canvas's order.
+void SceneRenderer::DrawCanvasParticles(Pass& pass, const ParticleSystem& particles) {
+    float scale = std::fabs(particles.transform()->lossyScale().x);
+    glm::vec2 origin = ToPixels(pass, glm::vec2(particles.transform()->position()));
+    DrawBurst(pass.painter, particles, scale,
+              [&](glm::vec2 offset) { return origin + glm::vec2(offset.x, -offset.y) * scale; });
 }
 
 void SceneRenderer::DrawCanvasElement(Pass& pass, Transform* element) {
@@ -260,6 +280,8 @@ void SceneRenderer::DrawCanvasElement(Pass& pass, Transform* element) {
         DrawImage(pass, *image);
     if (auto* text = Enabled<Text>(object))
         DrawText(pass, *text);
+    if (auto* particles = Enabled<ParticleSystem>(object))
+        DrawCanvasParticles(pass, *particles);
     for (Transform* child : element->children()) DrawCanvasElement(pass, child);
 }
 

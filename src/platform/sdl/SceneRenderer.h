@@ -12,15 +12,16 @@ namespace Engine {
 
 class Camera;
 class Image;
+class ParticleSystem;
 class SceneObject;
 class Text;
 class Transform;
 
 // Draws the current world onto an SDL renderer: the camera's background, the world objects
 // (lower world Y first, creation order among equals), particle bursts over them, then the
-// canvases by sorting order, each depth-first. The renderer's output size must be
-// Screen::width x Screen::height pixels, so that the camera and canvas mappings match what is
-// drawn.
+// canvases by sorting order, each depth-first (bursts on a canvas included). The renderer's output
+// size must be Screen::width x Screen::height pixels, so that the camera and canvas mappings match
+// what is drawn.
 class SceneRenderer {
 public:
     explicit SceneRenderer(std::filesystem::path fontPath);
@@ -46,6 +47,7 @@ private:
     void DrawTextMesh(Pass& pass, SceneObject* object);
     void DrawParticles(Pass& pass, SceneObject* object);
     void DrawCanvasElement(Pass& pass, Transform* element);
+    void DrawCanvasParticles(Pass& pass, const ParticleSystem& particles);
     void DrawImage(Pass& pass, const Image& image);
     void DrawText(Pass& pass, const Text& text);
 

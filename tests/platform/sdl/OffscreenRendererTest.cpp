@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
@@ -182,3 +183,35 @@ TEST_F(OffscreenRendererTest, ASpriteTurnsOnScreenWithItsObjectAboutWorldY) {
 }
 
 }  // namespace
+
+// A burst on a canvas draws in that canvas's order, over a lower canvas, in reference units, and
+// its gravity pulls it down the screen.
+TEST_F(OffscreenRendererTest, ACanvasBurstDrawsOverLowerCanvasesAndFalls) {
+    constexpr Color kBurst{0.1f, 0.3f, 0.9f, 1.0f};
+    SceneObject* top = world.CreateObject("Top");
+    top->AddComponent<Canvas>()->sortingOrder = 1;
+    SceneObject* emitter = world.CreateObject("Burst", &top->transform());
+    emitter->transform().localPosition = glm::vec3(TinyScene::kImageAt, 0.0f);
+    auto* burst = emitter->AddComponent<ParticleSystem>();
+    burst->speed = 0.0f;        // every particle stays on the fall line
+    burst->duration = 1000.0f;  // too long a life to fade within the test
+    burst->particleSize = 40.0f;
+    burst->gravity = 200.0f;
+    burst->startColor = kBurst;
+    world.Frame(1.0f / 60);
+    burst->Play();
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    auto colourAt = [&](glm::vec2 canvas, Color expected) {
+        std::string error;
+        SDL_Surface* surface = offscreen.Render(540, 960, error);
+        EXPECT_NE(surface, nullptr) << error;
+        return surface != nullptr &&
+               Testing::SameColour(
+                   Testing::PixelAtScreenPoint(surface, Screen::CanvasToScreen(canvas)), expected);
+    };
+    EXPECT_TRUE(colourAt(TinyScene::kImageAt, kBurst)) << "over the image of the lower canvas";
+
+    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);  // 1 s: half of 200 units down
+    EXPECT_TRUE(colourAt(TinyScene::kImageAt, TinyScene::kImage));
+    EXPECT_TRUE(colourAt(TinyScene::kImageAt - glm::vec2(0.0f, 100.0f), kBurst));
+}
