@@ -48,6 +48,8 @@ void AddHud(nlohmann::json& state) {
         {"tutorial", shown(hud->tutorialPanel)},
         {"endlessTutorial", shown(hud->endlessTutorialPanel)},
         {"horizontalTutorial", shown(hud->horizontalTutorialPanel)},
+        {"onboarding",
+         hud->onboardingPanel != nullptr && shown(hud->onboardingPanel->gameObject())},
     };
     nlohmann::json texts = nlohmann::json::object();
     auto text = [&texts](const char* name, const Engine::Text* t) {
@@ -58,6 +60,7 @@ void AddHud(nlohmann::json& state) {
     text("sliderLevelText", hud->sliderLevelText);
     text("currencyText", hud->currencyText);
     text("winCurrencyText", hud->winCurrencyText);
+    text("onboardingText", hud->onboardingText);
     state["texts"] = texts;
     state["slider"] = hud->SliderValue();
 }

@@ -22,6 +22,7 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"CanvasController", "remainCardCount", &c.hud.remainCardCount},
         {"CanvasController", "scaleUpCurve", &c.hud.scaleUpCurve},
         {"CanvasController", "scaleDownCurve", &c.hud.scaleDownCurve},
+        {"CanvasController", "swipeAnimSpeed", &c.hud.swipeAnimSpeed},
 
         {"DataManager", "saveBaseName", &c.data.saveBaseName},
         {"DataManager", "alphabetText", &c.data.alphabet},
@@ -202,6 +203,9 @@ bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std
             "WordHandler", "slotFill",
             "is " + std::to_string(config.wordArea.slotFill) + ", expected more than 0, at most 1");
     }
+    // At no speed the hand would never reach its end, and backwards it would run off for ever.
+    if (!(config.hud.swipeAnimSpeed > 0.0f))
+        values.Fail("CanvasController", "swipeAnimSpeed", "expected more than 0");
     CheckInput(values, config.input);
     CheckCheck(values, config.check);
     errors = values.errors();

@@ -73,7 +73,8 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
         {"a misspelt field", R"({"CanvasController": {"maxLevle": 2}})",
          "CanvasController, field maxLevle: not a field of CanvasController; its fields are "
          "maxLevel, loopStartLevel, isFixedLevel, fixedLevel, hasLevelInfo, hasLevelSlider, "
-         "hasCurrency, currencyTextAnimScale, remainCardCount, scaleUpCurve and scaleDownCurve"},
+         "hasCurrency, currencyTextAnimScale, remainCardCount, scaleUpCurve, scaleDownCurve and "
+         "swipeAnimSpeed"},
         {"a field in the wrong case", R"({"WordAreaManager": {"goldFactor": 5}})",
          "WordAreaManager, field goldFactor: not a field of WordAreaManager"},
         {"a field of another component", R"({"GridManager": {"GoldFactor": 5}})",
@@ -89,6 +90,10 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "DataManager, field alphabetText: letter 26 needs more than 16 bits"},
         {"a check on a value read", R"({"LetterPoolManager": {"_maxLetter": 0}})",
          "LetterPoolManager, field _maxLetter: is 0, expected 1 or more"},
+        {"a sweep that stands still", R"({"CanvasController": {"swipeAnimSpeed": 0}})",
+         "CanvasController, field swipeAnimSpeed: expected more than 0"},
+        {"a sweep speed as text", R"({"CanvasController": {"swipeAnimSpeed": "400"}})",
+         "CanvasController, field swipeAnimSpeed: expected a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
