@@ -50,6 +50,8 @@ void AddHud(nlohmann::json& state) {
         {"tutorial", shown(hud->tutorialPanel)},
         {"endlessTutorial", shown(hud->endlessTutorialPanel)},
         {"horizontalTutorial", shown(hud->horizontalTutorialPanel)},
+        {"onboarding",
+         hud->onboardingPanel != nullptr && shown(hud->onboardingPanel->gameObject())},
     };
     nlohmann::json texts = nlohmann::json::object();
     auto text = [&texts](const char* name, const Engine::Text* t) {
@@ -61,6 +63,7 @@ void AddHud(nlohmann::json& state) {
     text("currencyText", hud->currencyText);
     text("winCurrencyText", hud->winCurrencyText);
     text("levelCompleted", hud->levelCompletedTMP);
+    text("onboardingText", hud->onboardingText);
     state["texts"] = texts;
     nlohmann::json stars = nlohmann::json::array();
     for (const Star* star : hud->stars) stars.push_back(star->animDone);

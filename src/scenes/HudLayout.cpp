@@ -117,10 +117,13 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
                     theme.hudText);
     restart->onClick = [] { EventManager::instance->ClickRestartButton(); };
 
-    // The tip button belongs to the onboarding messages; it shows with them.
     Engine::Button* tip = UiFactory::Button("TipButton", game, {-430, 740}, {110, 110},
                                             theme.accent, "?", 60, theme.dialogText);
     tip->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    CanvasController* controller = &hud;
+    tip->onClick = [controller] { controller->OnClickTipButton(); };
+    // Hidden until the tip shows the next move: a button that takes coins and shows nothing
+    // would cheat the player.
     Hidden(tip->gameObject());
 }
 
@@ -231,6 +234,50 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
     return parts;
 }
 
+// The onboarding message over a dimmed screen: the backdrop shows at once, the message box
+// grows in from nothing (its scale until the first opening) and its button closes it.
+void BuildOnboardingPanel(CanvasController& hud, Transform* canvas,
+                          const SceneConfig::Theme& theme) {
+    Engine::Image* backdrop =
+        UiFactory::Image("OnboardingPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.4f});
+    backdrop->shape = Engine::Image::Shape::Rectangle;
+    hud.onboardingPanel = backdrop->transform();
+    Engine::Image* box = UiFactory::Image("OnboardingAnimationPanel", backdrop->transform(),
+                                          {0, -60}, {900, 460}, theme.dialog);
+    hud.onboardingAnimationPanel = box->transform();
+    hud.onboardingAnimationPanel->localScale = glm::vec3(0.0f);
+    hud.onboardingText = UiFactory::Text("OnboardingText", box->transform(), {0, 80}, {800, 240},
+                                         "", 44, theme.dialogText);
+    hud.onboardingText->wrap = true;
+    Engine::Button* close = DialogButton("OnboardingCloseButton", box->transform(), {0, -140}, "OK",
+                                         theme.checkButton, theme);
+    CanvasController* controller = &hud;
+    close->onClick = [controller] { controller->CloseOnboardingPanel(); };
+    Hidden(backdrop->gameObject());
+}
+
+// The start tutorials' hint panels, each saying how to begin; the horizontal one has its own
+// sweeping hand.
+void BuildStartTutorialPanels(CanvasController& hud, Transform* canvas,
+                              const SceneConfig::Theme& theme) {
+    Engine::Image* endless =
+        UiFactory::Image("EndlessTutorialPanel", canvas, {0, -160}, {800, 200}, theme.dialog);
+    UiFactory::Text("EndlessTutorialText", endless->transform(), {0, 0}, {720, 120}, "Tap to start",
+                    64, theme.dialogText);
+    hud.endlessTutorialPanel = Hidden(endless->gameObject());
+
+    Engine::Image* horizontal =
+        UiFactory::Image("HorizontalTutorialPanel", canvas, {0, -120}, {900, 380}, theme.dialog);
+    UiFactory::Text("HorizontalTutorialText", horizontal->transform(), {0, 110}, {820, 100},
+                    "Tap to start", 64, theme.dialogText);
+    // The hand's fingertip is its anchored position; the hand hangs below it.
+    Engine::Image* hand = UiFactory::Image("HorizontalTutorialHand", horizontal->transform(),
+                                           {hud.minPosX, -20}, {150, 150}, glm::vec4(1.0f));
+    hand->sprite = "hand";
+    hud.sweepHandIcon = hand->GetComponent<Engine::RectTransform>();
+    hud.horizontalTutorialPanel = Hidden(horizontal->gameObject());
+}
+
 void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
     const PurchasePanelParts hammer = PurchasePanel(
         "HammerPanel", canvas, "hammer", "BuyHammerButton", "CloseHammerPanelButton", theme);
@@ -255,20 +302,8 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfi
                                            "RESTART", theme.hammerButton, theme);
     endGame->onClick = [controller] { controller->OnClickEndGameButton(); };
 
-    Engine::Image* onboarding =
-        UiFactory::Image("OnboardingPanel", canvas, {0, -120}, {900, 420}, theme.dialog);
-    UiFactory::Text("OnboardingText", onboarding->transform(), {0, 60}, {820, 200}, "", 44,
-                    theme.dialogText);
-    DialogButton("OnboardingCloseButton", onboarding->transform(), {0, -120}, "OK",
-                 theme.checkButton, theme);
-    Hidden(onboarding->gameObject());
-
-    hud.endlessTutorialPanel =
-        Hidden(UiFactory::Image("EndlessTutorialPanel", canvas, {0, -120}, {900, 420}, theme.dialog)
-                   ->gameObject());
-    hud.horizontalTutorialPanel = Hidden(
-        UiFactory::Image("HorizontalTutorialPanel", canvas, {0, -120}, {900, 420}, theme.dialog)
-            ->gameObject());
+    BuildOnboardingPanel(hud, canvas, theme);
+    BuildStartTutorialPanels(hud, canvas, theme);
 
     // The tap hint: the hand whose fingertip is the group's anchored position.
     Engine::SceneObject* tutorial = UiFactory::Element("TutorialPanel", canvas, {0, 0}, {160, 160});
@@ -276,7 +311,8 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfi
     Engine::Image* hand = UiFactory::Image("TutorialHand", &tutorial->transform(), {0, 0},
                                            {160, 160}, glm::vec4(1.0f));
     hand->sprite = "hand";
-    hud.clickedTutorialPanel = hand->gameObject();
+    // Hidden until the tutorial points with it, so the start tutorials show no stray hand.
+    hud.clickedTutorialPanel = Hidden(hand->gameObject());
     hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
 }
 
@@ -303,6 +339,7 @@ void HudLayout::Build(const SceneConfig& config) {
     hud->remainCardCount = config.hud.remainCardCount;
     hud->scaleUpCurve = config.hud.scaleUpCurve;
     hud->scaleDownCurve = config.hud.scaleDownCurve;
+    hud->swipeAnimSpeed = config.hud.swipeAnimSpeed;
 
     BuildPlayHud(*hud, canvas, config);
     BuildFinishPanels(*hud, canvas, config.theme);

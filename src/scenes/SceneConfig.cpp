@@ -24,6 +24,7 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
         {"CanvasController", "remainCardCount", &c.hud.remainCardCount},
         {"CanvasController", "scaleUpCurve", &c.hud.scaleUpCurve},
         {"CanvasController", "scaleDownCurve", &c.hud.scaleDownCurve},
+        {"CanvasController", "swipeAnimSpeed", &c.hud.swipeAnimSpeed},
 
         {"DataManager", "saveBaseName", &c.data.saveBaseName},
         {"DataManager", "alphabetText", &c.data.alphabet},
@@ -221,6 +222,9 @@ bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std
             "is " + std::to_string(config.wordArea.slotFill) + ", expected more than 0, at most 1");
     }
     CheckThemes(values, config);
+    // At no speed the hand would never reach its end, and backwards it would run off for ever.
+    if (!(config.hud.swipeAnimSpeed > 0.0f))
+        values.Fail("CanvasController", "swipeAnimSpeed", "expected more than 0");
     CheckInput(values, config.input);
     CheckCheck(values, config.check);
     errors = values.errors();

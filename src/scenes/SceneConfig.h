@@ -29,6 +29,7 @@ struct SceneConfig {
         // Panels grow past full size and settle; they shrink away without a bounce.
         Engine::AnimationCurve scaleUpCurve{{{0.0f, 0.0f}, {0.7f, 1.08f}, {1.0f, 1.0f}}};
         Engine::AnimationCurve scaleDownCurve{{{0.0f, 1.0f}, {1.0f, 0.0f}}};
+        float swipeAnimSpeed = 400.0f;  // the start tutorial's sweeping hand, canvas units a second
     } hud;
 
     struct Data {

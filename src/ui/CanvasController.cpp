@@ -119,14 +119,14 @@ void CanvasController::SetSliderValue(float value) {
         gameObject());
 }
 
-void CanvasController::StartTutorial(TutorialTypes /*tutorialType*/) {
-    // The start-tutorial panels join the HUD with the onboarding feature.
-}
-
-void CanvasController::StartLevel() {
+void CanvasController::HideFinishPanels() {
     Show(winPanel, false);
     Show(failPanel, false);
     Show(finishPanel, false);
+}
+
+void CanvasController::StartLevel() {
+    HideFinishPanels();
     Show(endlessTutorialPanel, false);
     Show(horizontalTutorialPanel, false);
     Show(tutorialPanel, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,36 @@ class Star;
 // The HUD controller on the game scene's canvas: the level counters and the currency with their
 // preference keys, the level texts and progress slider, the currency counter, the next-level and
 // restart flows, and the small animations that the HUD and its panels share. The animations live
-// in CanvasControllerAnimation.cpp, the finish sequence in CanvasControllerFinish.cpp.
+// in CanvasControllerAnimation.cpp, the finish sequence in CanvasControllerFinish.cpp, the
+// purchase panels in CanvasControllerPurchase.cpp, and the start tutorials and the onboarding
+// panel in CanvasControllerOnboarding.cpp.
 class CanvasController : public Engine::Component {
 public:
     static inline CanvasController* instance = nullptr;
 
+    // The messages of each onboarding step; TUTORIAL5 to TUTORIAL7 keep the text shown before.
+    enum class OnboardingType : std::int32_t {
+        TUTORIAL1 = 0,
+        TUTORIAL2 = 1,
+        TUTORIAL3 = 2,
+        TUTORIAL4 = 3,
+        TUTORIAL5 = 4,
+        TUTORIAL6 = 5,
+        TUTORIAL7 = 6,
+    };
+
     // Tutorial hand and panels
     Engine::SceneObject* tutorialPanel = nullptr;
-    Engine::SceneObject* clickedTutorialPanel = nullptr;
-    Engine::RectTransform* handIcon = nullptr;  // the hand inside the tap hint
     Engine::SceneObject* endlessTutorialPanel = nullptr;
     Engine::SceneObject* horizontalTutorialPanel = nullptr;
+    Engine::SceneObject* clickedTutorialPanel = nullptr;
+    Engine::RectTransform* handIcon = nullptr;       // the hand inside the tap hint
+    Engine::RectTransform* sweepHandIcon = nullptr;  // the hand inside horizontalTutorialPanel
+    bool movable = true;                             // the sweeping hand keeps sweeping
+    float maxPosX = 300.0f;                          // the sweep's ends, local x
+    float minPosX = -184.0f;
+    float swipeAnimSpeed = 400.0f;  // canvas units per second
+    Engine::RoutineHandle horizontalMoveHandIcon;
 
     Engine::RoutineHandle currencyCo;
     bool hasLevelInfo = true;
@@ -91,10 +111,19 @@ public:
     Engine::AnimationCurve scaleDownCurve;  // hides a panel
     Engine::RoutineHandle scaleEnumarator;  // one for every panel: a new scale stops the last
 
+    // Onboarding panel
+    Engine::Transform* onboardingPanel = nullptr;
+    Engine::Transform* onboardingAnimationPanel = nullptr;  // the part that grows and shrinks
+    Engine::Text* onboardingText = nullptr;
+    // Set once an opening's wait has passed; a close records it as seen.
+    OnboardingType currentOnboardingType = OnboardingType::TUTORIAL1;
+
     int remainCardCount = 0;
     Engine::RoutineHandle wordSliderAnimation;
 
     static constexpr float kStartingCurrency = 500.0f;
+    static constexpr int kTipPrice = 500;
+    static inline const std::string kNoSuchTutorialType = "There is not a such tutorial type";
     // The counter text's scale when a count-up ends.
     static constexpr float kCurrencyTextRestScale = 0.82586f;
     // The word slider's width for a word of 2 to 9 letters, and its height.
@@ -122,7 +151,10 @@ public:
     void SetAccuracyRate(float value) { accuracyRate = value; }
 
     void SetSliderValue(float value);
+    // The start tutorials: a hint panel (with a sweeping hand for Horizontal) that the first tap,
+    // seen by CheckScreenClicked, dismisses to start the level.
     void StartTutorial(TutorialTypes tutorialType);
+    Engine::Routine CheckScreenClicked();
     void StartLevel();
     // Starts one more finish sequence: the win panel with its earnings and stars, or the fail
     // panel.
@@ -146,6 +178,13 @@ public:
     void CloseLetterPanel();
     Engine::Routine CloseExtraLetterPanel();
     void OnClickEndGameButton();
+    // The onboarding panel: shown at once with its text, grown in after waitTime; its button
+    // shrinks it away and stores the shown type's key.
+    void OpenOnboardingPanel(OnboardingType onboardingType, float waitTime);
+    void CloseOnboardingPanel();
+    Engine::Routine ICloseOnboardingPanel();
+    // Charges the tip's price when the currency covers it; nothing otherwise.
+    void OnClickTipButton();
 
     // Theme colours for the HUD backgrounds and the camera.
     void SetColorUIObjects(Engine::Color uiColor, Engine::Color backgroundColor);
@@ -182,6 +221,9 @@ private:
     Engine::Routine FinishSequence(bool isWin);
     Engine::Routine FillAccuracySlider();
     void SetAccuracyFill(float fill);
+    void HideFinishPanels();
+    Engine::Routine MoveHandIcon();
+    Engine::Routine OpenOnboarding(OnboardingType onboardingType, float waitTime);
     void OpenPurchasePanel(Engine::SceneObject* panel, Engine::Text* offer, Engine::Text* cost,
                            Engine::SceneObject* notice, const std::string& offerText, int price,
                            float waitTime);
@@ -191,6 +233,8 @@ private:
                                float waitTime);
     Engine::Routine MoveWordSlider(float targetSliderValue);
     Engine::Routine CountTime();
+    // value moved toward target by at most maxDelta, landing exactly on it when closer.
+    static float MoveTowards(float value, float target, float maxDelta);
 
     float currency = 0.0f;
     int level = 0;

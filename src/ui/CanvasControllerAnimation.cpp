@@ -82,13 +82,15 @@ void CanvasController::StopWordSliderAnimation() {
 
 Routine CanvasController::MoveWordSlider(float targetSliderValue) {
     while (wordSlider->value() != targetSliderValue) {
-        const float step = 0.8f * Time::deltaTime;
-        const float value = wordSlider->value();
-        const float gap = targetSliderValue - value;
-        wordSlider->SetValue(std::fabs(gap) <= step ? targetSliderValue
-                                                    : value + std::copysign(step, gap));
+        wordSlider->SetValue(
+            MoveTowards(wordSlider->value(), targetSliderValue, 0.8f * Time::deltaTime));
         co_await NextFrame{};
     }
+}
+
+float CanvasController::MoveTowards(float value, float target, float maxDelta) {
+    const float gap = target - value;
+    return std::fabs(gap) <= maxDelta ? target : value + std::copysign(maxDelta, gap);
 }
 
 void CanvasController::ChangeWordSliderSize(int letterCount) {

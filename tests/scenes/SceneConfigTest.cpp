@@ -74,7 +74,7 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "CanvasController, field maxLevle: not a field of CanvasController; its fields are "
          "maxLevel, loopStartLevel, isFixedLevel, fixedLevel, hasLevelInfo, hasLevelSlider, "
          "hasCurrency, hasAccuracySlider, hasStars, currencyTextAnimScale, remainCardCount, "
-         "scaleUpCurve and scaleDownCurve"},
+         "scaleUpCurve, scaleDownCurve and swipeAnimSpeed"},
         {"a field in the wrong case", R"({"WordAreaManager": {"goldFactor": 5}})",
          "WordAreaManager, field goldFactor: not a field of WordAreaManager"},
         {"a field of another component", R"({"GridManager": {"GoldFactor": 5}})",
@@ -119,6 +119,10 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "from 0 to 1"},
         {"a sprite name that is not text", R"({"ThemeManager": {"baseShadows": ["shadow", 3]}})",
          "ThemeManager, field baseShadows: entry 1: expected a string"},
+        {"a sweep that stands still", R"({"CanvasController": {"swipeAnimSpeed": 0}})",
+         "CanvasController, field swipeAnimSpeed: expected more than 0"},
+        {"a sweep speed as text", R"({"CanvasController": {"swipeAnimSpeed": "400"}})",
+         "CanvasController, field swipeAnimSpeed: expected a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

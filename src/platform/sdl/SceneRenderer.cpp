@@ -332,8 +332,13 @@ void SceneRenderer::DrawText(Pass& pass, const Text& text) {
     int pixelSize = static_cast<int>(std::lround(text.fontSize * canvasScale));
     float scale =
         canvasScale > 0.0f ? std::fabs(text.transform()->lossyScale().y) / canvasScale : 0.0f;
+    // The width at the canvas's scale too, so that a scale animation keeps the same lines.
+    int wrapWidth =
+        text.wrap && rect != nullptr
+            ? std::max(1, static_cast<int>(std::lround(rect->rectSize().x * canvasScale)))
+            : 0;
     _texts.DrawCentered(pass.renderer, text.text, pixelSize, text.color, ToPixels(pass, centre),
-                        scale);
+                        scale, wrapWidth);
 }
 
 }  // namespace Engine

@@ -61,15 +61,17 @@ float TextCache::LineHeightRatio() {
 }
 
 TextCache::Entry TextCache::Rasterise(SDL_Renderer* renderer, const std::string& text,
-                                      int pixelSize, SDL_Color color) {
+                                      int pixelSize, int wrapWidth, SDL_Color color) {
     Entry entry;
     ++_rasterisations;
     if (TTF_SetFontSize(_font, pixelSize) != 0)
         return entry;
     color.a = 255;
-    SDL_Surface* surface = text.find('\n') != std::string::npos
-                               ? TTF_RenderUTF8_Blended_Wrapped(_font, text.c_str(), color, 0)
-                               : TTF_RenderUTF8_Blended(_font, text.c_str(), color);
+    SDL_Surface* surface =
+        wrapWidth > 0 || text.find('\n') != std::string::npos
+            ? TTF_RenderUTF8_Blended_Wrapped(_font, text.c_str(), color,
+                                             static_cast<Uint32>(std::max(wrapWidth, 0)))
+            : TTF_RenderUTF8_Blended(_font, text.c_str(), color);
     if (surface == nullptr)
         return entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -84,16 +86,19 @@ TextCache::Entry TextCache::Rasterise(SDL_Renderer* renderer, const std::string&
 }
 
 void TextCache::DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize,
-                             Color color, glm::vec2 centre, float scale) {
+                             Color color, glm::vec2 centre, float scale, int wrapWidth) {
     if (text.empty() || pixelSize < 1 || color.w <= 0.0f || scale <= 0.0f || !fontAvailable())
         return;
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     SDL_Color c = ShapePainter::ToSdl(color);
-    Key key{renderer, text, pixelSize,
+    wrapWidth = std::max(wrapWidth, 0);
+    Key key{renderer, text, pixelSize, wrapWidth,
             (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b}};
     auto found = _entries.find(key);
-    if (found == _entries.end())
-        found = _entries.emplace(std::move(key), Rasterise(renderer, text, pixelSize, c)).first;
+    if (found == _entries.end()) {
+        found = _entries.emplace(std::move(key), Rasterise(renderer, text, pixelSize, wrapWidth, c))
+                    .first;
+    }
     Entry& entry = found->second;
     entry.lastUsed = _frame;
     if (entry.texture == nullptr)

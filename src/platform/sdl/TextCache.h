@@ -24,9 +24,10 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // Draws the text centred on a point (renderer pixels, y down), rasterised at pixelSize (the
-    // font's em size) and drawn scaled by `scale`. Lines break at '\n' and are centred.
+    // font's em size) and drawn scaled by `scale`. Lines break at '\n', and between words where a
+    // line would pass wrapWidth rasterised pixels (0: no limit); they are centred.
     void DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize, Color color,
-                      glm::vec2 centre, float scale = 1.0f);
+                      glm::vec2 centre, float scale = 1.0f, int wrapWidth = 0);
     // The font's line height over its em size.
     float LineHeightRatio();
 
@@ -47,6 +48,7 @@ private:
         SDL_Renderer* renderer;
         std::string text;
         int pixelSize;
+        int wrapWidth;
         std::uint32_t rgb;
         auto operator<=>(const Key&) const = default;
     };
@@ -57,7 +59,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    Entry Rasterise(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+    Entry Rasterise(SDL_Renderer* renderer, const std::string& text, int pixelSize, int wrapWidth,
                     SDL_Color color);
 
     std::filesystem::path _fontPath;

@@ -14,6 +14,8 @@ public:
     float fontSize = 48.0f;  // reference units
     Color color{1.0f};
     bool bold = true;
+    // Breaks lines between words to fit the rectangle's width (lines always break at '\n').
+    bool wrap = false;
 };
 
 }  // namespace Engine

@@ -182,6 +182,38 @@ TEST_F(OffscreenRendererTest, ASpriteTurnsOnScreenWithItsObjectAboutWorldY) {
     }
 }
 
+// A wrapping text breaks its lines to stay within its rectangle's width; without wrapping the
+// line runs past both edges.
+TEST_F(OffscreenRendererTest, AWrappingTextStaysWithinItsRectangle) {
+    // The title's rectangle is 600 x 100 canvas units around (0, 700).
+    scene.text->text = "A sentence long enough to run well past both edges of its rectangle";
+    world.Frame(1.0f / 60);
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    for (const bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "wrapped" : "one line");
+        scene.text->wrap = wrap;
+        std::string error;
+        SDL_Surface* surface = offscreen.Render(540, 960, error);
+        ASSERT_NE(surface, nullptr) << error;
+        SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        int inside = 0;
+        int outside = 0;
+        for (float y = 450.0f; y <= 950.0f; y += 4.0f) {
+            for (float x = -536.0f; x <= 536.0f; x += 4.0f) {
+                const glm::vec2 screen = Screen::CanvasToScreen({x, y});
+                const int px = static_cast<int>(screen.x);
+                const int py = rgba->h - 1 - static_cast<int>(screen.y);
+                const auto* row = static_cast<const Uint8*>(rgba->pixels) + py * rgba->pitch;
+                if (row[4 * px] >= 128)  // the text is dark on a light background
+                    continue;
+                ++(std::abs(x) <= 300.0f ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside == 0, wrap) << outside << " text pixels beside the rectangle";
+    }
+}
+
 }  // namespace
 
 // A burst on a canvas draws in that canvas's order, over a lower canvas, in reference units, and
