@@ -146,6 +146,9 @@ void BuildAccuracySlider(CanvasController& hud, Transform* win, const SceneConfi
 void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
     Engine::Image* finish =
         UiFactory::Image("FinishPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    // The HUD under a finished level takes no press: a restart there would deal a board that
+    // the finish state no longer lets the player touch.
+    finish->raycastTarget = true;
     hud.finishPanel = Hidden(finish->gameObject());
     Transform* f = finish->transform();
 
@@ -241,6 +244,7 @@ void BuildOnboardingPanel(CanvasController& hud, Transform* canvas,
     Engine::Image* backdrop =
         UiFactory::Image("OnboardingPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.4f});
     backdrop->shape = Engine::Image::Shape::Rectangle;
+    backdrop->raycastTarget = true;  // the message is read before the HUD is used again
     hud.onboardingPanel = backdrop->transform();
     Engine::Image* box = UiFactory::Image("OnboardingAnimationPanel", backdrop->transform(),
                                           {0, -60}, {900, 460}, theme.dialog);

@@ -275,15 +275,20 @@ TEST_F(FinishPanelTest, AStarPopsOnceEndsAtScaleOneAndLightsAgainAfterReset) {
 TEST_F(FinishPanelTest, AfterAWinByTapsTheNextButtonPlaysTheNextLevel) {
     const std::string script =
         ReadText(std::filesystem::path(ZEPHYRTILES_FIXTURE_DIR) / "scripts/check-words.txt") +
-        "wait 3\nstate\npress NextButton\nwait 0.2\nstate\n";
+        "wait 3\nstate\npress RestartButton\nwait 0.5\nstate\npress NextButton\nwait 0.2\nstate\n";
     const std::vector<json> s = RunScript(script);
-    ASSERT_EQ(s.size(), 5u);
+    ASSERT_EQ(s.size(), 6u);
     const json& won = s[3];
     EXPECT_EQ(won["panels"]["win"], true);
     EXPECT_EQ(won["texts"]["levelCompleted"], "Level  1\nCompleted!");
     EXPECT_EQ(won["texts"]["winCurrencyText"], "30");
     EXPECT_EQ(won["stars"], (json{true, false, false}));
-    const json& next = s[4];
+    // The finish panel covers the HUD: its restart button takes no press and deals nothing.
+    const json& pressedUnder = s[4];
+    EXPECT_EQ(pressedUnder["board"], won["board"]);
+    EXPECT_EQ(pressedUnder["levelRecord"], won["levelRecord"]);
+    EXPECT_EQ(pressedUnder["panels"]["win"], true);
+    const json& next = s[5];
     EXPECT_EQ(next["Level"], 2);
     EXPECT_EQ(next["CurrentLevel"], 1);
     EXPECT_EQ(next["gameState"], "Start");

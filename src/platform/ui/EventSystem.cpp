@@ -7,17 +7,31 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
 
 namespace {
-void CollectButtons(Transform* t, std::vector<Button*>& out) {
+// What can take a press, in drawing order: buttons, and images that catch presses. A button's
+// own image counts as the button.
+struct PressTarget {
+    RectTransform* rect = nullptr;
+    Button* button = nullptr;  // null for a catching image
+};
+
+void CollectTargets(Transform* t, std::vector<PressTarget>& out) {
     if (!t->gameObject()->activeInHierarchy())
         return;
-    if (auto* b = t->gameObject()->GetComponent<Button>())
-        out.push_back(b);
-    for (Transform* child : t->children()) CollectButtons(child, out);
+    auto* rect = t->gameObject()->GetComponent<RectTransform>();
+    if (auto* b = t->gameObject()->GetComponent<Button>()) {
+        if (b->enabled() && b->interactable && rect != nullptr)
+            out.push_back({rect, b});
+    } else if (auto* image = t->gameObject()->GetComponent<Image>()) {
+        if (image->enabled() && image->raycastTarget && rect != nullptr)
+            out.push_back({rect, nullptr});
+    }
+    for (Transform* child : t->children()) CollectTargets(child, out);
 }
 }  // namespace
 
@@ -32,14 +46,14 @@ Button* EventSystem::ButtonAt(glm::vec2 p) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // The last target under the point is drawn on top; a catching image there means no button.
     Button* top = nullptr;
     for (Canvas* canvas : canvases) {
-        std::vector<Button*> buttons;
-        CollectButtons(canvas->transform(), buttons);
-        for (Button* b : buttons) {
-            auto* rect = b->GetComponent<RectTransform>();
-            if (b->enabled() && b->interactable && rect != nullptr && rect->ContainsScreenPoint(p))
-                top = b;
+        std::vector<PressTarget> targets;
+        CollectTargets(canvas->transform(), targets);
+        for (const PressTarget& target : targets) {
+            if (target.rect->ContainsScreenPoint(p))
+                top = target.button;
         }
     }
     return top;

@@ -18,6 +18,9 @@ public:
     Shape shape = Shape::Rounded;
     Type type = Type::Simple;
     float fillAmount = 1.0f;  // Filled: the share shown, from the left
+    // Catches presses: a button under it (earlier in the hierarchy or on a lower canvas) gets
+    // none. Off by default, so that decoration never swallows a tap.
+    bool raycastTarget = false;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace Engine;
@@ -86,6 +87,22 @@ TEST_F(EventSystemTest, TheTopmostButtonUnderPressAndReleaseGetsTheClick) {
     under->interactable = false;
     Tap({150, 0}, {150, 0});
     EXPECT_EQ(clicks, (std::vector<std::string>{"Under", "OtherCanvas"}));
+}
+
+TEST_F(EventSystemTest, AnImageThatCatchesPressesShieldsTheButtonsUnderIt) {
+    NewButton("Under", back, {0, 0}, {400, 200});
+    SceneObject* overlay = world.CreateObject("Overlay", front);
+    overlay->AddComponent<RectTransform>()->sizeDelta = {300, 300};
+    auto* image = overlay->AddComponent<Image>();
+    NewButton("OnOverlay", &overlay->transform(), {0, 50}, {100, 100});
+    world.Frame(1.0f / 60);
+
+    Tap({0, 50}, {0, 50});      // the overlay's own button is above it
+    Tap({-100, 0}, {-100, 0});  // a decorative image lets the press through
+    image->raycastTarget = true;
+    Tap({-100, 0}, {-100, 0});  // now the overlay catches it
+    Tap({190, 0}, {190, 0});    // beside the overlay the button below still works
+    EXPECT_EQ(clicks, (std::vector<std::string>{"OnOverlay", "Under", "Under"}));
 }
 
 }  // namespace
