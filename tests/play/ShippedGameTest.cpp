@@ -64,8 +64,9 @@ TEST_F(ShippedGameTest, TheTutorialLettersLieUnderTheHandsFixedPositions) {
 }
 
 // A player who taps exactly where the hand points gets through every step: each fixed hand
-// position lies on the very card, slot or button that its step lets through.
-TEST_F(ShippedGameTest, TappingWhereTheHandPointsPlaysTheWholeTutorial) {
+// position lies on the very card, slot or button that its step lets through. The check at the
+// end wins the level, and the win panel leads on to level 2 with the tutorial behind them.
+TEST_F(ShippedGameTest, TappingWhereTheHandPointsPlaysTheTutorialAndWinsLevelOne) {
     for (int step = 1; step <= 9; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         nlohmann::json tutorial;
@@ -93,6 +94,21 @@ TEST_F(ShippedGameTest, TappingWhereTheHandPointsPlaysTheWholeTutorial) {
     const nlohmann::json state = GameStateReport::Build();
     EXPECT_EQ(state["levelRecord"]["CompletedCount"], state["levelRecord"]["TotalLetterCount"]);
     EXPECT_EQ(state["gameState"], "Finish");
+
+    Step(3.0f);
+    const nlohmann::json won = GameStateReport::Build();
+    EXPECT_EQ(won["panels"]["win"], true);
+    EXPECT_EQ(won["texts"]["levelCompleted"], "Level  1\nCompleted!");
+    EXPECT_EQ(won["texts"]["winCurrencyText"], "15");  // three letters at 5 each
+    EXPECT_EQ(won["stars"][0], true);
+    ASSERT_TRUE(Press("NextButton"));
+    Frames(2);
+    const nlohmann::json next = GameStateReport::Build();
+    EXPECT_EQ(next["gameState"], "Start");
+    EXPECT_EQ(next["levelRecord"]["LevelIndex"], 2);
+    EXPECT_EQ(next["texts"]["levelInfo"], "Level 2");
+    EXPECT_EQ(next["tutorial"]["recorded"], true);
+    EXPECT_EQ(next["panels"]["win"], false);
 }
 
 TEST_F(ShippedGameTest, AHeadlessScreenshotOfAFreshGameShowsTheScene) {
