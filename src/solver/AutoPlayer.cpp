@@ -1,0 +1,197 @@
+#include "solver/AutoPlayer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
+#include "core/LevelController.h"
+#include "core/SceneIndex.h"
+#include "input/DealButtonController.h"
+#include "input/TutorialManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Debug.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "scenes/GameCommands.h"
+#include "scenes/GameSession.h"
+#include "solver/MovePlanner.h"
+#include "solver/PlayerView.h"
+#include "ui/CanvasController.h"
+#include "words/CheckButtonController.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
+
+namespace Zephyrtiles {
+
+namespace {
+
+// Longer than any animation of a move (a completed word's cards rise for 0.75 s, its coins fly
+// for up to a second).
+constexpr int kMaxSettleFrames = 180;
+
+Engine::SceneObject* TopCard(int cell) {
+    const auto& cells = GridManager::Instance->GridElementHandlers;
+    if (cell < 0 || cell >= static_cast<int>(cells.size()) || cells[cell]->WordCards.empty())
+        return nullptr;
+    return cells[cell]->WordCards.back()->gameObject();
+}
+
+Engine::SceneObject* SlotCard(int slot) {
+    const auto& slots = WordAreaManager::Instance->WordHandlers;
+    if (slot < 0 || slot >= static_cast<int>(slots.size()) ||
+        slots[slot]->CurrentLetterHandler == nullptr || !slots[slot]->IsFull)
+        return nullptr;
+    return slots[slot]->CurrentLetterHandler->gameObject();
+}
+
+Engine::SceneObject* Card(const Move& move) {
+    return move.cell >= 0 ? TopCard(move.cell) : SlotCard(move.fromSlot);
+}
+
+Engine::SceneObject* Lock(int cell) {
+    const auto& cells = GridManager::Instance->GridElementHandlers;
+    if (cell < 0 || cell >= static_cast<int>(cells.size()))
+        return nullptr;
+    return cells[cell]->LockHandler;
+}
+
+}  // namespace
+
+bool AutoPlayer::Finished() const {
+    return LevelController::instance != nullptr &&
+           LevelController::instance->currentGameState == GameStates::Finish;
+}
+
+void AutoPlayer::Settle() {
+    for (int frame = 0; frame < kMaxSettleFrames && !Finished(); ++frame) {
+        const bool buttonsReady =
+            DealButtonController::Instance->CanPress && CheckButtonController::Instance->CanPress;
+        if (buttonsReady && _world.tweens().ActiveCount() == 0)
+            return;
+        _driver.Frames(1);
+    }
+}
+
+bool AutoPlayer::Tap(Engine::SceneObject* object) {
+    glm::vec2 point;
+    if (object == nullptr || !GameCommands::TapPoint(object, point))
+        return false;
+    _driver.TapScreen(point);
+    ++_result.taps;
+    return true;
+}
+
+bool AutoPlayer::Carry(const Move& move) {
+    switch (move.kind) {
+        case Move::Kind::Take: {
+            const auto& slots = WordAreaManager::Instance->WordHandlers;
+            if (move.toSlot < 0 || move.toSlot >= static_cast<int>(slots.size()))
+                return false;
+            return Tap(Card(move)) && Tap(slots[move.toSlot]->gameObject());
+        }
+        case Move::Kind::Swap:
+            return Tap(SlotCard(move.fromSlot)) && Tap(SlotCard(move.toSlot));
+        case Move::Kind::Bin:
+            return Tap(Card(move)) && Tap(_world.Find("Bin"));
+        case Move::Kind::Hammer:
+            if (!Tap(_world.Find("HammerButton")) || !Tap(SlotCard(move.fromSlot)))
+                return false;
+            ++_result.hammers;
+            return true;
+        case Move::Kind::Check:
+            return Tap(_world.Find("CheckButton"));
+        case Move::Kind::Deal:
+            if (!Tap(_world.Find("DealButton")))
+                return false;
+            ++_result.deals;
+            return true;
+        case Move::Kind::BuyLock:
+            if (!Tap(Lock(move.cell)))
+                return false;
+            ++_result.locks;
+            return true;
+        case Move::Kind::Wait:
+            _driver.Frames(5);
+            return true;
+        case Move::Kind::None:
+            break;
+    }
+    return false;
+}
+
+bool AutoPlayer::PlayMove(Move* played) {
+    Settle();
+    const Move move = MovePlanner().NextMove(PlayerView::FromGame());
+    if (played != nullptr)
+        *played = move;
+    ++_result.moves;
+    if (move.kind == Move::Kind::None) {
+        _result.stop = "no move left";
+        return false;
+    }
+    if (!Carry(move)) {
+        _result.stop = "cannot tap for: " + move.Describe();
+        return false;
+    }
+    Settle();
+    return true;
+}
+
+AutoPlayer::Result AutoPlayer::Play() {
+    _result = Result{};
+    while (!Finished()) {
+        if (_result.moves >= kMaxMoves) {
+            _result.stop = "gave up after " + std::to_string(kMaxMoves) + " moves";
+            return _result;
+        }
+        if (!PlayMove())
+            return _result;
+    }
+    _result.won = LevelController::instance->currentFinishType == FinishTypes::Win;
+    if (!_result.won)
+        _result.stop = "the level finished without a win";
+    return _result;
+}
+
+bool AutoPlayer::PlayLevel(const std::filesystem::path& assetDir, int levelIndex,
+                           std::uint32_t seed, Result& result, std::string& error) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zephyrtiles-play-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = "cannot create a temporary folder from " + pattern + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::filesystem::path data = pattern;
+    Engine::Screen::width = 540;
+    Engine::Screen::height = 960;
+    Engine::Debug::logEnabled = false;
+    Engine::PlayerPrefs::Open(data);
+    Engine::PlayerPrefs::SetInt(CanvasController::kLevelKey, levelIndex);
+    Engine::PlayerPrefs::SetInt(TutorialManager::kTutorialDoneKey, 1);
+    Engine::PlayerPrefs::Save();
+    bool opened = false;
+    {
+        GameSession session;
+        GameSession::Options options;
+        options.assetDir = assetDir;
+        options.dataDir = data;
+        options.seed = seed;
+        options.firstScene = SceneIndex::kGame;
+        opened = session.Open(options, error);
+        if (opened) {
+            session.world().Frame(Engine::HeadlessDriver::kFrameTime);
+            result = AutoPlayer(session.world()).Play();
+        }
+    }
+    Engine::Input::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    return opened;
+}
+
+}  // namespace Zephyrtiles
