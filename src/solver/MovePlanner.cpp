@@ -130,16 +130,25 @@ private:
     std::optional<Candidate> _best;
 };
 
-std::optional<Candidate> BestWord(const PlayerView& view, const Layout& layout) {
+std::optional<Candidate> BestTarget(const PlayerView& view, const Layout& layout) {
     CandidateFinder finder(view, layout);
     for (const std::string& target : view.targets) finder.Consider(UpperCase(target), true);
-    // Target words win over dictionary words whatever their length: only when none can be
-    // spelled does the dictionary count.
-    if (!finder.best() && view.vocabulary != nullptr) {
+    return finder.best();
+}
+
+std::optional<Candidate> BestDictionaryWord(const PlayerView& view, const Layout& layout) {
+    CandidateFinder finder(view, layout);
+    if (view.vocabulary != nullptr) {
         for (const std::string& entry : view.vocabulary->LevelWordsArray1)
             finder.Consider(entry, false);
     }
     return finder.best();
+}
+
+bool IsTarget(const PlayerView& view, const std::string& word) {
+    const std::string upper = UpperCase(word);
+    return std::any_of(view.targets.begin(), view.targets.end(),
+                       [&](const std::string& target) { return UpperCase(target) == upper; });
 }
 
 // The open cell whose top card shows `letter`: the one with most cards under it (taking it
@@ -279,15 +288,21 @@ Move TakeTo(const PlayerView::Cell& cell, const Layout& layout, int position) {
     return move;
 }
 
-// Nothing can be spelled: uncover, deal or throw away, in that order of cost.
-Move Unblock(const PlayerView& view, const Layout& layout) {
-    const Counts weights = TargetLetterWeights(view);
+// A top card with cards under it moved into a free slot: it stays in play and shows the card
+// under it. None when no slot is free or no stack hides anything.
+std::optional<Move> Uncover(const PlayerView& view, const Layout& layout, const Counts& weights) {
     const int free = LastFreePosition(layout);
-    // A top card moved into a free slot stays in play and shows the card under it.
-    if (free >= 0) {
-        if (const PlayerView::Cell* cell = MostWantedTop(view, weights, true))
-            return TakeTo(*cell, layout, free);
-    }
+    if (free < 0)
+        return std::nullopt;
+    const PlayerView::Cell* cell = MostWantedTop(view, weights, true);
+    if (cell == nullptr)
+        return std::nullopt;
+    return TakeTo(*cell, layout, free);
+}
+
+// Nothing can be spelled and nothing uncovered for free: deal, or throw a card away.
+Move Unblock(const PlayerView& view, const Layout& layout, const Counts& weights) {
+    const int free = LastFreePosition(layout);
     if (view.dealsLeft > 0) {
         if (!view.canDeal)
             return CardMove(Move::Kind::Wait, "");
@@ -352,13 +367,26 @@ Move MovePlanner::NextMove(const PlayerView& view) const {
     const Layout layout = ReadLayout(view);
     if (layout.size() == 0)
         return Move{};
-    const std::optional<Candidate> best = BestWord(view, layout);
+    auto check = [&](const std::string& word) {
+        return CardMove(view.canCheck ? Move::Kind::Check : Move::Kind::Wait, word);
+    };
+    // A target word standing from slot 0 is checked before anything can take its letters.
     const std::string checked = CheckedWord(view);
-    if (!checked.empty() && (!best || checked.size() >= best->word.size()))
-        return CardMove(view.canCheck ? Move::Kind::Check : Move::Kind::Wait, checked);
-    if (best)
-        return StepToward(view, layout, best->word);
-    return Unblock(view, layout);
+    if (!checked.empty() && IsTarget(view, checked))
+        return check(checked);
+    if (const std::optional<Candidate> target = BestTarget(view, layout))
+        return StepToward(view, layout, target->word);
+    // No target word can be spelled: uncovering costs nothing, while a dictionary word takes
+    // letters that the targets may need.
+    const Counts weights = TargetLetterWeights(view);
+    if (std::optional<Move> uncover = Uncover(view, layout, weights))
+        return *uncover;
+    const std::optional<Candidate> word = BestDictionaryWord(view, layout);
+    if (!checked.empty() && (!word || checked.size() >= word->word.size()))
+        return check(checked);
+    if (word)
+        return StepToward(view, layout, word->word);
+    return Unblock(view, layout, weights);
 }
 
 }  // namespace Zephyrtiles

@@ -57,6 +57,20 @@ TEST_F(MovePlannerTest, BuildsTheWordItPrefersFromTheTopCards) {
     }
 }
 
+TEST_F(MovePlannerTest, ChecksTheSlotsOnlyWhenTheyHoldTheWordItWants) {
+    // The target AT stands in the slots: it is checked before the longer CAT takes its letters.
+    StartWith({"AT", "CAT"}, {{"C"}, {"A"}, {"T"}}, 10, {"A", "T"});
+    Move move = Next();
+    EXPECT_EQ(move.kind, Move::Kind::Check) << move.Describe();
+    EXPECT_EQ(move.word, "AT");
+    // DOG is a dictionary word as long as the target DOT, which is one card away: checking DOG
+    // would spend the target's D and O.
+    StartWith({"DOT"}, {{"T"}}, 10, {"D", "O", "G"});
+    move = Next();
+    EXPECT_NE(move.kind, Move::Kind::Check) << move.Describe();
+    EXPECT_EQ(move.word, "DOT") << move.Describe();
+}
+
 TEST_F(MovePlannerTest, PlaysATargetWordOnTheTopCardsToAWin) {
     StartWith({"SUN"}, {{"X"}, {"N"}, {"U"}, {"S"}});
     AutoPlayer player(world());

@@ -23,7 +23,9 @@ using Stacks = std::vector<std::vector<std::string>>;  // per board cell, bottom
 // locked) with its target words and its board laid out by hand instead of dealt.
 class SolverFixture : public GameFixture {
 protected:
-    void StartWith(const std::vector<std::string>& words, const Stacks& stacks, int deals = 10) {
+    // `slots`: letters standing in the first slots as the level starts ("" for an empty one).
+    void StartWith(const std::vector<std::string>& words, const Stacks& stacks, int deals = 10,
+                   const std::vector<std::string>& slots = {}) {
         EditAsset("levels.json", [&](nlohmann::json& levels) {
             nlohmann::json& record = levels[1]["LevelDatas"];
             record["LevelWords"] = nlohmann::json::array();
@@ -39,6 +41,14 @@ protected:
             auto& cards = board["dealingGrid"]["DealWordCards"];
             for (std::size_t i = 0; i < cards.size(); ++i)
                 cards[i]["LinkedLetters"] = i < stacks.size() ? stacks[i] : Stacks::value_type{};
+        });
+        EditAsset("wordarea.json", [&](nlohmann::json& area) {
+            auto& cards = area["wordAreaGrid"]["WordAreaCards"];
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                const std::string letter = i < slots.size() ? slots[i] : "";
+                cards[i]["Letter"] = letter;
+                cards[i]["IsFull"] = !letter.empty();
+            }
         });
         EditAsset("scene.json", [&](nlohmann::json& scene) {
             scene["DealButtonController"]["TotalLetterCount"] = deals;
