@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,8 @@ constexpr const char* kUsage =
     "  --jobs N      worker processes (default: one per core)\n"
     "  --json        the report as JSON instead of a table\n"
     "  --assets DIR  the game's assets (default: the shipped ones)\n"
+    "  --trace L:S   plays level L with seed S alone and prints each move with what the\n"
+    "                player saw before it\n"
     "Medians are over every seed played. Exit status: 0 all levels pass, 1 a level fails,\n"
     "2 bad arguments or a game that cannot start.\n";
 
@@ -56,6 +59,8 @@ struct Arguments {
     int jobs = 0;
     bool json = false;
     std::string assetDir = ZEPHYRTILES_ASSET_DIR;
+    int traceLevel = 0;  // 0: no trace
+    std::uint32_t traceSeed = 0;
 };
 
 bool ParseCount(const std::string& text, long low, long high, long& out) {
@@ -108,6 +113,18 @@ const std::vector<ValueFlag>& ValueFlags() {
          }},
         {"--min-win", "a share from 0 to 1",
          [](const std::string& v, Arguments& a) { return ParseShare(v, a.minWin); }},
+        {"--trace", "LEVEL:SEED, both whole numbers from 1",
+         [](const std::string& v, Arguments& a) {
+             const auto colon = v.find(':');
+             long level = 0;
+             long seed = 0;
+             if (colon == std::string::npos || !ParseCount(v.substr(0, colon), 1, 1000000, level) ||
+                 !ParseCount(v.substr(colon + 1), 1, 4294967295L, seed))
+                 return false;
+             a.traceLevel = static_cast<int>(level);
+             a.traceSeed = static_cast<std::uint32_t>(seed);
+             return true;
+         }},
         {"--assets", "a folder",
          [](const std::string& v, Arguments& a) { return !v.empty() && (a.assetDir = v, true); }},
     };
@@ -446,6 +463,21 @@ int main(int argc, char** argv) {
     if (a.firstLevel > count || last > count) {
         std::cerr << "level_checker: --levels: the assets hold levels 1 to " << count << "\n";
         return 2;
+    }
+    if (a.traceLevel > count) {
+        std::cerr << "level_checker: --trace: the assets hold levels 1 to " << count << "\n";
+        return 2;
+    }
+    if (a.traceLevel > 0) {
+        AutoPlayer::Result result;
+        if (!AutoPlayer::PlayLevel(a.assetDir, a.traceLevel - 1, a.traceSeed, result, error,
+                                   &std::cout)) {
+            std::cerr << "level_checker: " << error << "\n";
+            return 2;
+        }
+        std::cout << (result.won ? "won" : "not won: " + result.stop) << " in " << result.taps
+                  << " taps, " << result.deals << " deals, " << result.hammers << " hammer uses\n";
+        return result.won ? 0 : 1;
     }
     std::vector<Run> runs;
     for (int level = a.firstLevel; level <= last; ++level) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <system_error>
 
 #include "board/GridElementHandler.h"
@@ -58,6 +59,26 @@ Engine::SceneObject* Lock(int cell) {
     if (cell < 0 || cell >= static_cast<int>(cells.size()))
         return nullptr;
     return cells[cell]->LockHandler;
+}
+
+// The board's top cards (with the stack's height when cards lie under them), the slots and the
+// tools, on one line: "tops C A2 T | slots CA__ | deals 10 hammers 3 currency 500".
+std::string Sketch(const PlayerView& view) {
+    std::string line = "tops";
+    for (const PlayerView::Cell& cell : view.cells) {
+        if (cell.locked || cell.top.empty())
+            continue;
+        line += " " + cell.top + (cell.depth > 1 ? std::to_string(cell.depth) : "");
+    }
+    line += " | slots ";
+    for (const PlayerView::Slot& slot : view.slots) {
+        if (slot.usable)
+            line += slot.letter.empty() ? "_" : slot.letter;
+    }
+    line += " | deals " + std::to_string(view.dealsLeft) + " hammers " +
+            std::to_string(view.hammersLeft) + " currency " +
+            std::to_string(static_cast<int>(view.currency));
+    return line;
 }
 
 }  // namespace
@@ -126,7 +147,10 @@ bool AutoPlayer::Carry(const Move& move) {
 
 bool AutoPlayer::PlayMove(Move* played) {
     Settle();
-    const Move move = MovePlanner().NextMove(PlayerView::FromGame());
+    const PlayerView view = PlayerView::FromGame();
+    const Move move = MovePlanner().NextMove(view);
+    if (_trace != nullptr)
+        *_trace << Sketch(view) << "  -> " << move.Describe() << "\n";
     if (played != nullptr)
         *played = move;
     ++_result.moves;
@@ -159,7 +183,8 @@ AutoPlayer::Result AutoPlayer::Play() {
 }
 
 bool AutoPlayer::PlayLevel(const std::filesystem::path& assetDir, int levelIndex,
-                           std::uint32_t seed, Result& result, std::string& error) {
+                           std::uint32_t seed, Result& result, std::string& error,
+                           std::ostream* trace) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "zephyrtiles-play-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -185,7 +210,9 @@ bool AutoPlayer::PlayLevel(const std::filesystem::path& assetDir, int levelIndex
         opened = session.Open(options, error);
         if (opened) {
             session.world().Frame(Engine::HeadlessDriver::kFrameTime);
-            result = AutoPlayer(session.world()).Play();
+            AutoPlayer player(session.world());
+            player.SetTrace(trace);
+            result = player.Play();
         }
     }
     Engine::Input::Reset();

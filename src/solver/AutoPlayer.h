@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <sstream>
 #include <string>
 
@@ -41,13 +42,15 @@ public:
     // with the reason in the result's `stop`, when there is no move or it cannot be tapped.
     bool PlayMove(Move* played = nullptr);
     const Result& result() const { return _result; }
+    // Each move, and what the player saw before it, goes to `trace` as a line (null: none).
+    void SetTrace(std::ostream* trace) { _trace = trace; }
     bool Finished() const;
 
     // The game in a fresh data folder of its own, with the tutorial recorded as done, started
     // at levels[levelIndex] with `seed`, played to its end. False with the reason in `error`
     // when the game does not start (a broken asset, no temporary folder).
     static bool PlayLevel(const std::filesystem::path& assetDir, int levelIndex, std::uint32_t seed,
-                          Result& result, std::string& error);
+                          Result& result, std::string& error, std::ostream* trace = nullptr);
 
 private:
     // Runs frames until the cards and buttons are at rest (or the level is over).
@@ -60,6 +63,7 @@ private:
     std::ostringstream _unused;      // the driver's script output; no script runs
     Engine::HeadlessDriver _driver;  // taps and frames as a script has them
     Result _result;
+    std::ostream* _trace = nullptr;
 };
 
 }  // namespace Zephyrtiles
