@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 #include "board/GridElementHandler.h"
 #include "board/GridManager.h"
@@ -81,6 +82,34 @@ std::string Sketch(const PlayerView& view) {
     return line;
 }
 
+// Where every card on the board and in the slots lies, relative to its cell or slot: a card
+// that lies where it lay a frame ago has ended its move.
+std::vector<glm::vec3> CardPlaces() {
+    std::vector<glm::vec3> places;
+    for (const GridElementHandler* cell : GridManager::Instance->GridElementHandlers) {
+        for (const LetterHandler* card : cell->WordCards)
+            places.push_back(card->transform()->localPosition);
+    }
+    for (const WordHandler* slot : WordAreaManager::Instance->WordHandlers) {
+        if (slot->IsFull && slot->CurrentLetterHandler != nullptr)
+            places.push_back(slot->CurrentLetterHandler->transform()->localPosition);
+    }
+    return places;
+}
+
+// A card of a completed word rises over its slot until the pool takes it back, and would take
+// a tap meant for the slot.
+bool CardLeaving() {
+    for (const WordHandler* slot : WordAreaManager::Instance->WordHandlers) {
+        for (const Engine::Transform* child : slot->transform()->children()) {
+            const auto* card = child->gameObject()->GetComponent<LetterHandler>();
+            if (card != nullptr && card->IsLeaving())
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool AutoPlayer::Finished() const {
@@ -88,13 +117,17 @@ bool AutoPlayer::Finished() const {
            LevelController::instance->currentGameState == GameStates::Finish;
 }
 
+// At rest, what a tap can hit is where it belongs: the buttons take presses, no card moves and
+// none rises away. Coins and particles may still fly.
 void AutoPlayer::Settle() {
+    std::vector<glm::vec3> before = CardPlaces();
     for (int frame = 0; frame < kMaxSettleFrames && !Finished(); ++frame) {
-        const bool buttonsReady =
-            DealButtonController::Instance->CanPress && CheckButtonController::Instance->CanPress;
-        if (buttonsReady && _world.tweens().ActiveCount() == 0)
-            return;
         _driver.Frames(1);
+        std::vector<glm::vec3> now = CardPlaces();
+        if (now == before && DealButtonController::Instance->CanPress &&
+            CheckButtonController::Instance->CanPress && !CardLeaving())
+            return;
+        before = std::move(now);
     }
 }
 
