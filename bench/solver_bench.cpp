@@ -66,8 +66,8 @@ void BM_PlannerCallSearchingTheDictionary(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Call());
 }
 
-// The slowest and the mean of many calls, timed one by one.
-void PrintAgainstLimit(const char* what) {
+// The slowest and the mean of many calls, timed one by one; the move they chose.
+Move PrintAgainstLimit(const char* what) {
     constexpr int kCalls = 200;
     double slowest = 0;
     double total = 0;
@@ -83,6 +83,7 @@ void PrintAgainstLimit(const char* what) {
     std::printf("  %-34s mean %7.3f ms, slowest %7.3f ms, limit %.0f ms: %s   (%s)\n", what,
                 total / kCalls * 1e3, slowest * 1e3, kLimitSeconds * 1e3,
                 slowest < kLimitSeconds ? "under" : "OVER", move.Describe().c_str());
+    return move;
 }
 
 }  // namespace
@@ -120,7 +121,9 @@ int main(int argc, char** argv) {
         PrintAgainstLimit("a target word can be spelled");
         {
             TargetsFound found;
-            PrintAgainstLimit("the whole dictionary searched");
+            // A move towards a word, with no target left, is a move towards a dictionary word.
+            if (PrintAgainstLimit("the whole dictionary searched").word.empty())
+                Fail("the planner chose a move without searching the dictionary");
         }
     }
     benchmark::Shutdown();
