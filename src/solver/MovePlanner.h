@@ -7,11 +7,12 @@
 
 namespace Zephyrtiles {
 
-// Picks a player's next move from what the player sees. It builds the longest word that the
-// slots and the top cards can spell, a target word of the level before a dictionary word, lays
-// it out from slot 0 and checks it; when nothing can be spelled it uncovers cards by moving a top
-// card into a free slot, deals (opening a lock first so that the new card buries nothing), and
-// at last bins a top card to see the one under it. It never buys deals or hammer uses.
+// Picks a player's next move from what the player sees. It builds the longest target word that
+// the slots and the top cards can spell, lays it out from slot 0 and checks it. With no target
+// in reach it uncovers a card by moving a top card into a free slot, else builds the longest
+// dictionary word; with nothing to spell it deals (opening a lock first so that the new card
+// buries nothing), and at last bins a top card to see the one under it. It never buys deals or
+// hammer uses.
 class MovePlanner {
 public:
     Move NextMove(const PlayerView& view) const;
