@@ -37,7 +37,7 @@ using Zephyrtiles::AutoPlayer;
 
 constexpr const char* kUsage =
     "usage: level_checker [--levels A-B] [--seeds N] [--min-win F] [--jobs N] [--json]\n"
-    "                     [--assets DIR]\n"
+    "                     [--assets DIR] [--trace L:S]\n"
     "  --levels A-B  the levels to play, 1-based and inclusive (A alone: one level); all by\n"
     "                default\n"
     "  --seeds N     seeds 1 to N for each level (default 20)\n"
