@@ -7,6 +7,7 @@
 #include "board/LetterHandler.h"
 #include "data/LetterText.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/input/TouchPoint.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
@@ -19,21 +20,7 @@
 namespace Zephyrtiles {
 
 bool GameCommands::TapPoint(Engine::SceneObject* object, glm::vec2& point) {
-    if (auto* collider = object->GetComponent<Engine::BoxCollider>()) {
-        Engine::Camera* camera = Engine::Camera::main();
-        if (camera == nullptr)
-            return false;
-        glm::vec3 min;
-        glm::vec3 max;
-        collider->WorldBounds(min, max);
-        point = glm::vec2(camera->WorldToScreenPoint((min + max) * 0.5f));
-        return true;
-    }
-    if (auto* rect = object->GetComponent<Engine::RectTransform>()) {
-        point = rect->ScreenCenter();
-        return true;
-    }
-    return false;
+    return Engine::TouchPoint::Of(object, point);
 }
 
 Engine::SceneObject* GameCommands::FindCard(const std::string& letter) {

@@ -22,6 +22,7 @@
 #include "scenes/GameCommands.h"
 #include "scenes/GameSession.h"
 #include "solver/MovePlanner.h"
+#include "solver/MoveTargets.h"
 #include "solver/PlayerView.h"
 #include "ui/CanvasController.h"
 #include "words/CheckButtonController.h"
@@ -35,32 +36,6 @@ namespace {
 // Longer than any animation of a move (a completed word's cards rise for 0.75 s, its coins fly
 // for up to a second).
 constexpr int kMaxSettleFrames = 180;
-
-Engine::SceneObject* TopCard(int cell) {
-    const auto& cells = GridManager::Instance->GridElementHandlers;
-    if (cell < 0 || cell >= static_cast<int>(cells.size()) || cells[cell]->WordCards.empty())
-        return nullptr;
-    return cells[cell]->WordCards.back()->gameObject();
-}
-
-Engine::SceneObject* SlotCard(int slot) {
-    const auto& slots = WordAreaManager::Instance->WordHandlers;
-    if (slot < 0 || slot >= static_cast<int>(slots.size()) ||
-        slots[slot]->CurrentLetterHandler == nullptr || !slots[slot]->IsFull)
-        return nullptr;
-    return slots[slot]->CurrentLetterHandler->gameObject();
-}
-
-Engine::SceneObject* Card(const Move& move) {
-    return move.cell >= 0 ? TopCard(move.cell) : SlotCard(move.fromSlot);
-}
-
-Engine::SceneObject* Lock(int cell) {
-    const auto& cells = GridManager::Instance->GridElementHandlers;
-    if (cell < 0 || cell >= static_cast<int>(cells.size()))
-        return nullptr;
-    return cells[cell]->LockHandler;
-}
 
 // The board's top cards (with the stack's height when cards lie under them), the slots and the
 // tools, on one line: "tops C A2 T | slots CA__ | deals 10 hammers 3 currency 500".
@@ -141,41 +116,21 @@ bool AutoPlayer::Tap(Engine::SceneObject* object) {
 }
 
 bool AutoPlayer::Carry(const Move& move) {
-    switch (move.kind) {
-        case Move::Kind::Take: {
-            const auto& slots = WordAreaManager::Instance->WordHandlers;
-            if (move.toSlot < 0 || move.toSlot >= static_cast<int>(slots.size()))
-                return false;
-            return Tap(Card(move)) && Tap(slots[move.toSlot]->gameObject());
-        }
-        case Move::Kind::Swap:
-            return Tap(SlotCard(move.fromSlot)) && Tap(SlotCard(move.toSlot));
-        case Move::Kind::Bin:
-            return Tap(Card(move)) && Tap(_world.Find("Bin"));
-        case Move::Kind::Hammer:
-            if (!Tap(_world.Find("HammerButton")) || !Tap(SlotCard(move.fromSlot)))
-                return false;
-            ++_result.hammers;
-            return true;
-        case Move::Kind::Check:
-            return Tap(_world.Find("CheckButton"));
-        case Move::Kind::Deal:
-            if (!Tap(_world.Find("DealButton")))
-                return false;
-            ++_result.deals;
-            return true;
-        case Move::Kind::BuyLock:
-            if (!Tap(Lock(move.cell)))
-                return false;
-            ++_result.locks;
-            return true;
-        case Move::Kind::Wait:
-            _driver.Frames(5);
-            return true;
-        case Move::Kind::None:
-            break;
+    if (move.kind == Move::Kind::Wait) {
+        _driver.Frames(5);
+        return true;
     }
-    return false;
+    const std::vector<MoveTargets::Target> targets = MoveTargets::For(move);
+    if (targets.empty())
+        return false;
+    for (const MoveTargets::Target& target : targets) {
+        if (!Tap(target.object))
+            return false;
+    }
+    _result.deals += move.kind == Move::Kind::Deal ? 1 : 0;
+    _result.hammers += move.kind == Move::Kind::Hammer ? 1 : 0;
+    _result.locks += move.kind == Move::Kind::BuyLock ? 1 : 0;
+    return true;
 }
 
 bool AutoPlayer::PlayMove(Move* played) {
