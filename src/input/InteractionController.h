@@ -29,6 +29,8 @@ public:
 
     // Read-only view for the state report and checks; null when nothing is selected.
     const LetterHandler* CurrentLetter() const { return _currentLetter; }
+    // The level-one tutorial is on: its steps gate the taps.
+    bool IsTutorialRunning() const;
 
 protected:
     void Awake() override;
@@ -49,7 +51,6 @@ private:
     void Place(WordHandler* slot);
     void Swap(LetterHandler* tapped);
 
-    bool IsTutorialRunning() const;
     // True when the tap may go on: always outside the tutorial; in it, only the tap the current
     // step asks for, which also advances the tutorial.
     bool PassGate(Gate gate, const LetterHandler* card, const WordHandler* slot);

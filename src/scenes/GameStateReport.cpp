@@ -19,6 +19,7 @@
 #include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
 #include "ui/Star.h"
+#include "ui/TipGuide.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -163,6 +164,9 @@ void AddTutorial(nlohmann::json& state) {
         const glm::vec2 at = hud->handIcon->anchoredPosition();
         hand = {{"x", at.x}, {"y", at.y}};
     }
+    state["tip"] = TipGuide::instance != nullptr && TipGuide::instance->Showing()
+                       ? nlohmann::json(TipGuide::instance->PointedNames())
+                       : nlohmann::json(nullptr);
     state["tutorial"] = {
         {"step", tutorial->TutorialStepCount},
         {"done", tutorial->TutorialDone},

@@ -17,6 +17,7 @@
 #include "ui/FadingText.h"
 #include "ui/Rotate.h"
 #include "ui/Star.h"
+#include "ui/TipGuide.h"
 
 namespace Zephyrtiles {
 
@@ -122,9 +123,17 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     tip->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
     CanvasController* controller = &hud;
     tip->onClick = [controller] { controller->OnClickTipButton(); };
-    // Hidden until the tip shows the next move: a button that takes coins and shows nothing
-    // would cheat the player.
-    Hidden(tip->gameObject());
+    UiFactory::Text("TipPrice", tip->transform(), {0, -78}, {160, 44},
+                    std::to_string(CanvasController::kTipPrice), 32, theme.hudText);
+    // Said beside the button when the tip has no move to show; it floats in each time.
+    Engine::Text* noMove = UiFactory::Text("TipNoMoveText", game, {-80, 740}, {560, 60},
+                                           TipGuide::kNoMoveText, 36, theme.hudText);
+    auto* fade = noMove->gameObject()->AddComponent<FadingText>();
+    fade->changeAmount = {0.0f, 20.0f};
+    fade->seconds = 0.6f;
+    Hidden(noMove->gameObject());
+    auto* guide = canvas->gameObject()->AddComponent<TipGuide>();
+    guide->noMoveText = noMove;
 }
 
 // The accuracy slider of the win panel: a filled bar with its percentage beside it. The game

@@ -183,7 +183,8 @@ public:
     void OpenOnboardingPanel(OnboardingType onboardingType, float waitTime);
     void CloseOnboardingPanel();
     Engine::Routine ICloseOnboardingPanel();
-    // Charges the tip's price when the currency covers it; nothing otherwise.
+    // With the tip's price in hand, shows the next move and charges for it; with less, or with
+    // no move to show, charges nothing.
     void OnClickTipButton();
 
     // Theme colours for the HUD backgrounds and the camera.

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
+#include "ui/TipGuide.h"
 
 using Engine::NextFrame;
 using Engine::Routine;
@@ -148,6 +149,11 @@ Routine CanvasController::ICloseOnboardingPanel() {
 // Tip button
 
 void CanvasController::OnClickTipButton() {
-    if (Currency() >= static_cast<float>(kTipPrice))
-        StoreCurrency(Currency() - static_cast<float>(kTipPrice));
+    if (Currency() < static_cast<float>(kTipPrice))
+        return;
+    // Paid only for a move shown: with none to show the guide says so and keeps the coins.
+    if (Zephyrtiles::TipGuide::instance == nullptr ||
+        !Zephyrtiles::TipGuide::instance->ShowNextMove())
+        return;
+    StoreCurrency(Currency() - static_cast<float>(kTipPrice));
 }

@@ -206,25 +206,5 @@ TEST_F(OnboardingTest, AnUnknownTutorialTypeHidesTheFinishPanelsLogsAndShowsNoPa
     EXPECT_EQ(State()["gameState"], "Tutorial");
 }
 
-TEST_F(OnboardingTest, TheTipButtonChargesItsPriceOnlyWhenTheCurrencyCoversIt) {
-    Engine::Button* tip = nullptr;
-    for (Engine::Button* button : world().FindObjectsOfType<Engine::Button>(true)) {
-        if (button->name() == "TipButton")
-            tip = button;
-    }
-    ASSERT_NE(tip, nullptr);
-    EXPECT_FALSE(tip->gameObject()->activeInHierarchy()) << "kept hidden until it shows a move";
-    struct Case {
-        float currency;
-        float left;
-    };
-    for (const Case c : {Case{500.0f, 0.0f}, Case{499.0f, 499.0f}}) {
-        SCOPED_TRACE(c.currency);
-        Hud().StoreCurrency(c.currency);
-        tip->onClick();
-        EXPECT_EQ(Hud().Currency(), c.left);
-    }
-}
-
 }  // namespace
 }  // namespace Zephyrtiles::Testing

@@ -1,0 +1,100 @@
+#include "ui/TipGuide.h"
+
+#include "core/LevelController.h"
+#include "input/InteractionController.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchPoint.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "solver/MovePlanner.h"
+#include "solver/PlayerView.h"
+#include "ui/CanvasController.h"
+
+namespace Zephyrtiles {
+
+void TipGuide::Awake() {
+    instance = this;
+}
+
+void TipGuide::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool TipGuide::ShowNextMove() {
+    const InteractionController* input = InteractionController::instance;
+    if (input == nullptr || input->IsTutorialRunning() || Showing())
+        return false;
+    if (LevelController::instance == nullptr ||
+        LevelController::instance->currentGameState != GameStates::Start)
+        return false;
+    const Move move = MovePlanner().NextMove(PlayerView::FromGame());
+    if (move.kind == Move::Kind::Wait)
+        return false;
+    _targets = MoveTargets::For(move);
+    _next = 0;
+    if (_targets.empty()) {
+        // Nothing can be spelled and no tool is left: say so rather than take the coins.
+        if (_noMoveRoutine)
+            StopCoroutine(_noMoveRoutine);
+        _noMoveRoutine = StartCoroutine(ShowNoMoveText());
+        return false;
+    }
+    CanvasController::instance->ActivateTutorialHand();
+    Update();  // the hand starts on its object, not where it last was
+    return !_targets.empty();
+}
+
+void TipGuide::EndTip() {
+    if (!Showing())
+        return;
+    _targets.clear();
+    _next = 0;
+    CanvasController::instance->DeactivateTutorialHand();
+}
+
+std::vector<std::string> TipGuide::PointedNames() const {
+    std::vector<std::string> names;
+    for (std::size_t i = _next; i < _targets.size(); ++i) names.push_back(_targets[i].name);
+    return names;
+}
+
+void TipGuide::Update() {
+    if (!Showing())
+        return;
+    const MoveTargets::Target& target = _targets[_next];
+    glm::vec2 point;
+    // A finished level, or a card gone back to the pool, leaves nothing to point at.
+    if (LevelController::instance->currentGameState != GameStates::Start ||
+        !target.object->activeInHierarchy() || !Engine::TouchPoint::Of(target.object, point)) {
+        EndTip();
+        return;
+    }
+    CanvasController::instance->SetTutorialHandPos(
+        glm::vec3(Engine::Screen::ScreenToCanvas(point), 0.0f));
+    if (Engine::Input::touchCount() == 0 ||
+        Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began)
+        return;
+    const glm::vec2 touch(Engine::Input::mousePosition());
+    // A HUD button (the tip button itself among them) leaves the board, and the tip, as they are.
+    if (Engine::EventSystem::IsPointerOverUI(touch))
+        return;
+    if (!Engine::TouchPoint::Hits(target.object, touch)) {
+        EndTip();
+        return;
+    }
+    if (++_next == _targets.size())
+        EndTip();
+}
+
+Engine::Routine TipGuide::ShowNoMoveText() {
+    if (noMoveText == nullptr)
+        co_return;
+    noMoveText->gameObject()->SetActive(true);
+    co_await Engine::WaitForSeconds{noMoveSeconds};
+    noMoveText->gameObject()->SetActive(false);
+}
+
+}  // namespace Zephyrtiles

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameStateReport.h"
+#include "solver/SolverFixture.h"
+#include "ui/CanvasController.h"
+#include "ui/TipGuide.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+class TipTest : public SolverFixture {
+protected:
+    static nlohmann::json State() { return GameStateReport::Build(); }
+    static CanvasController& Hud() { return *CanvasController::instance; }
+    // Taps where the tutorial's hand points.
+    void TapTheHand() {
+        const nlohmann::json hand = State()["tutorial"]["hand"];
+        TapCanvas(hand["x"].get<float>(), hand["y"].get<float>());
+        Step(0.5f);
+    }
+};
+
+// CAT on cells 0 to 2: the tip points at the card to take, then at the slot, following each tap.
+TEST_F(TipTest, ATipPaysForTheNextMoveAndItsHandLeadsThroughIt) {
+    StartWith({"CAT"}, {{"C"}, {"A"}, {"T"}});
+    Hud().StoreCurrency(500.0f);
+    ASSERT_TRUE(Press("TipButton"));
+    EXPECT_EQ(Hud().Currency(), 0.0f);
+    nlohmann::json state = State();
+    ASSERT_TRUE(state["tip"].is_array()) << state["tip"].dump();
+    EXPECT_EQ(state["tip"], (nlohmann::json{"card C on cell 0", "slot 0"}));
+    EXPECT_EQ(state["tutorial"]["handShown"], true);
+
+    // A second press while the tip shows takes nothing: the move shown is still the one.
+    Hud().StoreCurrency(500.0f);
+    ASSERT_TRUE(Press("TipButton"));
+    EXPECT_EQ(Hud().Currency(), 500.0f);
+
+    TapTheHand();
+    state = State();
+    EXPECT_EQ(state["selection"]["letter"], "C");
+    EXPECT_EQ(state["tip"], (nlohmann::json{"slot 0"}));
+    TapTheHand();
+    state = State();
+    EXPECT_EQ(state["slots"][0]["letter"], "C");
+    EXPECT_TRUE(state["tip"].is_null());
+    EXPECT_EQ(state["tutorial"]["handShown"], false);
+}
+
+TEST_F(TipTest, ATapAwayFromTheHandEndsTheTip) {
+    StartWith({"CAT"}, {{"C"}, {"A"}, {"T"}});
+    ASSERT_TRUE(Press("TipButton"));
+    ASSERT_TRUE(State()["tip"].is_array());
+    ASSERT_TRUE(TapCard("T"));
+    EXPECT_TRUE(State()["tip"].is_null());
+    EXPECT_EQ(State()["tutorial"]["handShown"], false);
+}
+
+TEST_F(TipTest, WithoutThePriceOrWithoutAMoveTheTipCostsNothing) {
+    struct Case {
+        const char* what;
+        int deals;
+        float currency;
+        bool saysNoMove;
+    };
+    for (const Case c : {Case{"one coin short", 10, 499.0f, false},
+                         Case{"nothing to spell and no deal left", 0, 800.0f, true}}) {
+        SCOPED_TRACE(c.what);
+        StartWith({"CAT"}, {{"Q"}, {"X"}, {"Z"}}, c.deals);
+        Hud().StoreCurrency(c.currency);
+        ASSERT_TRUE(Press("TipButton"));
+        EXPECT_EQ(Hud().Currency(), c.currency);
+        const nlohmann::json state = State();
+        EXPECT_TRUE(state["tip"].is_null());
+        EXPECT_EQ(state["tutorial"]["handShown"], false);
+        Engine::Text* text = TipGuide::instance->noMoveText;
+        EXPECT_EQ(text->gameObject()->activeInHierarchy(), c.saysNoMove);
+        EXPECT_EQ(text->text, "No move left to show");
+    }
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing
