@@ -46,6 +46,7 @@ void World::LoadSceneNow(int buildIndex) {
     if (_activeScene)
         UnloadActiveScene();
     _activeScene = std::make_unique<Scene>(buildIndex, "Scene" + std::to_string(buildIndex));
+    ++_sceneLoadCount;
     BeginBuild();
     builder->second();
     EndBuild();

@@ -37,6 +37,9 @@ public:
     void LoadSceneNow(int buildIndex);
     Scene* activeScene() const { return _activeScene.get(); }
     Scene* persistentScene() const { return _persistentScene.get(); }
+    // How many scenes have been built: a checker that remembers objects of one scene can tell
+    // that a later one replaced them, even when new objects reuse their addresses.
+    int sceneLoadCount() const { return _sceneLoadCount; }
 
     // Objects
     SceneObject* CreateObject(const std::string& name, Transform* parent = nullptr);
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _persistentScene;
     int _pendingScene = -1;
+    int _sceneLoadCount = 0;
 
     std::vector<Component*> _components;  // live components in creation order
     std::vector<Component*> _deferredAwake;
