@@ -72,9 +72,9 @@ std::vector<glm::vec3> CardPlaces() {
     return places;
 }
 
-// A card of a completed word rises over its slot until the pool takes it back, and would take
-// a tap meant for the slot.
-bool CardLeaving() {
+}  // namespace
+
+bool AutoPlayer::CardLeaving() {
     for (const WordHandler* slot : WordAreaManager::Instance->WordHandlers) {
         for (const Engine::Transform* child : slot->transform()->children()) {
             const auto* card = child->gameObject()->GetComponent<LetterHandler>();
@@ -84,8 +84,6 @@ bool CardLeaving() {
     }
     return false;
 }
-
-}  // namespace
 
 bool AutoPlayer::Finished() const {
     return LevelController::instance != nullptr &&

@@ -45,6 +45,9 @@ public:
     // Each move, and what the player saw before it, goes to `trace` as a line (null: none).
     void SetTrace(std::ostream* trace) { _trace = trace; }
     bool Finished() const;
+    // A card of a completed word rises over its slot until the pool takes it back, and would
+    // take a tap meant for the slot: the board is not at rest.
+    static bool CardLeaving();
 
     // The game in a fresh data folder of its own, with the tutorial recorded as done, started
     // at levels[levelIndex] with `seed`, played to its end. False with the reason in `error`
