@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "board/GridElementHandler.h"
 #include "board/GridLockHandler.h"
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
@@ -272,9 +273,19 @@ void InteractionController::DropSelection() {
 
 // A selected card can go back to the pool without a word to the dispatcher (a restart in place
 // returns every card; a completed word takes its cards after their rise), and the pool may hand
-// it out again at once. Such a selection is dropped before any tap can use it.
+// it out again at once. A deal lands at the bottom of its press's squash, after the press has
+// dropped the selection, and buries a card selected in between; only a top card may leave its
+// stack. Such a selection is dropped before any tap can use it.
 void InteractionController::DropLeftSelection() {
-    if (_currentLetter != nullptr && _currentLetter->ReturnCount() != _currentLetterReturns)
+    if (_currentLetter == nullptr)
+        return;
+    bool buried = false;
+    if (const int cell = _currentLetter->LastGridIndex; cell != -1) {
+        const auto& stack =
+            GridManager::Instance->GridElementHandlers[static_cast<std::size_t>(cell)]->WordCards;
+        buried = stack.empty() || stack.back() != _currentLetter;
+    }
+    if (_currentLetter->ReturnCount() != _currentLetterReturns || buried)
         DropSelection();
 }
 

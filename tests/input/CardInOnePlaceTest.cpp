@@ -1,6 +1,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "board/LetterPoolManager.h"
 #include "input/InputFixture.h"
@@ -61,6 +62,33 @@ TEST_F(CardInOnePlaceTest, ARisingCardTakesNoTap) {
     EXPECT_EQ(Slots(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(PoolIdle(), idle + 2);
     ExpectNoIdleCardTwice();
+}
+
+TEST_F(CardInOnePlaceTest, ACardBuriedByADealIsNoLongerSelected) {
+    // One open cell, so that the deal lands on the selected card.
+    EditAsset("board.json", [](nlohmann::json& board) {
+        for (nlohmann::json& cell : board["dealingGrid"]["DealWordCards"])
+            cell["IsActive"] = cell["Index"] == 0;
+    });
+    PlayLevel(1);
+    Step(1.0f);
+    const std::string board = BoardLetters();
+    ASSERT_EQ(board, "EMUDOG");
+    // The press drops the selection at once, but its card leaves the button only at the bottom
+    // of the squash: a card selected in between is buried under it.
+    ASSERT_TRUE(TapObject("DealButton"));
+    ASSERT_TRUE(TapCard("G"));
+    ASSERT_FALSE(State()["selection"].is_null());
+    Step(0.6f);
+    ASSERT_EQ(BoardLetters().size(), board.size() + 1);
+    EXPECT_TRUE(State()["selection"].is_null());
+    EXPECT_EQ(OutlinedCards(), 0);
+    // Taken from under the new card, it would leave its cell's record with the wrong letters.
+    const std::string dealt = BoardLetters();
+    Taps({"object Bin", "slot 0"});
+    EXPECT_EQ(BoardLetters(), dealt);
+    const nlohmann::json state = State();
+    EXPECT_EQ(state["board"][0]["touchable"], state["board"][0]["letters"].back());
 }
 
 struct StaleCase {
