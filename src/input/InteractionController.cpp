@@ -273,9 +273,10 @@ void InteractionController::DropSelection() {
 
 // A selected card can go back to the pool without a word to the dispatcher (a restart in place
 // returns every card; a completed word takes its cards after their rise), and the pool may hand
-// it out again at once. A deal lands at the bottom of its press's squash, after the press has
-// dropped the selection, and buries a card selected in between; only a top card may leave its
-// stack. Such a selection is dropped before any tap can use it.
+// it out again at once. A deal lands, and a checked word rises away, at the bottom of its
+// press's squash, after the press has dropped the selection: a card selected in between is
+// buried (only a top card may leave its stack) or on its way to the pool. Such a selection is
+// dropped before any tap can use it.
 void InteractionController::DropLeftSelection() {
     if (_currentLetter == nullptr)
         return;
@@ -285,7 +286,8 @@ void InteractionController::DropLeftSelection() {
             GridManager::Instance->GridElementHandlers[static_cast<std::size_t>(cell)]->WordCards;
         buried = stack.empty() || stack.back() != _currentLetter;
     }
-    if (_currentLetter->ReturnCount() != _currentLetterReturns || buried)
+    if (_currentLetter->ReturnCount() != _currentLetterReturns || buried ||
+        _currentLetter->IsLeaving())
         DropSelection();
 }
 

@@ -64,6 +64,25 @@ TEST_F(CardInOnePlaceTest, ARisingCardTakesNoTap) {
     ExpectNoIdleCardTwice();
 }
 
+TEST_F(CardInOnePlaceTest, ACardSelectedWhileItsWordIsCheckedIsDroppedWhenItRises) {
+    Taps({"card D", "slot 0", "card O", "slot 1", "card G", "slot 2"});
+    const int idle = PoolIdle();
+    // The press drops the selection at once, but the word is read only at the bottom of the
+    // squash: a card selected in between rises with its word.
+    ASSERT_TRUE(TapObject("CheckButton"));
+    ASSERT_TRUE(TapSlot(0));
+    ASSERT_FALSE(State()["selection"].is_null());
+    Step(0.2f);
+    EXPECT_TRUE(State()["selection"].is_null());
+    EXPECT_EQ(OutlinedCards(), 0);
+    // Placed now, it would stand in a slot and go back to the pool when its rise ends.
+    ASSERT_TRUE(TapSlot(3));
+    Step(1.0f);
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(PoolIdle(), idle + 3);
+    ExpectNoIdleCardTwice();
+}
+
 TEST_F(CardInOnePlaceTest, ACardBuriedByADealIsNoLongerSelected) {
     // One open cell, so that the deal lands on the selected card.
     EditAsset("board.json", [](nlohmann::json& board) {
