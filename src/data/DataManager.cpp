@@ -6,6 +6,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
 #include "platform/storage/JsonFile.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace Zephyrtiles {
 
@@ -59,34 +60,45 @@ void DataManager::OnApplicationPause(bool paused) {
         SaveEverything();
 }
 
-std::filesystem::path DataManager::SavePath(const std::string& folder) const {
-    return Engine::Application::persistentDataPath() / folder / (gameObject()->name + ".json");
+std::filesystem::path DataManager::SavePath(const std::string& folder,
+                                            const std::string& saveBaseName) {
+    return Engine::Application::persistentDataPath() / folder / (saveBaseName + ".json");
 }
 
 std::filesystem::path DataManager::LevelsFilePath() const {
-    return SavePath(_scriptableObjectsDataDirectory);
+    return SavePath(_scriptableObjectsDataDirectory, gameObject()->name);
 }
 std::filesystem::path DataManager::DealingFilePath() const {
-    return SavePath(_scriptableObjectsGridDataDirectory);
+    return SavePath(_scriptableObjectsGridDataDirectory, gameObject()->name);
 }
 std::filesystem::path DataManager::WordAreaFilePath() const {
-    return SavePath(_scriptableObjectsWordAreaDataDirectory);
+    return SavePath(_scriptableObjectsWordAreaDataDirectory, gameObject()->name);
 }
 std::filesystem::path DataManager::CommitRecordPath() const {
-    return Engine::Application::persistentDataPath() / "Assets/Zephyrtiles" /
-           (gameObject()->name + ".commit");
+    return FileSet(gameObject()->name).commitRecord();
 }
 
-Engine::AtomicFileSet DataManager::FileSet() const {
-    return Engine::AtomicFileSet(CommitRecordPath());
+// In the order they are written.
+std::vector<std::filesystem::path> DataManager::SetFiles(const std::string& saveBaseName) {
+    return {SavePath(_scriptableObjectsDataDirectory, saveBaseName),
+            SavePath(_scriptableObjectsGridDataDirectory, saveBaseName),
+            SavePath(_scriptableObjectsWordAreaDataDirectory, saveBaseName),
+            Engine::PlayerPrefs::FileIn(Engine::Application::persistentDataPath())};
 }
 
-void DataManager::LoadData() {
-    // A save that a crash cut short is finished or dropped before anything is read.
-    const std::vector<std::filesystem::path> files{LevelsFilePath(), DealingFilePath(),
-                                                   WordAreaFilePath()};
-    if (auto recovered = FileSet().Recover(files); !recovered)
+Engine::AtomicFileSet DataManager::FileSet(const std::string& saveBaseName) {
+    return Engine::AtomicFileSet(Engine::Application::persistentDataPath() / "Assets/Zephyrtiles" /
+                                 (saveBaseName + ".commit"));
+}
+
+void DataManager::RecoverSaveSet(const std::string& saveBaseName) {
+    if (auto recovered = FileSet(saveBaseName).Recover(SetFiles(saveBaseName)); !recovered)
         Engine::Debug::Diagnostic("cannot finish the last save: " + recovered.error);
+}
+
+// A save that a crash cut short has been finished or dropped by the session, before it read the
+// preferences.
+void DataManager::LoadData() {
     LoadFromFile();
     LoadFromDealingFile();
     LoadFromWordAreaFile();
@@ -124,8 +136,10 @@ void DataManager::SaveEverything() {
     SaveToFile(set);
     SaveToDealingFile(set);
     SaveToWordAreaFile(set);
+    set.push_back({Engine::PlayerPrefs::FileIn(Engine::Application::persistentDataPath()),
+                   Engine::PlayerPrefs::Text()});
     // A failed write leaves the previous set in place; the next save tries again.
-    if (auto written = FileSet().Write(set); !written)
+    if (auto written = FileSet(gameObject()->name).Write(set); !written)
         Engine::Debug::Diagnostic("cannot save: " + written.error);
 }
 

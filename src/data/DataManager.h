@@ -18,8 +18,9 @@ enum class SaveFileState { Missing, Used, Unusable };
 // Keeps the game's progress on the device: the records of all levels, the board and the word
 // area as three JSON files under the data folder, named after this component's object. The three
 // are one save: they are written as one set, so that a crash leaves the previous set or the new
-// one, and a set that cannot be used whole never mixes with the authored records. Also holds the
-// alphabet and the letter cards' colour.
+// one, and a set that cannot be used whole never mixes with the authored records. The preference
+// store goes in the same set, since its level counters and currency describe the same moment as
+// the records. Also holds the alphabet and the letter cards' colour.
 class DataManager : public Engine::Component {
 public:
     static inline const std::string _scriptableObjectsDataDirectory = "Assets/Zephyrtiles/Levels";
@@ -55,6 +56,10 @@ public:
     // The commit record of the set: present only while a written set is being moved into place.
     std::filesystem::path CommitRecordPath() const;
 
+    // Finishes or drops a save that a crash cut short, for the set of the given save base name in
+    // the data folder. Runs before anything of the set is read, the preference store included.
+    static void RecoverSaveSet(const std::string& saveBaseName);
+
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
@@ -70,8 +75,10 @@ private:
     void LoadFromFile();
     void LoadFromDealingFile();
     void KeepSetWhole();
-    std::filesystem::path SavePath(const std::string& folder) const;
-    Engine::AtomicFileSet FileSet() const;
+    static std::filesystem::path SavePath(const std::string& folder,
+                                          const std::string& saveBaseName);
+    static std::vector<std::filesystem::path> SetFiles(const std::string& saveBaseName);
+    static Engine::AtomicFileSet FileSet(const std::string& saveBaseName);
 
     bool _filesRead = false;
     SaveFileState _levelsFile = SaveFileState::Missing;

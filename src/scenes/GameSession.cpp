@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "data/DataManager.h"
 #include "data/LetterText.h"
 #include "platform/scene/World.h"
 #include "platform/services/AppEventsService.h"
@@ -82,6 +83,9 @@ bool GameSession::Open(const Options& options, std::string& error) {
     Engine::DataFolder::Set(options.dataDir);
     // Writes that a crash or a kill cut short leave their temporaries behind; nothing reads them.
     Engine::AtomicFile::RemoveLeftovers(options.dataDir);
+    // A save that a crash cut short is finished or dropped before any file of it is read, and
+    // the preferences are one of them.
+    DataManager::RecoverSaveSet(_config.data.saveBaseName);
     Engine::PlayerPrefs::Open(options.dataDir);
     Engine::ProgressionAnalytics::UseDefaultSink();
     Engine::Application::ResetQuit();

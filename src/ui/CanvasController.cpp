@@ -149,10 +149,8 @@ void CanvasController::NextLevel() {
     SetLevel(Level() < maxLevel ? Level() + 1 : loopStartLevel);
     SetCurrentLevel(CurrentLevel() + 1);
     levels->ResetLevel(finished);
+    // The level counters are saved with the records they index.
     Zephyrtiles::DataManager::Instance->SaveEverything();
-    // The level counters go with the save files they index: left for the next pause, a kill
-    // after this point would start the finished level again from its reset record.
-    PlayerPrefs::Save();
     Engine::SceneManager::LoadScene(Zephyrtiles::SceneIndex::kGame);
 }
 

@@ -187,6 +187,46 @@ TEST_F(SaveSetTest, AHalfUsableSetStartsTheCurrentLevelCleanlyDealtOnce) {
     }
 }
 
+// The preferences hold the currency the records' progress paid and the level counters that index
+// the records, so they are saved in the set: a save cut short by a kill before its commit leaves
+// all four files as they were, and one cut short after it leaves all four new.
+TEST_F(SaveSetTest, ASaveCutShortKeepsThePreferencesInStepWithTheRecords) {
+    HalfPlayLevelTwo();
+    const std::vector<fs::path> files{data().LevelsFilePath(), data().DealingFilePath(),
+                                      data().WordAreaFilePath(), dataDir() / "prefs.json"};
+    const fs::path commit = data().CommitRecordPath();
+    auto texts = [&files] {
+        std::vector<std::string> read;
+        for (const fs::path& file : files) read.push_back(ReadText(file));
+        return read;
+    };
+    const std::vector<std::string> before = texts();
+    const float currencyBefore = CanvasController::instance->Currency();
+    record(1).HammerCurrentUseCount = 2;
+    CanvasController::instance->StoreCurrency(currencyBefore + 35.0f);
+    Pause();
+    const std::vector<std::string> after = texts();
+
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "killed after the commit" : "killed before the commit");
+        // Every file of the new set staged beside the old one, as a kill leaves them.
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            WriteText(files[i], before[i]);
+            WriteText(files[i].string() + ".next", after[i]);
+        }
+        if (committed)
+            WriteText(commit, "DataManager.json\n");
+
+        EXPECT_TRUE(RestartCapturing().empty());
+        EXPECT_EQ(texts(), committed ? after : before);
+        EXPECT_EQ(CanvasController::instance->Currency(),
+                  committed ? currencyBefore + 35.0f : currencyBefore);
+        EXPECT_EQ(record(1).HammerCurrentUseCount, committed ? 2 : 1);
+        EXPECT_FALSE(fs::exists(commit));
+        for (const fs::path& file : files) EXPECT_FALSE(fs::exists(file.string() + ".next"));
+    }
+}
+
 // The game killed at any moment while it saves: the next start reads a whole set, the one being
 // written or the one before, never a mix. Each save marks all three files with its generation.
 TEST_F(SaveSetTest, AGameKilledWhileSavingLeavesAWholeSet) {

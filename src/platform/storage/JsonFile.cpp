@@ -64,9 +64,12 @@ JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& path) {
 }
 
 FileResult JsonFile::Write(const std::filesystem::path& path, const nlohmann::json& value) {
+    return AtomicFile::Write(path, Compact(value));
+}
+
+std::string JsonFile::Compact(const nlohmann::json& value) {
     // Replace, not throw, on a string that is not UTF-8: a save must never abort the game.
-    return AtomicFile::Write(path,
-                             value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void JsonFile::MoveAside(const std::filesystem::path& path, const std::string& reason) {

@@ -29,6 +29,8 @@ public:
 
     // Writes compact JSON atomically.
     static FileResult Write(const std::filesystem::path& path, const nlohmann::json& value);
+    // The text Write writes.
+    static std::string Compact(const nlohmann::json& value);
 
     // Moves a file that cannot be used aside (its name plus ".corrupt", replacing an older one)
     // and writes one diagnostic line to stderr naming the file and the reason.

@@ -91,7 +91,7 @@ double ForSaving(float value) {
 }  // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& folder) {
-    _file = folder / "prefs.json";
+    _file = FileIn(folder);
     _ints.clear();
     _floats.clear();
 
@@ -154,11 +154,11 @@ void PlayerPrefs::DeleteAll() {
     _floats.clear();
 }
 
-bool PlayerPrefs::Save() {
-    if (_file.empty()) {
-        Debug::Diagnostic("PlayerPrefs: cannot save before the data folder is opened");
-        return false;
-    }
+std::filesystem::path PlayerPrefs::FileIn(const std::filesystem::path& folder) {
+    return folder / "prefs.json";
+}
+
+std::string PlayerPrefs::Text() {
     nlohmann::json ints = nlohmann::json::object();
     for (const auto& [key, value] : _ints) {
         ints[key] = value;
@@ -167,7 +167,15 @@ bool PlayerPrefs::Save() {
     for (const auto& [key, value] : _floats) {
         floats[key] = ForSaving(value);
     }
-    const FileResult written = JsonFile::Write(_file, {{"ints", ints}, {"floats", floats}});
+    return JsonFile::Compact({{"ints", ints}, {"floats", floats}});
+}
+
+bool PlayerPrefs::Save() {
+    if (_file.empty()) {
+        Debug::Diagnostic("PlayerPrefs: cannot save before the data folder is opened");
+        return false;
+    }
+    const FileResult written = AtomicFile::Write(_file, Text());
     if (!written) {
         Debug::Diagnostic(written.error);
         return false;

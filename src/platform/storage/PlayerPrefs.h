@@ -24,6 +24,11 @@ public:
     // Writes the store atomically; true on success (a failure is reported on stderr).
     static bool Save();
 
+    // The store's file in a data folder, and the text Save writes there: for a caller that
+    // writes the store in one set with other files.
+    static std::filesystem::path FileIn(const std::filesystem::path& folder);
+    static std::string Text();
+
 private:
     static inline std::filesystem::path _file;
     static inline std::map<std::string, int> _ints;
