@@ -1,5 +1,7 @@
 #include "core/LevelManager.h"
 
+#include "platform/time/Routine.h"
+
 #include "board/GridManager.h"
 #include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
@@ -60,6 +62,16 @@ void LevelManager::LoadData() {
     } else {
         CanvasController::instance->DeactivateTutorialHand();
     }
+    // The finish saves a won level before the player presses next. Opened again from that save,
+    // it would show an empty board with nothing left to do: show its win instead, once the level
+    // has started, so that next leads on.
+    if (record.CompletedCount >= record.TotalLetterCount)
+        StartCoroutine(FinishAWonLevel());
+}
+
+Engine::Routine LevelManager::FinishAWonLevel() {
+    co_await Engine::NextFrame{};
+    CheckLevelFinish();
 }
 
 void LevelManager::GenerateLevel(LevelData& level, Zephyrtiles::GridData& gridData,

@@ -7,6 +7,7 @@
 #include "data/LevelData.h"
 #include "data/WordAreaData.h"
 #include "platform/scene/Component.h"
+#include "platform/time/Routine.h"
 
 namespace Zephyrtiles {
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     void SetInformation();
+    Engine::Routine FinishAWonLevel();
     void KeepStoredLevelInList();
 };
 

@@ -297,6 +297,24 @@ TEST_F(FinishPanelTest, AfterAWinByTapsTheNextButtonPlaysTheNextLevel) {
     EXPECT_EQ(BoardLetters(), WordLetters(2));
 }
 
+// A game closed on the win panel (the finish has saved the won level) opens on the win again,
+// and its next button leads on, instead of an empty board that only a restart could leave.
+TEST_F(FinishPanelTest, AWonLevelOpenedAgainShowsItsWinAndLeadsOn) {
+    RunScript(ReadText(std::filesystem::path(ZEPHYRTILES_FIXTURE_DIR) / "scripts/check-words.txt") +
+              "wait 3\npause\n");
+    Restart();
+    Step(3.0f);
+    EXPECT_EQ(LevelController::instance->currentGameState, GameStates::Finish);
+    EXPECT_TRUE(Shown(Hud().winPanel));
+    EXPECT_EQ(Hud().levelCompletedTMP->text, "Level  1\nCompleted!");
+    ASSERT_TRUE(Press("NextButton"));
+    Frames(2);
+    // The script plays the second level.
+    EXPECT_EQ(Hud().Level(), 2);
+    EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.LevelIndex, 3);
+    EXPECT_EQ(LevelController::instance->currentGameState, GameStates::Start);
+}
+
 // The fail panel's retry starts the level over in a fresh scene, dealt once and playable again.
 TEST_F(FinishPanelTest, TheFailPanelsRetryStartsTheLevelOverInAFreshScene) {
     PlaceFromCell(0, Slot(0));
