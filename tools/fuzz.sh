@@ -12,10 +12,10 @@ runs=${1:-1000000}
 if [[ $# -gt 0 ]]; then shift; fi
 jobs=${FUZZ_JOBS:-$(nproc)}
 
-if ! grep -qs '^ZEPHYRTILES_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZEPHYRTILES_FUZZ=ON -DZEPHYRTILES_WERROR="${ZEPHYRTILES_WERROR:-OFF}" >/dev/null
-fi
+# -O1 with line tables, as libFuzzer suggests, and with asserts on: they are checks worth hitting.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= \
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DZEPHYRTILES_FUZZ=ON \
+  -DZEPHYRTILES_WERROR="${ZEPHYRTILES_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_targets
 
 names=("$@")
