@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Build and run every test, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Build and run every test, then again with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# a short run of each fuzz target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/deps.sh"
@@ -20,3 +21,5 @@ run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZEPHYRTILES_SANITIZE=ON
+echo "== fuzz targets (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer, a short run)"
+ZEPHYRTILES_WERROR=$werror FUZZ_JOBS=$jobs "$root/tools/fuzz.sh" 3000

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core wamerican wamerican-huge
+  clang libclang-rt-14-dev  # the fuzz targets: clang-14 only recommends libFuzzer's runtime
 )
 if [[ "${ZEPHYRTILES_WITH_XVFB:-0}" == 1 ]]; then packages+=(xvfb x11-apps); fi
 

@@ -20,6 +20,10 @@ struct RecordField {
     const char* name;
     T Owner::*member;
 };
+// Spelled out for compilers without class template argument deduction for aggregates (clang
+// before 17, which builds the fuzz targets).
+template <class Owner, class T>
+RecordField(const char*, T Owner::*) -> RecordField<Owner, T>;
 
 // The fields of each record, each listed once: writing, reading and the paths in read errors all
 // go by these lists. The names are the stored format; renaming one breaks every save file.

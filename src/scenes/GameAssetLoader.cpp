@@ -40,15 +40,15 @@ Step Position(std::size_t index) {
     return Step{std::string(), index};
 }
 
-bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& value, std::string& error) {
-    Engine::JsonFile::ReadResult read = Engine::JsonFile::Read(path);
+// Missing, unreadable and unparsable files each get their own message; value is the JSON.
+bool Unpack(const std::string& name, Engine::JsonFile::ReadResult read, nlohmann::json& value,
+            std::string& error) {
     switch (read.status) {
         case Engine::JsonFile::Status::Missing:
-            error = path.string() + ": cannot be opened: there is no such file";
+            error = name + ": cannot be opened: there is no such file";
             return false;
         case Engine::JsonFile::Status::Corrupt:
-            error =
-                read.unreadable ? read.error : path.string() + ": not valid JSON: " + read.error;
+            error = read.unreadable ? read.error : name + ": not valid JSON: " + read.error;
             return false;
         case Engine::JsonFile::Status::Ok:
             break;
@@ -71,13 +71,9 @@ bool CheckCellSize(const AssetFile& file, float cellSize, std::string& error) {
     return true;
 }
 
-bool LoadLevels(const std::filesystem::path& path, std::vector<std::shared_ptr<LevelData>>& levels,
-                std::string& error) {
-    const AssetFile file{path.string(), "levels"};
-    nlohmann::json json;
-    if (!ReadJsonFile(path, json, error)) {
-        return false;
-    }
+bool LevelsFromJson(const std::string& name, const nlohmann::json& json,
+                    std::vector<std::shared_ptr<LevelData>>& levels, std::string& error) {
+    const AssetFile file{name, "levels"};
     if (!json.is_array()) {
         return file.Fail({}, "expected an array of levels", error);
     }
@@ -102,12 +98,9 @@ bool LoadLevels(const std::filesystem::path& path, std::vector<std::shared_ptr<L
     return true;
 }
 
-bool LoadBoard(const std::filesystem::path& path, GridData& board, std::string& error) {
-    const AssetFile file{path.string(), "GridData"};
-    nlohmann::json json;
-    if (!ReadJsonFile(path, json, error)) {
-        return false;
-    }
+bool BoardFromJson(const std::string& name, const nlohmann::json& json, GridData& board,
+                   std::string& error) {
+    const AssetFile file{name, "GridData"};
     JsonReadError readError;
     if (!FromJson(json, board, readError)) {
         return file.Fail(readError, error);
@@ -122,12 +115,9 @@ bool LoadBoard(const std::filesystem::path& path, GridData& board, std::string& 
     return true;
 }
 
-bool LoadWordArea(const std::filesystem::path& path, WordAreaData& wordArea, std::string& error) {
-    const AssetFile file{path.string(), "WordAreaData"};
-    nlohmann::json json;
-    if (!ReadJsonFile(path, json, error)) {
-        return false;
-    }
+bool WordAreaFromJson(const std::string& name, const nlohmann::json& json, WordAreaData& wordArea,
+                      std::string& error) {
+    const AssetFile file{name, "WordAreaData"};
     JsonReadError readError;
     if (!FromJson(json, wordArea, readError)) {
         return file.Fail(readError, error);
@@ -142,16 +132,30 @@ bool LoadWordArea(const std::filesystem::path& path, WordAreaData& wordArea, std
     return true;
 }
 
-bool LoadSceneValues(const std::filesystem::path& path, nlohmann::json& values,
-                     std::string& error) {
-    const AssetFile file{path.string(), "scene values"};
-    if (!ReadJsonFile(path, values, error)) {
-        return false;
-    }
-    if (!values.is_object()) {
+bool SceneValuesFromJson(const std::string& name, const nlohmann::json& json,
+                         nlohmann::json& values, std::string& error) {
+    const AssetFile file{name, "scene values"};
+    if (!json.is_object()) {
         return file.Fail({}, "expected an object", error);
     }
+    values = json;
     return true;
+}
+
+// One asset file read from the folder, or from its text, and checked by fromJson.
+template <typename Out, typename FromJson>
+bool LoadFile(const std::filesystem::path& path, FromJson fromJson, Out& out, std::string& error) {
+    nlohmann::json json;
+    return Unpack(path.string(), Engine::JsonFile::Read(path), json, error) &&
+           fromJson(path.string(), json, out, error);
+}
+
+template <typename Out, typename FromJson>
+bool LoadText(const std::string& name, const std::string& text, FromJson fromJson, Out& out,
+              std::string& error) {
+    nlohmann::json json;
+    return Unpack(name, Engine::JsonFile::Parse(text), json, error) &&
+           fromJson(name, json, out, error);
 }
 
 // The font is read later, by the text renderer, and the dictionary text is kept for the game
@@ -195,10 +199,10 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
     GameAssets loaded;
     loaded.gridData = std::make_shared<GridData>();
     loaded.wordAreaData = std::make_shared<WordAreaData>();
-    if (!LoadLevels(assetDir / "levels.json", loaded.levels, error) ||
-        !LoadBoard(assetDir / "board.json", *loaded.gridData, error) ||
-        !LoadWordArea(assetDir / "wordarea.json", *loaded.wordAreaData, error) ||
-        !LoadSceneValues(assetDir / "scene.json", loaded.sceneValues, error)) {
+    if (!LoadFile(assetDir / "levels.json", LevelsFromJson, loaded.levels, error) ||
+        !LoadFile(assetDir / "board.json", BoardFromJson, *loaded.gridData, error) ||
+        !LoadFile(assetDir / "wordarea.json", WordAreaFromJson, *loaded.wordAreaData, error) ||
+        !LoadFile(assetDir / "scene.json", SceneValuesFromJson, loaded.sceneValues, error)) {
         return false;
     }
     loaded.authoredDealingGrid = loaded.gridData->dealingGrid;
@@ -212,6 +216,27 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
     error.clear();
     assets = std::move(loaded);
     return true;
+}
+
+bool GameAssetLoader::ReadLevels(const std::string& name, const std::string& text,
+                                 std::vector<std::shared_ptr<LevelData>>& levels,
+                                 std::string& error) {
+    return LoadText(name, text, LevelsFromJson, levels, error);
+}
+
+bool GameAssetLoader::ReadBoard(const std::string& name, const std::string& text, GridData& board,
+                                std::string& error) {
+    return LoadText(name, text, BoardFromJson, board, error);
+}
+
+bool GameAssetLoader::ReadWordArea(const std::string& name, const std::string& text,
+                                   WordAreaData& wordArea, std::string& error) {
+    return LoadText(name, text, WordAreaFromJson, wordArea, error);
+}
+
+bool GameAssetLoader::ReadSceneValues(const std::string& name, const std::string& text,
+                                      nlohmann::json& values, std::string& error) {
+    return LoadText(name, text, SceneValuesFromJson, values, error);
 }
 
 }  // namespace Zephyrtiles

@@ -37,6 +37,17 @@ struct GameAssets {
 class GameAssetLoader {
 public:
     static bool Load(const std::filesystem::path& assetDir, GameAssets& assets, std::string& error);
+
+    // One file's reading and checks on its text, as Load does them; name is the file as the
+    // messages name it.
+    static bool ReadLevels(const std::string& name, const std::string& text,
+                           std::vector<std::shared_ptr<LevelData>>& levels, std::string& error);
+    static bool ReadBoard(const std::string& name, const std::string& text, GridData& board,
+                          std::string& error);
+    static bool ReadWordArea(const std::string& name, const std::string& text,
+                             WordAreaData& wordArea, std::string& error);
+    static bool ReadSceneValues(const std::string& name, const std::string& text,
+                                nlohmann::json& values, std::string& error);
 };
 
 }  // namespace Zephyrtiles

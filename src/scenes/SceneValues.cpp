@@ -142,7 +142,10 @@ std::string Record(const json& value, const char* record,
         if (std::find(names.begin(), names.end(), name) == names.end())
             return name + ": not a field of " + record + "; its fields are " + List(names);
     }
-    for (const auto& [name, member] : fields) {
+    // Named references rather than structured bindings: clang before 16 cannot capture those.
+    for (const auto& entry : fields) {
+        const std::string& name = entry.first;
+        const auto& member = entry.second;
         if (!value.contains(name))
             return name + ": missing";
         const std::string problem =
@@ -203,7 +206,9 @@ void SceneValues::Read(const std::vector<Row>& rows) {
         if (std::find(components.begin(), components.end(), row.component) == components.end())
             components.emplace_back(row.component);
     }
-    for (const auto& [component, fields] : _values.items()) {
+    for (const auto& entry : _values.items()) {
+        const std::string& component = entry.key();
+        const json& fields = entry.value();
         std::vector<std::string> known;
         for (const Row& row : rows) {
             if (component == row.component)
@@ -217,7 +222,9 @@ void SceneValues::Read(const std::vector<Row>& rows) {
             Fail(component, "", "expected an object of field values");
             continue;
         }
-        for (const auto& [field, value] : fields.items()) {
+        for (const auto& item : fields.items()) {
+            const std::string& field = item.key();
+            const json& value = item.value();
             const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
                 return component == r.component && field == r.field;
             });

@@ -46,6 +46,11 @@ JsonFile::ReadResult JsonFile::Read(const std::filesystem::path& path) {
         result.unreadable = true;
         return result;
     }
+    return Parse(text);
+}
+
+JsonFile::ReadResult JsonFile::Parse(const std::string& text) {
+    ReadResult result;
     if (text.empty()) {
         result.status = Status::Corrupt;
         result.error = "empty file";

@@ -26,6 +26,8 @@ public:
     // Missing: no file at the path. Corrupt: the file exists but is not readable JSON (an empty
     // file included); error says why. Reading moves nothing aside: that is MoveAside's job.
     static ReadResult Read(const std::filesystem::path& path);
+    // The text half of Read: Ok with the value, or Corrupt with why (an empty text included).
+    static ReadResult Parse(const std::string& text);
 
     // Writes compact JSON atomically.
     static FileResult Write(const std::filesystem::path& path, const nlohmann::json& value);

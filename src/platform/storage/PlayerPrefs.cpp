@@ -103,14 +103,20 @@ void PlayerPrefs::Open(const std::filesystem::path& folder) {
         JsonFile::MoveAside(_file, read.error);
         return;
     }
+    if (auto problem = Load(read.value))
+        JsonFile::MoveAside(_file, *problem);
+}
+
+std::optional<std::string> PlayerPrefs::Load(const nlohmann::json& root) {
+    _ints.clear();
+    _floats.clear();
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
-    if (auto problem = Parse(read.value, ints, floats)) {
-        JsonFile::MoveAside(_file, *problem);
-        return;
-    }
+    if (auto problem = Parse(root, ints, floats))
+        return problem;
     _ints = std::move(ints);
     _floats = std::move(floats);
+    return std::nullopt;
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 
@@ -13,6 +16,9 @@ public:
     // Loads the store from folder/prefs.json (a corrupt file is moved aside and the store starts
     // empty). Called once the data folder is known; later calls reload from the new folder.
     static void Open(const std::filesystem::path& folder);
+    // Replaces the values with those of a parsed prefs file; returns why it is unusable, if it
+    // is, and then leaves the store empty. Open's check of the file, without the file.
+    static std::optional<std::string> Load(const nlohmann::json& root);
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/storage/JsonFile.h"
+#include "scenes/GameAssetLoader.h"
+
+// What every fuzz target shares: the input as text, the shipped assets that saved files are
+// checked against, and a failure that the fuzzer reports as a crash with the input that found it.
+namespace FuzzSupport {
+
+inline std::string Text(const std::uint8_t* data, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Loaded once: the targets only read them, so no input sees another's changes.
+inline const Zephyrtiles::GameAssets& ShippedAssets() {
+    static const Zephyrtiles::GameAssets assets = [] {
+        Zephyrtiles::GameAssets loaded;
+        std::string error;
+        if (!Zephyrtiles::GameAssetLoader::Load(ZEPHYRTILES_ASSET_DIR, loaded, error)) {
+            std::fprintf(stderr, "fuzz: the shipped assets do not load: %s\n", error.c_str());
+            std::abort();
+        }
+        return loaded;
+    }();
+    return assets;
+}
+
+[[noreturn]] inline void Fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+// A reader that turns an input down must say why, naming where.
+inline void ExpectError(const std::string& error, const std::string& mustName) {
+    if (error.empty())
+        Fail("an input was turned down without a message");
+    if (!mustName.empty() && error.find(mustName) == std::string::npos)
+        Fail("the message does not name " + mustName + ": " + error);
+}
+
+// A grid the game accepted, from a save or an asset, must save and read back unchanged against
+// layout; otherwise the next start would lose it.
+template <typename Grid, typename Decode, typename Encode>
+void ExpectReadsBack(const Grid& grid, const Grid& layout, Decode decode, Encode encode,
+                     const std::string& what) {
+    const std::string saved = encode(grid);
+    const Engine::JsonFile::ReadResult again = Engine::JsonFile::Parse(saved);
+    Grid reloaded;
+    std::string error;
+    if (again.status != Engine::JsonFile::Status::Ok ||
+        !decode(again.value, layout, reloaded, error))
+        Fail(what + " does not read back: " + error + again.error);
+    if (encode(reloaded) != saved)
+        Fail(what + " read back changed");
+}
+
+// A saved grid's file, read as DataManager reads it back against the shipped layout.
+template <typename Grid, typename Decode, typename Encode>
+int FuzzSavedGrid(const std::uint8_t* data, std::size_t size, const Grid& layout, Decode decode,
+                  Encode encode, const std::string& what) {
+    const Engine::JsonFile::ReadResult read = Engine::JsonFile::Parse(Text(data, size));
+    if (read.status != Engine::JsonFile::Status::Ok) {
+        ExpectError(read.error, "");
+        return 0;
+    }
+    Grid grid;
+    std::string error;
+    if (!decode(read.value, layout, grid, error)) {
+        ExpectError(error, "");
+        return 0;
+    }
+    ExpectReadsBack(grid, layout, decode, encode, what);
+    return 0;
+}
+
+}  // namespace FuzzSupport

@@ -1,0 +1,21 @@
+// levels.json, read and checked as the asset loader does; levels it accepts must save and read
+// back, or the game would write a save it cannot read.
+#include "FuzzSupport.h"
+#include "data/SaveFileCodec.h"
+#include "platform/storage/JsonFile.h"
+
+using namespace Zephyrtiles;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::shared_ptr<LevelData>> levels;
+    std::string error;
+    if (!GameAssetLoader::ReadLevels("levels.json", FuzzSupport::Text(data, size), levels, error)) {
+        FuzzSupport::ExpectError(error, "levels.json");
+        return 0;
+    }
+    const Engine::JsonFile::ReadResult saved = Engine::JsonFile::Parse(EncodeLevels(levels));
+    std::vector<LevelDatas> records;
+    if (saved.status != Engine::JsonFile::Status::Ok || !DecodeLevels(saved.value, records, error))
+        FuzzSupport::Fail("authored levels do not read back as a save: " + error + saved.error);
+    return 0;
+}

@@ -1,0 +1,10 @@
+// The board's save file, read back against the shipped layout.
+#include "FuzzSupport.h"
+#include "data/SaveFileCodec.h"
+
+using namespace Zephyrtiles;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return FuzzSupport::FuzzSavedGrid(data, size, FuzzSupport::ShippedAssets().authoredDealingGrid,
+                                      DecodeDealingGrid, EncodeDealingGrid, "a saved board");
+}

@@ -1,0 +1,37 @@
+// The level records' save file, read as DataManager reads it back: parsed, decoded, applied to
+// the shipped levels; what was accepted must then save and read back unchanged.
+#include "FuzzSupport.h"
+#include "data/SaveFileCodec.h"
+#include "platform/storage/JsonFile.h"
+
+using namespace Zephyrtiles;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Engine::JsonFile::ReadResult read =
+        Engine::JsonFile::Parse(FuzzSupport::Text(data, size));
+    if (read.status != Engine::JsonFile::Status::Ok) {
+        FuzzSupport::ExpectError(read.error, "");
+        return 0;
+    }
+    std::vector<LevelDatas> loaded;
+    std::string error;
+    if (!DecodeLevels(read.value, loaded, error)) {
+        FuzzSupport::ExpectError(error, "");
+        return 0;
+    }
+    // Fresh copies, so that one input's records never reach the next.
+    std::vector<std::shared_ptr<LevelData>> levels;
+    for (const auto& level : FuzzSupport::ShippedAssets().levels)
+        levels.push_back(std::make_shared<LevelData>(*level));
+    ApplyLevels(loaded, levels);
+
+    const std::string saved = EncodeLevels(levels);
+    const Engine::JsonFile::ReadResult again = Engine::JsonFile::Parse(saved);
+    std::vector<LevelDatas> reloaded;
+    if (again.status != Engine::JsonFile::Status::Ok || !DecodeLevels(again.value, reloaded, error))
+        FuzzSupport::Fail("saved records do not read back: " + error + again.error);
+    ApplyLevels(reloaded, levels);
+    if (EncodeLevels(levels) != saved)
+        FuzzSupport::Fail("saved records read back changed");
+    return 0;
+}
