@@ -7,6 +7,7 @@
 
 #include "platform/tween/Ease.h"
 #include "scenes/SceneValues.h"
+#include "ui/Palette.h"
 
 namespace Zephyrtiles {
 
@@ -159,6 +160,9 @@ struct SceneConfig {
         std::string gemIcon = "star_blue";
         float coinSize = 1.6f;  // the coin's sprite at scale 1; flights scale it down
     } check;
+
+    // The scene's colours as the standard palette: the theme's, the board's and the word area's.
+    Palette StandardPalette() const;
 
     // Reads every value; false with the messages (file, component, field) when any is broken.
     static bool Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors);
