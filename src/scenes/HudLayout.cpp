@@ -15,6 +15,7 @@
 #include "scenes/UiFactory.h"
 #include "ui/CanvasController.h"
 #include "ui/FadingText.h"
+#include "ui/PanelCloseButton.h"
 #include "ui/Rotate.h"
 #include "ui/Star.h"
 #include "ui/TipGuide.h"
@@ -242,6 +243,7 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
     fading->colorStartAlpha = 0.5f;
     parts.buy = DialogButton(buy, p, {-170, -230}, "BUY", theme.checkButton, theme);
     parts.close = DialogButton(close, p, {170, -230}, "CLOSE", theme.bin, theme);
+    parts.close->gameObject()->AddComponent<PanelCloseButton>();
     parts.panel = Hidden(panel->gameObject());
     return parts;
 }
@@ -266,6 +268,7 @@ void BuildOnboardingPanel(CanvasController& hud, Transform* canvas,
                                          theme.checkButton, theme);
     CanvasController* controller = &hud;
     close->onClick = [controller] { controller->CloseOnboardingPanel(); };
+    close->gameObject()->AddComponent<PanelCloseButton>();
     Hidden(backdrop->gameObject());
 }
 
