@@ -1,6 +1,7 @@
 // Zephyrtiles: window mode (default) or headless mode for tests and scripts.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/sdl/SdlHost.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "scenes/AssetFolder.h"
 #include "scenes/GameCommands.h"
 #include "scenes/GameSession.h"
 
@@ -25,7 +27,7 @@ struct Arguments {
     std::optional<std::string> screenshot;
     int width = 540;
     int height = 960;
-    std::string assetDir = ZEPHYRTILES_ASSET_DIR;
+    std::optional<std::string> assetDir;  // else found from where the program is
 };
 
 constexpr const char* kUsage =
@@ -96,6 +98,10 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
         } else if (flag == "--assets") {
             if (!value(v))
                 return false;
+            if (v.empty()) {
+                error = "--assets: expects a folder";
+                return false;
+            }
             a.assetDir = v;
         } else if (flag == "--help" || flag == "-h") {
             std::cout << kUsage;
@@ -154,7 +160,11 @@ int main(int argc, char** argv) {
 
     Zephyrtiles::GameSession session;
     Zephyrtiles::GameSession::Options options;
-    options.assetDir = args.assetDir;
+    if (!Zephyrtiles::AssetFolder::Resolve(args.assetDir.value_or(""), argv[0], options.assetDir,
+                                           error)) {
+        std::cerr << "zephyrtiles: " << error << "\n";
+        return 2;
+    }
     options.dataDir = Engine::DataFolder::Resolve(args.dataDir);
     options.seed = args.seed;
     if (!session.Open(options, error)) {

@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/HeadlessDriver.h"
+#include "scenes/AssetFolder.h"
 #include "scenes/GameAssetLoader.h"
 #include "solver/AutoPlayer.h"
 
@@ -45,7 +47,7 @@ constexpr const char* kUsage =
     "                (0 to 1, default 0.95)\n"
     "  --jobs N      worker processes (default: one per core)\n"
     "  --json        the report as JSON instead of a table\n"
-    "  --assets DIR  the game's assets (default: the shipped ones)\n"
+    "  --assets DIR  the game's assets (default: those beside the program)\n"
     "  --trace L:S   plays level L with seed S alone and prints each move with what the\n"
     "                player saw before it\n"
     "Medians are over every seed played. Exit status: 0 all levels pass, 1 a level fails,\n"
@@ -58,8 +60,8 @@ struct Arguments {
     double minWin = 0.95;
     int jobs = 0;
     bool json = false;
-    std::string assetDir = ZEPHYRTILES_ASSET_DIR;
-    int traceLevel = 0;  // 0: no trace
+    std::string assetDir;  // else the ones beside the program
+    int traceLevel = 0;    // 0: no trace
     std::uint32_t traceSeed = 0;
 };
 
@@ -453,6 +455,12 @@ int main(int argc, char** argv) {
         std::cerr << "level_checker: " << error << "\n" << kUsage;
         return 2;
     }
+    std::filesystem::path found;
+    if (!Zephyrtiles::AssetFolder::Resolve(a.assetDir, argv[0], found, error)) {
+        std::cerr << "level_checker: " << error << "\n";
+        return 2;
+    }
+    a.assetDir = found.string();
     Zephyrtiles::GameAssets assets;
     if (!Zephyrtiles::GameAssetLoader::Load(a.assetDir, assets, error)) {
         std::cerr << "level_checker: " << error << "\n";

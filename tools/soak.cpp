@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/headless/HeadlessDriver.h"
+#include "scenes/AssetFolder.h"
 #include "soak/SoakRun.h"
 
 namespace {
@@ -25,7 +27,7 @@ constexpr const char* kUsage =
     "  --seed S        plays seed S alone\n"
     "  --until FRAME   with --seed: stops after that frame and prints the state there as JSON\n"
     "  --trace         with --seed: prints the player's touches and moves, frame by frame\n"
-    "  --assets DIR    the game's assets (default: the shipped ones)\n"
+    "  --assets DIR    the game's assets (default: those beside the program)\n"
     "Exit status: 0 no invariant failed, 1 an invariant failed, 2 bad arguments or a game\n"
     "that cannot start.\n";
 
@@ -36,7 +38,7 @@ struct Arguments {
     long seed = -1;   // -1: not given
     long until = -1;  // -1: not given
     bool trace = false;
-    std::string assetDir = ZEPHYRTILES_ASSET_DIR;
+    std::string assetDir;  // else the ones beside the program
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& a, std::string& error) {
@@ -125,6 +127,12 @@ int main(int argc, char** argv) {
         std::cerr << "soak: " << error << "\n" << kUsage;
         return 2;
     }
+    std::filesystem::path found;
+    if (!Zephyrtiles::AssetFolder::Resolve(a.assetDir, argv[0], found, error)) {
+        std::cerr << "soak: " << error << "\n";
+        return 2;
+    }
+    a.assetDir = found.string();
     const bool single = a.seed >= 0;
     const long first = single ? a.seed : a.firstSeed;
     const long count = single ? 1 : a.seeds;

@@ -5,6 +5,7 @@
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "input/InteractionController.h"
+#include "input/KeyboardController.h"
 #include "input/TutorialManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -177,6 +178,7 @@ void ControlsLayout::Build(const SceneConfig& config) {
 
     Engine::World* world = Engine::World::Current();
     world->CreateObject("InteractionController")->AddComponent<InteractionController>();
+    world->CreateObject("KeyboardController")->AddComponent<KeyboardController>();
     auto* tutorial = world->CreateObject("TutorialManager")->AddComponent<TutorialManager>();
     tutorial->TutorialStartDelay = config.input.TutorialStartDelay;
     tutorial->FirstLetter = config.input.FirstLetter;

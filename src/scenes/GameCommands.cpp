@@ -6,6 +6,7 @@
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
 #include "data/LetterText.h"
+#include "input/KeyboardController.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/input/TouchPoint.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,17 +25,7 @@ bool GameCommands::TapPoint(Engine::SceneObject* object, glm::vec2& point) {
 }
 
 Engine::SceneObject* GameCommands::FindCard(const std::string& letter) {
-    const GridManager* grid = GridManager::Instance;
-    if (grid == nullptr)
-        return nullptr;
-    const std::string wanted = UpperCase(letter);
-    for (const GridElementHandler* cell : grid->GridElementHandlers) {
-        for (LetterHandler* card : cell->WordCards) {
-            if (card->IsColliderOn() && card->Letter == wanted)
-                return card->gameObject();
-        }
-    }
-    return nullptr;
+    return KeyboardController::NextCard(UpperCase(letter), nullptr);
 }
 
 Engine::SceneObject* GameCommands::FindSlot(long index) {

@@ -18,6 +18,7 @@
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
 #include "ui/FadingText.h"
+#include "ui/PanelCloseButton.h"
 #include "ui/Rotate.h"
 #include "ui/SettingsPanel.h"
 #include "ui/Star.h"
@@ -304,6 +305,7 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
     fading->colorStartAlpha = 0.5f;
     parts.buy = DialogButton(buy, p, {-170, -230}, "BUY", &Palette::checkButton, theme);
     parts.close = DialogButton(close, p, {170, -230}, "CLOSE", &Palette::bin, theme);
+    parts.close->gameObject()->AddComponent<PanelCloseButton>();
     parts.panel = Hidden(panel->gameObject());
     return parts;
 }
@@ -327,6 +329,7 @@ void BuildOnboardingPanel(CanvasController& hud, Transform* canvas, const Palett
                                          &Palette::checkButton, theme);
     CanvasController* controller = &hud;
     close->onClick = [controller] { controller->CloseOnboardingPanel(); };
+    close->gameObject()->AddComponent<PanelCloseButton>();
     Hidden(backdrop->gameObject());
 }
 
@@ -501,8 +504,9 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     Engine::Button* close =
         DialogButton(SettingsPanel::kCloseButton, b, {0, -470}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
+    // Escape on the keyboard presses it, as it does every shown panel's close button.
+    close->gameObject()->AddComponent<PanelCloseButton>();
     Hidden(backdrop->gameObject());
-    // Escape on the keyboard closes the panel through SettingsPanel::instance->Close().
 }
 
 }  // namespace

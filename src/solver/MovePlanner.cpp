@@ -341,6 +341,18 @@ Move Unblock(const PlayerView& view, const Layout& layout, const Counts& weights
     return Move{};
 }
 
+// Once every target is found and the rest of the level fits in one word, a shorter word is not
+// spelled while deals are left: it would strand the letters in the word area, for which the deal
+// is still bringing a word. Waiting for seven letters lost more games in the level checker than
+// spelling two shorter words, so the wait stops at six.
+constexpr int kLongestAwaitedWord = 6;
+
+bool AwaitsAWordThatFinishes(const PlayerView& view, std::size_t longest) {
+    const int toGo = view.lettersToGo;
+    return view.targets.empty() && view.dealsLeft > 0 && static_cast<int>(longest) < toGo &&
+           toGo <= std::min(view.UsableSlotCount(), kLongestAwaitedWord);
+}
+
 }  // namespace
 
 std::string MovePlanner::CheckedWord(const PlayerView& view) {
@@ -382,6 +394,8 @@ Move MovePlanner::NextMove(const PlayerView& view) const {
     if (std::optional<Move> uncover = Uncover(view, layout, weights))
         return *uncover;
     const std::optional<Candidate> word = BestDictionaryWord(view, layout);
+    if (AwaitsAWordThatFinishes(view, std::max(checked.size(), word ? word->word.size() : 0)))
+        return Unblock(view, layout, weights);
     if (!checked.empty() && (!word || checked.size() >= word->word.size()))
         return check(checked);
     if (word)

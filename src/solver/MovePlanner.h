@@ -11,8 +11,9 @@ namespace Zephyrtiles {
 // the slots and the top cards can spell, lays it out from slot 0 and checks it. With no target
 // in reach it uncovers a card by moving a top card into a free slot, else builds the longest
 // dictionary word; with nothing to spell it deals (opening a lock first so that the new card
-// buries nothing), and at last bins a top card to see the one under it. It never buys deals or
-// hammer uses.
+// buries nothing), and at last bins a top card to see the one under it. With every target found
+// it deals on until one word can finish the level, when that word is short enough to wait for.
+// It never buys deals or hammer uses.
 class MovePlanner {
 public:
     Move NextMove(const PlayerView& view) const;

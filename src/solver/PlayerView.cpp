@@ -6,6 +6,7 @@
 #include "board/GridLockHandler.h"
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
+#include "core/LevelManager.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "platform/scene/SceneObject.h"
@@ -53,6 +54,10 @@ PlayerView PlayerView::FromGame() {
                 slot.letter = *handler->GetLetter();
             view.slots.push_back(slot);
         }
+    }
+    if (const LevelManager* levels = LevelManager::instance; levels && levels->currentLevel) {
+        const LevelDatas& record = levels->currentLevel->LevelDatas;
+        view.lettersToGo = std::max(0, record.TotalLetterCount - record.CompletedCount);
     }
     if (const DealButtonController* deal = DealButtonController::Instance) {
         view.dealsLeft = deal->TotalLetterCount - deal->GetCurrentUseCount();

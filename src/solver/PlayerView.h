@@ -9,8 +9,8 @@ class VocabularyController;
 
 // What a player sees of the level in play: the top card of every open cell (the cards under it
 // are only counted, their letters unknown until the top card is taken), the letters in the
-// slots, the tools' uses left, the currency and the lock prices. The planner decides from this
-// alone, so that it can know nothing a player could not.
+// slots, how far the level has to go, the tools' uses left, the currency and the lock prices. The
+// planner decides from this alone, so that it can know nothing a player could not.
 class PlayerView {
 public:
     struct Cell {
@@ -29,6 +29,7 @@ public:
     std::vector<Cell> cells;           // the active cells, in board order
     std::vector<Slot> slots;           // every slot, in slot order
     std::vector<std::string> targets;  // the level's target words not found yet, in list order
+    int lettersToGo = 0;  // completed letters the level still wants, as its progress shows
     int dealsLeft = 0;
     int hammersLeft = 0;
     float currency = 0.0f;

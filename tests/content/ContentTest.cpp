@@ -183,10 +183,19 @@ TEST_F(ShippedContent, EveryTargetWordIsADictionaryWordThatFitsTheOpenSlots) {
     }
 }
 
-TEST_F(ShippedContent, TotalLetterCountIsTheLettersOfTheTargetWords) {
+// Letters beyond the targets come from words of dealt letters: no more than the deals can bring.
+TEST_F(ShippedContent, TotalLetterCountIsTheTargetLettersPlusAtMostTheShippedDeals) {
+    SceneConfig config;
+    std::string error;
+    ASSERT_TRUE(GameSession::ReadConfig(content.assets, "scene.json", config, error)) << error;
+    const int deals = config.input.TotalLetterCount;
     for (const LevelDatas* level : levels) {
-        EXPECT_EQ(level->TotalLetterCount, static_cast<int>(LetterCount(*level)))
-            << "level " << level->LevelIndex;
+        const int targetLetters = static_cast<int>(LetterCount(*level));
+        EXPECT_GE(level->TotalLetterCount, targetLetters) << "level " << level->LevelIndex;
+        EXPECT_LE(level->TotalLetterCount, targetLetters + deals) << "level " << level->LevelIndex;
+        if (level->LevelIndex == 1) {
+            EXPECT_EQ(level->TotalLetterCount, targetLetters) << "the tutorial ends with its word";
+        }
     }
 }
 

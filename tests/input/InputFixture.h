@@ -102,4 +102,17 @@ protected:
     static int PoolIdle() { return State()["poolIdle"].get<int>(); }
 };
 
+// The fixture's first level is the tutorial level: C, A and T on cells 0 to 2. Its steps place
+// C, T and A into slots 0 to 2, swap T and A, and check.
+class TutorialFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        EditAsset("scene.json", [](nlohmann::json& scene) {
+            scene["TutorialManager"] = {
+                {"FirstLetter", "C"}, {"SecondLetter", "T"}, {"ThirdLetter", "A"}};
+        });
+        GameFixture::SetUp();
+    }
+};
+
 }  // namespace Zephyrtiles::Testing

@@ -11,17 +11,8 @@
 namespace Zephyrtiles::Testing {
 namespace {
 
-// The fixture's first level is the tutorial level: C, A and T on cells 0 to 2. Its steps place
-// C, T and A into slots 0 to 2, swap T and A, and check.
-class TutorialGateTest : public GameFixture {
+class TutorialGateTest : public TutorialFixture {
 protected:
-    void SetUp() override {
-        EditAsset("scene.json", [](nlohmann::json& scene) {
-            scene["TutorialManager"] = {
-                {"FirstLetter", "C"}, {"SecondLetter", "T"}, {"ThirdLetter", "A"}};
-        });
-        GameFixture::SetUp();
-    }
     // The opening routine runs its first step 2.0 s after the level starts.
     void OpenTutorial() {
         Step(2.0f);

@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -35,10 +36,17 @@ TEST_F(ShippedGameTest, EveryShippedLevelLoadsAndDealsItsWordsOnTheBoard) {
         nlohmann::json state = GameStateReport::Build();
         EXPECT_EQ(state["gameState"], "Start");
         EXPECT_EQ(state["levelRecord"]["LevelIndex"], static_cast<int>(i + 1));
-        std::size_t letters = 0;
-        for (const auto& cell : state["board"]) letters += cell["letters"].size();
-        EXPECT_EQ(letters,
-                  static_cast<std::size_t>(state["levelRecord"]["TotalLetterCount"].get<int>()));
+        // The board holds the target words' letters, no more: a level may ask for more letters
+        // than that, which the deals bring.
+        std::multiset<std::string> dealt;
+        for (const auto& cell : state["board"]) {
+            for (const auto& letter : cell["letters"]) dealt.insert(letter.get<std::string>());
+        }
+        std::multiset<std::string> wanted;
+        for (const auto& word : state["levelRecord"]["LevelWords"]) {
+            for (char c : word["Word"].get<std::string>()) wanted.insert(std::string(1, c));
+        }
+        EXPECT_EQ(dealt, wanted);
     }
 }
 

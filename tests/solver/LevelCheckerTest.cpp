@@ -101,7 +101,7 @@ TEST_F(LevelCheckerTest, BadArgumentsAreNamedWithExitStatusTwo) {
         {"--min-win 1.5", "--min-win: expects a share from 0 to 1, got '1.5'"},
         {"--jobs", "--jobs: expects a value"},
         {"--fast", "unknown option '--fast'"},
-        {"--assets /nonexistent", "/nonexistent"},
+        {"--assets /nonexistent", "--assets /nonexistent: no such folder"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunChecker(

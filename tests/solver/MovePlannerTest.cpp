@@ -101,6 +101,38 @@ TEST_F(MovePlannerTest, DealsWhenNothingCanBeSpelled) {
     EXPECT_EQ(Next().kind, Move::Kind::None) << Next().Describe();
 }
 
+// With the target found, the level still wants letters from dictionary words. The top cards
+// spell ACT; the fixture's level has four usable slots.
+TEST_F(MovePlannerTest, WaitsForTheDealtWordThatFinishesTheLevel) {
+    struct Case {
+        const char* what;
+        int toGo;
+        int deals;
+        bool spells;
+    };
+    const Case cases[] = {
+        {"one longer word would finish: deal on", 4, 10, false},
+        {"the word finishes the level", 3, 10, true},
+        {"no deal left to wait for", 4, 0, true},
+        {"the rest needs two words: spell what there is", 5, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWith({"SUN"}, {{"C"}, {"A"}, {"T"}}, c.deals);
+        LevelDatas& record = LevelManager::instance->currentLevel->LevelDatas;
+        record.LevelWords[0].IsFind = true;
+        record.CompletedCount = 3;
+        record.TotalLetterCount = 3 + c.toGo;
+        const Move move = Next();
+        if (c.spells) {
+            EXPECT_EQ(move.word, "ACT") << move.Describe();
+        } else {
+            EXPECT_TRUE(move.word.empty()) << move.Describe();
+            EXPECT_NE(move.kind, Move::Kind::Check) << move.Describe();
+        }
+    }
+}
+
 TEST_F(MovePlannerTest, TakesOnlyTopCardsAndUncoversTheLettersItNeeds) {
     // SUN lies under Q, X and Z; the slots have room to park them.
     StartWith({"SUN"}, {{"S", "Q"}, {"U", "X"}, {"N", "Z"}});

@@ -65,6 +65,19 @@ HeadlessDriver::HeadlessDriver(World& world, std::ostream& out) : _world(world),
         TapScreen(Screen::CanvasToScreen(glm::vec2(static_cast<float>(x), static_cast<float>(y))));
         return true;
     });
+    AddCommand("key", [this](const std::vector<std::string>& args, std::string& error) {
+        if (args.size() != 1) {
+            error = std::string("key: expected one key NAME (") + KeyNames::kExpected + ")";
+            return false;
+        }
+        const std::optional<KeyPress> key = KeyNames::Parse(args[0]);
+        if (!key) {
+            error = "key: NAME '" + args[0] + "' is not a key; expected " + KeyNames::kExpected;
+            return false;
+        }
+        PressKey(*key);
+        return true;
+    });
     AddCommand("quit", [this](const std::vector<std::string>& args, std::string& error) {
         if (!args.empty()) {
             error = "quit: takes no arguments";
@@ -109,6 +122,15 @@ void HeadlessDriver::TapScreen(glm::vec2 p) {
     Input::QueuePress(p);
     Input::QueueRelease(p);
     Frames(2);
+}
+
+void HeadlessDriver::PressKey(KeyPress press) {
+    // A key's tap is a press and a release; a few more frames leave room for a reader that waits.
+    constexpr int kMostFramesAfterKey = 8;
+    Input::QueueKey(press);
+    Frames(1);
+    for (int i = 0; i < kMostFramesAfterKey && Input::HasQueuedEvents(); ++i) Frames(1);
+    Input::DropKeys();
 }
 
 void HeadlessDriver::Pause() {

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/input/KeyCode.h"
+
 namespace Engine {
 
 class World;
@@ -34,6 +36,9 @@ public:
     void Wait(double seconds);
     // A press and release at a screen point (pixels, origin bottom left), over two frames.
     void TapScreen(glm::vec2 screenPoint);
+    // A key press: the frame that takes it, and the frames of whatever tap the game makes of it.
+    // A scene that takes no keys lets it go.
+    void PressKey(KeyPress press);
     void Pause();
     void Resume();
     bool quitRequested() const { return _quit; }

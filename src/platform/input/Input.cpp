@@ -25,6 +25,22 @@ void Input::QueueRelease(glm::vec2 p) {
     _queue.push_back({Kind::Release, p});
 }
 
+// A held key or a stalled reader must not pile up presses to be played long after.
+constexpr std::size_t kMostQueuedKeys = 16;
+
+void Input::QueueKey(KeyPress press) {
+    if (_keys.size() < kMostQueuedKeys)
+        _keys.push_back(press);
+}
+
+std::optional<KeyPress> Input::TakeKey() {
+    if (_keys.empty())
+        return std::nullopt;
+    const KeyPress key = _keys.front();
+    _keys.pop_front();
+    return key;
+}
+
 void Input::BeginFrame() {
     _pressedThisFrame = false;
     _releasedThisFrame = false;
@@ -62,6 +78,7 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     _queue.clear();
+    _keys.clear();
     _position = glm::vec2(0.0f);
     _down = _pressedThisFrame = _releasedThisFrame = _movedThisFrame = false;
     _touchCount = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include <glm/glm.hpp>
+
+#include "platform/input/KeyCode.h"
 
 namespace Engine {
 
@@ -17,7 +20,8 @@ struct Touch {
 // Touches and the pointer as the backend reports them. The mouse's left button and the first
 // finger both drive one pointer, which is also touch 0. Input is read once per frame: each frame
 // takes at most one press or release from the queue, so a press and release queued together
-// still show as two frames.
+// still show as two frames. Key presses wait in a queue of their own until a reader takes them,
+// one at a time, when it is ready for the next.
 class Input {
 public:
     static inline bool multiTouchEnabled = true;
@@ -34,6 +38,12 @@ public:
     static void QueueMove(glm::vec2 screenPosition);
     static void QueueRelease(glm::vec2 screenPosition);
     static bool HasQueuedEvents() { return !_queue.empty(); }
+    static void QueueKey(KeyPress press);
+
+    // Reader side of the keys: the oldest key pressed and not yet taken.
+    static std::optional<KeyPress> TakeKey();
+    static bool HasQueuedKeys() { return !_keys.empty(); }
+    static void DropKeys() { _keys.clear(); }
     static void BeginFrame();
     static void Reset();
 
@@ -44,6 +54,7 @@ private:
         glm::vec2 position;
     };
     static inline std::deque<Event> _queue;
+    static inline std::deque<KeyPress> _keys;
     static inline glm::vec2 _position{0.0f};
     static inline bool _down = false;
     static inline bool _pressedThisFrame = false;

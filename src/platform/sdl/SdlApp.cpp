@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/input/Input.h"
@@ -17,6 +18,31 @@ namespace {
 
 constexpr float kMaxFrameTime = 0.1f;  // a stalled window must not jump the game forward
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
+
+// The keys the game can take; keypad digits and Enter count as the main ones.
+std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (sym - SDLK_KP_1));
+    switch (sym) {
+        case SDLK_KP_0:
+            return KeyCode::Alpha0;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -179,8 +205,11 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
             SetPaused(false);
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE)
-                Application::Quit();
+            // A held key plays once; its repeats would run a move again and again.
+            if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+                break;
+            if (const std::optional<KeyCode> key = KeyOf(event.key.keysym.sym))
+                Input::QueueKey({*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

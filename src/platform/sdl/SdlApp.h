@@ -19,10 +19,10 @@ struct SdlAppOptions {
     std::filesystem::path fontPath = "assets/fonts/DejaVuSans-Bold.ttf";
 };
 
-// Window mode: a resizable window that draws the world every frame and feeds it input and the
-// application's lifecycle. Run returns when the window is closed, Escape is pressed or the game
-// asks to quit, having sent the pause notification first so that progress is saved; 0 then,
-// 1 when the window cannot be opened.
+// Window mode: a resizable window that draws the world every frame and feeds it input (pointer,
+// fingers and keys) and the application's lifecycle. Run returns when the window is closed or the
+// game asks to quit, having sent the pause notification first so that progress is saved; 0 then,
+// 1 when the window cannot be opened. Escape is a key like the others: the game takes it.
 class SdlApp {
 public:
     static int Run(World& world, const SdlAppOptions& options);

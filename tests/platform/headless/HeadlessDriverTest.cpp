@@ -1,4 +1,7 @@
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,24 @@ protected:
     void Update() override {
         if (Input::touchCount() > 0)
             phases.push_back(Input::GetTouch(0).phase);
+    }
+};
+
+// Takes one key a frame when no tap is under way and makes a tap of it, as the game's keyboard
+// play does; records the keys it took.
+class KeyTapper : public Component {
+public:
+    std::vector<std::string> keys;
+
+protected:
+    void Update() override {
+        if (Input::HasQueuedEvents())
+            return;
+        if (std::optional<KeyPress> key = Input::TakeKey()) {
+            keys.push_back(KeyNames::Name(*key));
+            Input::QueuePress({1.0f, 1.0f});
+            Input::QueueRelease({1.0f, 1.0f});
+        }
     }
 };
 
@@ -60,6 +81,14 @@ TEST_F(HeadlessDriverTest, BadLinesStopTheRunNamingTheLine) {
         {"frames 2.5\n", "test.txt:1: frames: expected a whole number"},
         {"tap 10\n", "test.txt:1: tap: expected X and Y"},
         {"quit now\n", "test.txt:1: quit: takes no arguments"},
+        {"key\n", "test.txt:1: key: expected one key NAME"},
+        {"key Enter Space\n", "test.txt:1: key: expected one key NAME"},
+        {"frames 1\nkey F1\n",
+         "test.txt:2: key: NAME 'F1' is not a key; expected a letter A-Z, a digit 0-9, Enter, "
+         "Space, Backspace or Escape, each with or without Shift+ before it"},
+        {"key ee\n", "test.txt:1: key: NAME 'ee' is not a key"},
+        {"key Return\n", "test.txt:1: key: NAME 'Return' is not a key"},
+        {"key Shift+\n", "test.txt:1: key: NAME 'Shift+' is not a key"},
     };
     for (const Case& c : cases) {
         errors.str("");
@@ -74,6 +103,21 @@ TEST_F(HeadlessDriverTest, QuitEndsTheScriptAndTapIsAPressThenARelease) {
     EXPECT_TRUE(driver.quitRequested());
     EXPECT_EQ(Time::frameCount, 3) << "nothing runs after quit";
     EXPECT_EQ(recorder->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+}
+
+// Each key runs until the tap made of it has ended, so the next line sees its effect; names go
+// in any case. Without a reader the key is let go, not kept for a later scene.
+TEST_F(HeadlessDriverTest, KeyRunsUntilItsTapIsDoneAndNoReaderLetsItGo) {
+    EXPECT_EQ(Run("key escape\n"), 0);
+    EXPECT_EQ(Time::frameCount, 1);
+    EXPECT_FALSE(Input::HasQueuedKeys());
+
+    auto* recorder = world.CreateObject("recorder")->AddComponent<TouchRecorder>();
+    auto* tapper = world.CreateObject("tapper")->AddComponent<KeyTapper>();
+    EXPECT_EQ(Run("key e\nkey ENTER\nkey 7\nkey shift+h\nkey space\n"), 0);
+    EXPECT_EQ(tapper->keys, (std::vector<std::string>{"E", "Enter", "7", "Shift+H", "Space"}));
+    EXPECT_EQ(Time::frameCount, 1 + 5 * 3) << "the frame that takes the key, then press, release";
+    EXPECT_EQ(recorder->phases.size(), 10u);
 }
 
 }  // namespace

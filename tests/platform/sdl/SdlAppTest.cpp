@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -127,15 +128,46 @@ TEST_P(SdlAppQuitTest, LifecycleSendsEachPauseOnceAndQuitPausesFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SdlAppQuitTest,
                          ::testing::Values(QuitCase{"WindowClosed", [] { PushType(SDL_QUIT); }},
-                                           QuitCase{"Escape",
-                                                    [] {
-                                                        SDL_Event event{};
-                                                        event.type = SDL_KEYDOWN;
-                                                        event.key.keysym.sym = SDLK_ESCAPE;
-                                                        Push(event);
-                                                    }},
                                            QuitCase{"GameAsksToQuit", [] { Application::Quit(); }}),
                          [](const auto& info) { return info.param.name; });
+
+void PushKey(SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat;
+    Push(event);
+}
+
+// Keys wait in order for the game to take them; Escape is one of them and no longer quits.
+// Repeats of a held key and shortcuts with Ctrl are not the game's.
+TEST_F(SdlAppTest, KeysQueueForTheGameInOrderWithoutRepeats) {
+    Input::DropKeys();
+    script->steps = {
+        [] {
+            PushKey(SDLK_ESCAPE);
+            PushKey(SDLK_e);
+            PushKey(SDLK_e, 1);
+            PushKey(SDLK_KP_3);
+            PushKey(SDLK_q, 0, KMOD_LCTRL);
+            PushKey(SDLK_F1);
+            PushKey(SDLK_KP_ENTER);
+            PushKey(SDLK_BACKSPACE);
+            PushKey(SDLK_h, 0, KMOD_LSHIFT);
+        },
+        [] {
+            std::vector<std::string> keys;
+            while (std::optional<KeyPress> key = Input::TakeKey())
+                keys.push_back(KeyNames::Name(*key));
+            EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "E", "3", "Enter", "Backspace",
+                                                      "Shift+H"}));
+            PushType(SDL_QUIT);
+        },
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(script->frames, 2u) << "Escape did not end the run";
+}
 
 TEST_F(SdlAppTest, MouseAndFirstFingerDriveThePointerInScreenCoordinates) {
     Input::multiTouchEnabled = false;

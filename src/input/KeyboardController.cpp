@@ -1,0 +1,147 @@
+#include "input/KeyboardController.h"
+
+#include <vector>
+
+#include "board/GridElementHandler.h"
+#include "board/GridManager.h"
+#include "board/LetterHandler.h"
+#include "input/InteractionController.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchPoint.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/PanelCloseButton.h"
+#include "ui/TipGuide.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
+
+namespace Zephyrtiles {
+
+namespace {
+
+using Engine::KeyCode;
+
+// The objects that the command keys tap, by the names the scene gives them.
+struct CommandKey {
+    KeyCode key;
+    const char* object;
+};
+constexpr CommandKey kCommandKeys[] = {
+    {KeyCode::Return, "CheckButton"}, {KeyCode::Space, "DealButton"}, {KeyCode::Backspace, "Bin"},
+    {KeyCode::H, "HammerButton"},     {KeyCode::R, "RestartButton"},  {KeyCode::N, "NextButton"},
+};
+
+const char* CommandObject(Engine::KeyPress press) {
+    if (press.shift && Engine::KeyNames::Letter(press.key) != '\0')
+        return nullptr;  // Shift makes every letter a card's
+    for (const CommandKey& command : kCommandKeys) {
+        if (command.key == press.key)
+            return command.object;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void KeyboardController::Awake() {
+    instance = this;
+    // Keys pressed while the scene was loading were meant for what the player saw before.
+    Engine::Input::DropKeys();
+}
+
+void KeyboardController::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void KeyboardController::Update() {
+    // One tap at a time: the next key is taken once the last one's press has been played, and
+    // never into a press of the mouse or a finger.
+    if (Engine::Input::HasQueuedEvents() || Engine::Input::GetMouseButton(0))
+        return;
+    const std::optional<Engine::KeyPress> press = Engine::Input::TakeKey();
+    if (!press)
+        return;
+    Engine::SceneObject* target = Target(*press);
+    glm::vec2 point;
+    if (target == nullptr || !Engine::TouchPoint::Of(target, point)) {
+        // No panel to close: Escape takes the tip's hand away instead.
+        if (press->key == KeyCode::Escape && TipGuide::instance != nullptr)
+            TipGuide::instance->EndTip();
+        return;
+    }
+    Engine::Input::QueuePress(point);
+    Engine::Input::QueueRelease(point);
+}
+
+Engine::SceneObject* KeyboardController::Target(Engine::KeyPress press) {
+    if (press.key == KeyCode::Escape)
+        return ShownCloseButton();
+    if (const char* object = CommandObject(press))
+        return Engine::World::Current()->Find(object);
+    if (const char letter = Engine::KeyNames::Letter(press.key)) {
+        const InteractionController* input = InteractionController::instance;
+        return NextCard(std::string(1, letter),
+                        input != nullptr ? input->CurrentLetter() : nullptr);
+    }
+    if (const int digit = Engine::KeyNames::Digit(press.key); digit >= 1)
+        return SlotTarget(digit - 1);
+    return nullptr;
+}
+
+Engine::SceneObject* KeyboardController::NextCard(const std::string& letter,
+                                                  const LetterHandler* after) {
+    const GridManager* grid = GridManager::Instance;
+    if (grid == nullptr)
+        return nullptr;
+    std::vector<LetterHandler*> cards;
+    for (const GridElementHandler* cell : grid->GridElementHandlers) {
+        for (LetterHandler* card : cell->WordCards) {
+            if (card->IsColliderOn() && card->Letter == letter)
+                cards.push_back(card);
+        }
+    }
+    if (cards.empty())
+        return nullptr;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] == after)
+            return cards[(i + 1) % cards.size()]->gameObject();
+    }
+    return cards.front()->gameObject();
+}
+
+// A slot's key taps the card in it, as a finger on a full slot does: that selects the card,
+// swaps it with a selected card of the word area, or strikes it with the hammer. A card selected
+// on the board cannot go into a full slot, and the key leaves it selected.
+Engine::SceneObject* KeyboardController::SlotTarget(int slotIndex) {
+    const WordAreaManager* words = WordAreaManager::Instance;
+    if (words == nullptr || slotIndex >= static_cast<int>(words->WordHandlers.size()))
+        return nullptr;
+    const WordHandler* slot = words->WordHandlers[static_cast<std::size_t>(slotIndex)];
+    if (!slot->IsFull || slot->CurrentLetterHandler == nullptr)
+        return slot->gameObject();
+    const InteractionController* input = InteractionController::instance;
+    const LetterHandler* selected = input != nullptr ? input->CurrentLetter() : nullptr;
+    const bool hammer = input != nullptr && input->IsHammerActive;
+    if (!hammer && selected != nullptr && selected->LastWordAreaIndex == -1)
+        return nullptr;
+    return slot->CurrentLetterHandler->gameObject();
+}
+
+// The close button of a shown panel that a finger could press now: not hidden, not covered by
+// another panel.
+Engine::SceneObject* KeyboardController::ShownCloseButton() {
+    for (PanelCloseButton* close :
+         Engine::World::Current()->FindObjectsOfType<PanelCloseButton>()) {
+        Engine::SceneObject* object = close->gameObject();
+        const Engine::Button* button = object->GetComponent<Engine::Button>();
+        glm::vec2 point;
+        if (button != nullptr && Engine::TouchPoint::Of(object, point) &&
+            Engine::EventSystem::ButtonAt(point) == button)
+            return object;
+    }
+    return nullptr;
+}
+
+}  // namespace Zephyrtiles

@@ -1,0 +1,232 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "input/HammerController.h"
+#include "input/InputFixture.h"
+#include "input/TutorialManager.h"
+#include "ui/CanvasController.h"
+
+namespace Zephyrtiles::Testing {
+namespace {
+
+using nlohmann::json;
+
+// What a key can change, in one line: the selection, the first four slots, the hammer mode with
+// its uses left, and the deals left. "sel=E@board slots=E--- hammer=off/3 deal=10".
+std::string Summary(const json& state) {
+    std::string selection = "none";
+    if (const json& s = state["selection"]; !s.is_null()) {
+        selection = s["letter"].get<std::string>() + "@" + s["where"].get<std::string>();
+        if (s["where"] == "slot")
+            selection += std::to_string(s["index"].get<int>());
+    }
+    std::string slots;
+    for (int i = 0; i < 4; ++i) {
+        const json& letter = state["slots"][static_cast<std::size_t>(i)]["letter"];
+        slots += letter.is_null() ? "-" : letter.get<std::string>();
+    }
+    return "sel=" + selection + " slots=" + slots +
+           " hammer=" + (state["hammerActive"].get<bool>() ? "on/" : "off/") +
+           std::to_string(state["hammer"]["left"].get<int>()) +
+           " deal=" + std::to_string(state["deal"]["left"].get<int>());
+}
+
+template <typename Fixture>
+class WithKeys : public Fixture {
+protected:
+    // Presses the key as a script does, lets what it moved land, and returns the state.
+    json Key(const std::string& name) {
+        const std::vector<json> lines = this->RunScript("key " + name + "\nwait 0.4\nstate\n");
+        return lines.empty() ? json() : lines.back();
+    }
+    static json State() { return GameStateReport::Build(); }
+};
+
+using KeyboardTest = WithKeys<InputFixture>;
+
+// One game on the fixture's second level (E, M, U, D, O, G on the board), a key at a time, each
+// checked against the state it leaves. Each key acts as a tap on its object would.
+TEST_F(KeyboardTest, EachKeyActsAsATapOnItsObject) {
+    const struct {
+        const char* key;
+        const char* after;
+        char offBoard = 0;  // a letter the key took off the board
+    } rows[] = {
+        {"e", "sel=E@board slots=---- hammer=off/3 deal=10"},
+        {"1", "sel=none slots=E--- hammer=off/3 deal=10"},  // into slot 0
+        {"m", "sel=M@board slots=E--- hammer=off/3 deal=10"},
+        {"Backspace", "sel=none slots=E--- hammer=off/3 deal=10", 'M'},  // binned
+        {"u", "sel=U@board slots=E--- hammer=off/3 deal=10"},
+        {"1", "sel=U@board slots=E--- hammer=off/3 deal=10"},  // slot 0 is full
+        {"2", "sel=none slots=EU-- hammer=off/3 deal=10"},
+        {"1", "sel=E@slot0 slots=EU-- hammer=off/3 deal=10"},  // the card in slot 0
+        {"2", "sel=none slots=UE-- hammer=off/3 deal=10"},     // swapped with slot 1's
+        {"1", "sel=U@slot0 slots=UE-- hammer=off/3 deal=10"},
+        {"4", "sel=none slots=-E-U hammer=off/3 deal=10"},       // moved to empty slot 3
+        {"9", "sel=none slots=-E-U hammer=off/3 deal=10"},       // no slot 8
+        {"z", "sel=none slots=-E-U hammer=off/3 deal=10"},       // no card shows Z
+        {"Escape", "sel=none slots=-E-U hammer=off/3 deal=10"},  // no panel shown
+        {"h", "sel=none slots=-E-U hammer=on/3 deal=10"},
+        {"1", "sel=none slots=-E-U hammer=on/3 deal=10"},      // an empty slot: nothing
+        {"d", "sel=D@board slots=-E-U hammer=off/3 deal=10"},  // a board card ends it
+        {"h", "sel=none slots=-E-U hammer=on/3 deal=10"},      // and drops the selection
+        {"4", "sel=none slots=-E-- hammer=off/2 deal=10"},     // strikes U out of slot 3
+        {"h", "sel=none slots=-E-- hammer=on/2 deal=10"},
+        {"H", "sel=none slots=-E-- hammer=off/2 deal=10"},  // any case
+        {"Space", "sel=none slots=-E-- hammer=off/2 deal=9"},
+        {"2", "sel=E@slot1 slots=-E-- hammer=off/2 deal=9"},
+        {"Space", "sel=none slots=-E-- hammer=off/2 deal=8"},  // a deal drops it
+    };
+    for (const auto& row : rows) {
+        const json state = Key(row.key);
+        ASSERT_EQ(Summary(state), row.after) << "after key " << row.key;
+        if (row.offBoard != 0) {
+            EXPECT_EQ(BoardLetters().find(row.offBoard), std::string::npos) << row.key;
+        }
+    }
+    EXPECT_EQ(OutlinedCards(), 0);
+
+    // E moves on to slot 3 and D, O and G go before it: check completes the leading DOG.
+    for (const char* key : {"2", "4", "d", "1", "o", "2", "g", "3"}) Key(key);
+    ASSERT_EQ(Summary(State()), "sel=none slots=DOGE hammer=off/2 deal=8");
+    const float before = CanvasController::instance->Currency();
+    Key("Enter");
+    Step(2.0f);
+    const json checked = State();
+    EXPECT_EQ(checked["levelRecord"]["CompletedCount"], 3);
+    EXPECT_GT(CanvasController::instance->Currency(), before);
+
+    Key("r");
+    Step(1.0f);
+    const json restarted = State();
+    EXPECT_EQ(Summary(restarted), "sel=none slots=---- hammer=off/3 deal=10");
+    EXPECT_EQ(restarted["levelRecord"]["CompletedCount"], 0);
+}
+
+// A letter pressed again moves the selection on to the next top card showing it, and round; with
+// Shift every letter selects, H, R and N among them, which alone are the tools' and panels' keys.
+TEST_F(KeyboardTest, LettersCycleThroughTheirCardsAndShiftReachesCommandLetters) {
+    PlayLevel(2);  // SUN and MOON: two Os and an N
+    Step(1.0f);
+    std::vector<int> cells;
+    for (int i = 0; i < 3; ++i) {
+        const json state = Key("o");
+        ASSERT_EQ(state["selection"]["letter"], "O");
+        cells.push_back(state["selection"]["index"].get<int>());
+    }
+    ASSERT_NE(cells[0], cells[1]) << "the second O";
+    EXPECT_EQ(cells[2], cells[0]) << "and round to the first";
+
+    EXPECT_TRUE(Key("n")["selection"]["letter"] == "O") << "N is next, with no win panel: nothing";
+    EXPECT_EQ(Key("Shift+n")["selection"]["letter"], "N");
+    EXPECT_EQ(Key("shift+o")["selection"]["letter"], "O");
+    const json hammer = Key("h");
+    EXPECT_TRUE(hammer["hammerActive"].get<bool>()) << "plain H is the hammer";
+    EXPECT_TRUE(hammer["selection"].is_null());
+}
+
+// Escape presses the close button of the panel on top, whichever panel that is; while a purchase
+// panel is shown, the board refuses keys as it refuses taps.
+TEST_F(KeyboardTest, EscapeClosesTheShownPanel) {
+    struct Case {
+        const char* name;
+        const char* panel;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"hammer panel", "hammer",
+         [this] {
+             HammerController::Instance->SetCurrentUseCount(
+                 HammerController::Instance->TotalHammerCount, 0);
+             Key("h");
+         }},
+        {"letter panel", "letter",
+         [this] {
+             for (int i = 0; i < 10; ++i) Key("Space");
+             Step(1.0f);
+             Key("Space");
+         }},
+        {"onboarding panel", "onboarding",
+         [] {
+             CanvasController::instance->OpenOnboardingPanel(
+                 CanvasController::OnboardingType::TUTORIAL1, 0.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Step(1.0f);
+        ASSERT_TRUE(State()["panels"][c.panel].get<bool>());
+        if (std::string(c.panel) != "onboarding") {
+            EXPECT_TRUE(Key("e")["selection"].is_null()) << "the board waits for the panel";
+        }
+        Key("Escape");
+        Step(1.0f);
+        EXPECT_FALSE(State()["panels"][c.panel].get<bool>());
+        EXPECT_FALSE(Key("o")["selection"].is_null()) << "the board takes keys again";
+        Key("Backspace");
+    }
+
+    // With no panel shown, Escape takes the tip's hand away.
+    ASSERT_TRUE(Press("TipButton"));
+    ASSERT_FALSE(State()["tip"].is_null());
+    EXPECT_TRUE(Key("Escape")["tip"].is_null());
+}
+
+// On the tutorial level each step takes only its own key, as it takes only its own tap; the
+// tools wait for the tutorial's end.
+class KeyboardTutorialTest : public WithKeys<TutorialFixture> {
+protected:
+    void SetUp() override {
+        TutorialFixture::SetUp();
+        Step(2.0f);
+    }
+};
+
+TEST_F(KeyboardTutorialTest, StepsRefuseOtherKeysAndTheLevelIsWonByKeysAlone) {
+    const struct {
+        int step;
+        std::vector<const char*> refused;
+        const char* right;
+    } steps[] = {
+        {1, {"a", "t", "1", "h", "Backspace"}, "c"},
+        {2, {"2", "3", "a"}, "1"},
+        {3, {"a", "1", "h"}, "t"},
+        {4, {"1", "3"}, "2"},
+        {5, {"1", "2", "t"}, "a"},
+        {6, {"4", "1"}, "3"},
+        {7, {"1", "3"}, "2"},  // the card in slot 1
+        {8, {"1"}, "3"},       // the card in slot 2, which swaps them
+    };
+    ASSERT_EQ(TutorialManager::Instance->TutorialStepCount, 1);
+    for (const auto& step : steps) {
+        for (const char* key : step.refused) {
+            const json state = Key(key);
+            ASSERT_EQ(state["tutorial"]["step"], step.step) << "key " << key;
+            EXPECT_FALSE(state["hammerActive"].get<bool>()) << "key " << key;
+        }
+        const json state = Key(step.right);
+        ASSERT_EQ(state["tutorial"]["step"], step.step + 1) << "key " << step.right;
+    }
+    EXPECT_EQ(Summary(State()), "sel=none slots=CAT- hammer=off/3 deal=10");
+
+    Key("n");  // no win panel yet: nothing
+    Key("Enter");
+    Step(4.0f);
+    json won = State();
+    EXPECT_TRUE(won["tutorial"]["done"].get<bool>());
+    EXPECT_EQ(won["gameState"], "Finish");
+    ASSERT_TRUE(won["panels"]["win"].get<bool>());
+    EXPECT_TRUE(Key("c")["selection"].is_null()) << "a finished level takes no card";
+    Key("n");
+    Step(1.0f);
+    const json next = State();
+    EXPECT_EQ(next["gameState"], "Start");
+    EXPECT_EQ(next["Level"], 1) << "the next level";
+}
+
+}  // namespace
+}  // namespace Zephyrtiles::Testing

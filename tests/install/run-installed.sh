@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs the game as a user would and plays the installed copy headless from another folder.
+#   run-installed.sh deb BUILD SCRIPT     the .deb that CPack makes, unpacked with dpkg -x
+#   run-installed.sh prefix BUILD SCRIPT  cmake --install into a prefix, then the prefix moved
+# SCRIPT must win level one and go on to level two. Also checks that the progress goes to the
+# player's data folder and not into the install, and that the program without its assets, or
+# given a wrong --assets, stops with exit status 2 and a message naming the folder.
+set -euo pipefail
+mode=$1
+build=$2
+script=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "run-installed.sh ($mode): $*" >&2
+  exit 1
+}
+
+case $mode in
+  deb)
+    cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+      { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+    debs=("$work"/package/zephyrtiles_*.deb)
+    [[ -f ${debs[0]} ]] || fail "cpack made no zephyrtiles_*.deb"
+    dpkg-deb --field "${debs[0]}" Package | grep -qx zephyrtiles || fail "not the game's package"
+    dpkg -x "${debs[0]}" "$work/root"
+    root=$work/root/usr
+    ;;
+  prefix)
+    cmake --install "$build" --prefix "$work/first" >"$work/install.log" ||
+      { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+    # Nothing may know where it was installed: the prefix moves and the game still runs.
+    mv "$work/first" "$work/root"
+    root=$work/root
+    ;;
+  *)
+    fail "mode is deb or prefix"
+    ;;
+esac
+
+program=$root/bin/zephyrtiles
+[[ -x $program ]] || fail "no program at $program"
+[[ -f $root/share/zephyrtiles/levels.json ]] || fail "no assets under share/zephyrtiles"
+grep -qx 'Exec=zephyrtiles' "$root/share/applications/zephyrtiles.desktop" ||
+  fail "no desktop entry that starts the game"
+icon=$root/share/icons/hicolor/256x256/apps/zephyrtiles.png
+[[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG icon"
+
+# The player's environment: a home of their own, no data folder asked for, another folder.
+mkdir -p "$work/home" "$work/elsewhere"
+find "$work/root" | sort >"$work/installed.txt"
+(
+  cd "$work/elsewhere"
+  env -u ZEPHYRTILES_DATA_DIR -u XDG_DATA_HOME HOME="$work/home" \
+    "$program" --headless --seed 1 --script "$script" >"$work/states.jsonl" 2>"$work/stderr.txt"
+) || { cat "$work/stderr.txt" >&2; fail "the installed game failed"; }
+mapfile -t states <"$work/states.jsonl"
+((${#states[@]} == 2)) || fail "expected two state lines, got ${#states[@]}"
+[[ ${states[0]} == *'"gameState":"Finish"'* && ${states[0]} == *'"win":true'* ]] ||
+  fail "level one was not won: ${states[0]:0:300}"
+[[ ${states[1]} == *'"Level":1,'* && ${states[1]} == *'"gameState":"Start"'* ]] ||
+  fail "next did not start level two: ${states[1]:0:300}"
+[[ -f $work/home/.local/share/zephyrtiles/prefs.json ]] || fail "no progress in the data folder"
+find "$work/root" | sort | cmp -s - "$work/installed.txt" || fail "the game wrote into its install"
+[[ -z $(ls -A "$work/elsewhere") ]] || fail "the game wrote into the working folder"
+
+# Without its assets beside it, and with a wrong --assets, it stops and says where it looked.
+expect_stop() {
+  local what=$1 folder=$2
+  shift 2
+  local status=0
+  "$@" --headless --data-dir "$work/data" >/dev/null 2>"$work/stop.txt" || status=$?
+  ((status == 2)) || fail "$what: exit status $status, expected 2"
+  grep -qF "$folder" "$work/stop.txt" || fail "$what: the message does not name $folder"
+}
+cp "$program" "$work/alone"
+expect_stop "a program without assets" "$work/assets" "$work/alone"
+expect_stop "a missing --assets folder" "$work/nowhere" "$program" --assets "$work/nowhere"
+expect_stop "an --assets folder without assets" "$work/home" "$program" --assets "$work/home"
+echo "run-installed.sh ($mode): ok"
