@@ -13,6 +13,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
 #include "ui/ButtonStateView.h"
+#include "ui/StateMark.h"
 #include "ui/ThemeStyle.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
@@ -96,6 +97,21 @@ void BuildHammer(const SceneConfig& config, const Palette& theme) {
     Icon(mesh, "hammer", 0.8f, 0.1f);
 
     Engine::TextMesh* text = CountBadge(hammer, "CountText", theme);
+
+    // Hammer mode rings the button in the selection's colour, as a selected card is ringed.
+    Engine::SceneObject* ring = world->CreateObject("HammerModeRing", &hammer->transform());
+    ring->transform().localPosition = glm::vec3(0.0f, -0.05f, 0.0f);
+    auto* disc = ring->AddComponent<Engine::MeshRenderer>();
+    disc->shape = Engine::MeshShape::Circle;
+    disc->size = glm::vec2(kButtonSize * 1.24f);
+    ThemeStyle::Attach(ring, &Palette::selection, nullptr);
+    ring->SetActive(false);
+    auto* mark = hammer->AddComponent<StateMark>();
+    mark->mark = ring;
+    mark->shownWhile = [] {
+        return InteractionController::instance != nullptr &&
+               InteractionController::instance->IsHammerActive;
+    };
 
     auto* controller = hammer->AddComponent<HammerController>();
     controller->_animScaleSize = config.input.hammerAnimScaleSize;

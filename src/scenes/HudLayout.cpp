@@ -69,7 +69,7 @@ void ShowEnabledState(Engine::Button* button, PaletteRole fill, std::function<bo
 
 Engine::Button* DialogButton(const std::string& name, Transform* parent, glm::vec2 position,
                              const std::string& label, PaletteRole color, const Palette& theme) {
-    return UiFactory::Button(name, parent, position, {300, 110}, theme, color, label, 44,
+    return UiFactory::Button(name, parent, position, {360, 110}, theme, color, label, 44,
                              &Palette::buttonText);
 }
 
@@ -79,8 +79,8 @@ void BuildWordSlider(CanvasController& hud, Transform* game, const Palette& them
     Engine::SceneObject* group = UiFactory::Element("WordSliderGroup", game, {0, 640}, {760, 150});
     Transform* g = &group->transform();
     hud.reachBG =
-        UiFactory::Image("ReachBackground", g, {0, 30}, {300, 70}, theme, &Palette::panel);
-    hud.reachText = UiFactory::Text("ReachText", hud.reachBG->transform(), {0, 0}, {280, 60},
+        UiFactory::Image("ReachBackground", g, {0, 30}, {340, 84}, theme, &Palette::panel);
+    hud.reachText = UiFactory::Text("ReachText", hud.reachBG->transform(), {0, 0}, {320, 80},
                                     "Reach 0", 40, theme, &Palette::hudText);
     Engine::Image* back =
         UiFactory::Image("WordSlider", g, {0, -40}, {400, CanvasController::kWordSliderHeight},
@@ -103,7 +103,7 @@ void BuildTitleStars(glm::vec2 title) {
     for (float side : {-1.0f, 1.0f}) {
         Engine::SceneObject* star = Engine::World::Current()->CreateObject("TitleStar");
         star->transform().localPosition =
-            glm::vec3(title.x / 100.0f + side * 1.85f, 0.0f, title.y / 100.0f);
+            glm::vec3(title.x / 100.0f + side * 2.35f, 0.0f, title.y / 100.0f);
         auto* sprite = star->AddComponent<Engine::SpriteRenderer>();
         sprite->sprite = "star_yellow";
         sprite->size = glm::vec2(0.45f);
@@ -117,7 +117,8 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     Transform* game = &gamePanel->transform();
     hud.gamePanel = gamePanel;
     constexpr glm::vec2 title{0, 860};
-    hud.levelInfo = UiFactory::Text("LevelInfo", game, title, {500, 90}, "Level 1", 64, theme,
+    // Between the stars: room for the title at the largest text scale.
+    hud.levelInfo = UiFactory::Text("LevelInfo", game, title, {420, 110}, "Level 1", 60, theme,
                                     &Palette::hudText);
     if (config.hud.hasLevelInfo)
         BuildTitleStars(title);
@@ -131,21 +132,21 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     hud.sliderFillImage->type = Engine::Image::Type::Filled;
     hud.sliderFillImage->fillAmount = 0.0f;
     hud.sliderLevelText = UiFactory::Text("SliderLevelText", &slider->transform(), {0, 0},
-                                          {600, 44}, "LEVEL 1", 30, theme, &Palette::hudText);
+                                          {600, 56}, "LEVEL 1", 30, theme, &Palette::hudText);
 
     Engine::Image* currency =
-        UiFactory::Image("CurrencyCounter", game, {370, 860}, {280, 84}, theme, &Palette::panel);
+        UiFactory::Image("CurrencyCounter", game, {400, 860}, {250, 84}, theme, &Palette::panel);
     hud.currencyObj = currency->gameObject();
     Engine::Image* coin =
-        UiFactory::Image("CoinTarget", currency->transform(), {-95, 0}, {62, 62}, glm::vec4(1.0f));
+        UiFactory::Image("CoinTarget", currency->transform(), {-85, 0}, {62, 62}, glm::vec4(1.0f));
     coin->sprite = "coin";
     hud.ParticleTarget = coin->transform();
     hud.currencyBG = currency;
     // The counter text rests a little below full size and grows to it while a count-up runs.
     constexpr float rest = CanvasController::kCurrencyTextRestScale;
     hud.currencyText =
-        UiFactory::Text("CurrencyText", currency->transform(), {30, 0}, glm::vec2(180, 70) / rest,
-                        "0", 46 / rest, theme, &Palette::hudText);
+        UiFactory::Text("CurrencyText", currency->transform(), {33, 0}, glm::vec2(172, 80) / rest,
+                        "0", 40 / rest, theme, &Palette::hudText);
     hud.currencyText->transform()->localScale = glm::vec3(rest);
 
     BuildWordSlider(hud, game, theme);
@@ -183,10 +184,11 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
                                 static_cast<float>(CanvasController::kTipPrice);
                      },
                      {40, 40});
-    UiFactory::Text("TipPrice", tip->transform(), {0, -78}, {160, 44},
+    UiFactory::Text("TipPrice", tip->transform(), {0, -80}, {160, 60},
                     std::to_string(CanvasController::kTipPrice), 32, theme, &Palette::hudText);
     // Said beside the button when the tip has no move to show; it floats in each time.
-    Engine::Text* noMove = UiFactory::Text("TipNoMoveText", game, {-80, 740}, {560, 60},
+    // Under the level slider, clear of the buttons beside it.
+    Engine::Text* noMove = UiFactory::Text("TipNoMoveText", game, {0, 670}, {760, 80},
                                            TipGuide::kNoMoveText, 36, theme, &Palette::hudText);
     auto* fade = noMove->gameObject()->AddComponent<FadingText>();
     fade->changeAmount = {0.0f, 20.0f};
@@ -202,12 +204,12 @@ void BuildAccuracySlider(CanvasController& hud, Transform* win, const Palette& t
     Engine::SceneObject* group =
         UiFactory::Element("AccuracySliderGroup", win, {0, -215}, {640, 70});
     Transform* g = &group->transform();
-    UiFactory::Image("AccuracySliderBack", g, {-70, 0}, {480, 44}, theme, &Palette::sliderBack);
-    hud.accuracySliderIMG =
-        UiFactory::Image("AccuracySliderFill", g, {-70, 0}, {472, 36}, theme, &Palette::sliderFill);
+    UiFactory::Image("AccuracySliderBack", g, {-100, 0}, {440, 44}, theme, &Palette::sliderBack);
+    hud.accuracySliderIMG = UiFactory::Image("AccuracySliderFill", g, {-100, 0}, {432, 36}, theme,
+                                             &Palette::sliderFill);
     hud.accuracySliderIMG->type = Engine::Image::Type::Filled;
     hud.accuracySliderIMG->fillAmount = 0.0f;
-    hud.accuracySliderTMP = UiFactory::Text("AccuracySliderText", g, {240, 0}, {150, 70}, "0%", 48,
+    hud.accuracySliderTMP = UiFactory::Text("AccuracySliderText", g, {235, 0}, {200, 90}, "0%", 48,
                                             theme, &Palette::dialogText);
     hud.accuracySliderGroup = Hidden(group);
 }
@@ -225,7 +227,7 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         UiFactory::Image("WinPanel", f, {0, 60}, {860, 980}, theme, &Palette::dialog);
     hud.winPanel = win->gameObject();
     Transform* w = win->transform();
-    hud.levelCompletedTMP = UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 200}, "", 72,
+    hud.levelCompletedTMP = UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 260}, "", 72,
                                             theme, &Palette::dialogText);
     Engine::SceneObject* stars = UiFactory::Element("StarGroup", w, {0, 110}, {600, 160});
     hud.starGroup = Hidden(stars);
@@ -241,12 +243,12 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         hud.stars.push_back(star);
     }
     Engine::Image* earnings =
-        UiFactory::Image("EarningsGroup", w, {0, -100}, {360, 100}, theme, &Palette::panel);
-    Engine::Image* coin = UiFactory::Image("EarningsCoin", earnings->transform(), {-120, 0},
+        UiFactory::Image("EarningsGroup", w, {0, -100}, {420, 110}, theme, &Palette::panel);
+    Engine::Image* coin = UiFactory::Image("EarningsCoin", earnings->transform(), {-150, 0},
                                            {70, 70}, glm::vec4(1.0f));
     coin->sprite = "coin";
-    hud.winCurrencyText = UiFactory::Text("WinCurrencyText", earnings->transform(), {30, 0},
-                                          {220, 90}, "0", 56, theme, &Palette::hudText);
+    hud.winCurrencyText = UiFactory::Text("WinCurrencyText", earnings->transform(), {35, 0},
+                                          {300, 100}, "0", 56, theme, &Palette::hudText);
     BuildAccuracySlider(hud, w, theme);
     Engine::Button* next =
         DialogButton("NextButton", w, {0, -330}, "NEXT", &Palette::checkButton, theme);
@@ -256,9 +258,9 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         UiFactory::Image("FailPanel", f, {0, 60}, {860, 700}, theme, &Palette::dialog);
     hud.failPanel = Hidden(fail->gameObject());
     Transform* l = fail->transform();
-    UiFactory::Text("LevelFailedText", l, {0, 170}, {760, 200}, "Level Failed", 80, theme,
+    UiFactory::Text("LevelFailedText", l, {0, 170}, {760, 200}, "Level Failed", 72, theme,
                     &Palette::dialogText);
-    UiFactory::Text("LevelFailedHint", l, {0, 10}, {760, 80}, "Start the level again?", 44, theme,
+    UiFactory::Text("LevelFailedHint", l, {0, 10}, {760, 90}, "Start the level again?", 40, theme,
                     &Palette::dialogText);
     // The restart empties and deals the level again in place; the reload then hides the panels
     // and starts play, which a finished scene no longer takes.
@@ -286,25 +288,25 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
                                  const std::string& close, const Palette& theme) {
     PurchasePanelParts parts;
     Engine::Image* panel =
-        UiFactory::Image(name, canvas, {0, 0}, {860, 760}, theme, &Palette::dialog);
+        UiFactory::Image(name, canvas, {0, 0}, {860, 900}, theme, &Palette::dialog);
     Transform* p = panel->transform();
-    Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 180}, {180, 180}, glm::vec4(1.0f));
+    Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 290}, {160, 160}, glm::vec4(1.0f));
     icon->sprite = sprite;
-    parts.offer = UiFactory::Text(name + "OfferText", p, {0, 30}, {760, 80}, "", 52, theme,
+    parts.offer = UiFactory::Text(name + "OfferText", p, {0, 150}, {780, 96}, "", 52, theme,
                                   &Palette::dialogText);
-    parts.cost = UiFactory::Text(name + "CostText", p, {0, -55}, {600, 80}, "", 56, theme,
+    parts.cost = UiFactory::Text(name + "CostText", p, {0, 50}, {600, 100}, "", 56, theme,
                                  &Palette::dialogText);
     // The notice floats up a little, between the price and the buttons, and fades in each time
     // it is shown.
-    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -140}, {760, 60},
+    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -50}, {760, 76},
                                           "Not enough coins", 40, theme, &Palette::dialogText)
                               ->gameObject());
     auto* fading = parts.notice->AddComponent<FadingText>();
     fading->changeAmount = glm::vec2(0.0f, 20.0f);
     fading->seconds = 0.8f;
     fading->colorStartAlpha = 0.5f;
-    parts.buy = DialogButton(buy, p, {-170, -230}, "BUY", &Palette::checkButton, theme);
-    parts.close = DialogButton(close, p, {170, -230}, "CLOSE", &Palette::bin, theme);
+    parts.buy = DialogButton(buy, p, {-190, -170}, "BUY", &Palette::checkButton, theme);
+    parts.close = DialogButton(close, p, {190, -170}, "CLOSE", &Palette::bin, theme);
     parts.close->gameObject()->AddComponent<PanelCloseButton>();
     parts.panel = Hidden(panel->gameObject());
     return parts;
@@ -319,13 +321,13 @@ void BuildOnboardingPanel(CanvasController& hud, Transform* canvas, const Palett
     backdrop->raycastTarget = true;  // the message is read before the HUD is used again
     hud.onboardingPanel = backdrop->transform();
     Engine::Image* box = UiFactory::Image("OnboardingAnimationPanel", backdrop->transform(),
-                                          {0, -60}, {900, 460}, theme, &Palette::dialog);
+                                          {0, -60}, {900, 560}, theme, &Palette::dialog);
     hud.onboardingAnimationPanel = box->transform();
     hud.onboardingAnimationPanel->localScale = glm::vec3(0.0f);
-    hud.onboardingText = UiFactory::Text("OnboardingText", box->transform(), {0, 80}, {800, 240},
+    hud.onboardingText = UiFactory::Text("OnboardingText", box->transform(), {0, 90}, {800, 330},
                                          "", 44, theme, &Palette::dialogText);
     hud.onboardingText->wrap = true;
-    Engine::Button* close = DialogButton("OnboardingCloseButton", box->transform(), {0, -140}, "OK",
+    Engine::Button* close = DialogButton("OnboardingCloseButton", box->transform(), {0, -195}, "OK",
                                          &Palette::checkButton, theme);
     CanvasController* controller = &hud;
     close->onClick = [controller] { controller->CloseOnboardingPanel(); };
@@ -344,7 +346,7 @@ void BuildStartTutorialPanels(CanvasController& hud, Transform* canvas, const Pa
 
     Engine::Image* horizontal = UiFactory::Image("HorizontalTutorialPanel", canvas, {0, -120},
                                                  {900, 380}, theme, &Palette::dialog);
-    UiFactory::Text("HorizontalTutorialText", horizontal->transform(), {0, 110}, {820, 100},
+    UiFactory::Text("HorizontalTutorialText", horizontal->transform(), {0, 110}, {820, 120},
                     "Tap to start", 64, theme, &Palette::dialogText);
     // The hand's fingertip is its anchored position; the hand hangs below it.
     Engine::Image* hand = UiFactory::Image("HorizontalTutorialHand", horizontal->transform(),
@@ -371,7 +373,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
                    controller->Currency() >=
                        static_cast<float>(HammerController::Instance->ExtraHammerCurrentCost);
         },
-        {130, 35});
+        {160, 35});
 
     const PurchasePanelParts letters = PurchasePanel(
         "LetterPanel", canvas, "coin", "BuyLetterButton", "CloseLetterPanelButton", theme);
@@ -388,9 +390,9 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
                    controller->Currency() >=
                        static_cast<float>(DealButtonController::Instance->ExtraLetterCurrentCost);
         },
-        {130, 35});
+        {160, 35});
     // Out of deals and out of coins, the player can still start the level again.
-    Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel->transform(), {0, -330},
+    Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel->transform(), {0, -320},
                                            "RESTART", &Palette::hammerButton, theme);
     endGame->onClick = [controller] { controller->OnClickEndGameButton(); };
 

@@ -51,7 +51,8 @@ struct SceneConfig {
         glm::vec4 checkButton{0.40f, 0.70f, 0.50f, 1.0f};
         glm::vec4 bin{0.55f, 0.60f, 0.66f, 1.0f};
         glm::vec4 buttonText{1.0f, 1.0f, 1.0f, 1.0f};
-        glm::vec4 dialog{0.96f, 0.96f, 0.93f, 0.97f};  // finish, purchase and onboarding panels
+        glm::vec4 dialog{0.96f, 0.96f, 0.93f,
+                         1.0f};  // finish, purchase and onboarding panels: opaque
         glm::vec4 dialogText{0.16f, 0.19f, 0.25f, 1.0f};
         glm::vec4 stockArea{0.11f, 0.15f, 0.21f, 1.0f};  // the strip behind the word area
     } theme;
@@ -79,7 +80,7 @@ struct SceneConfig {
         float speed = 0.3f;
         glm::vec3 cardSize{0.74f, 0.06f, 0.82f};  // width, thickness (along +Y), depth
         glm::vec4 letterTextColor{0.18f, 0.20f, 0.27f, 1.0f};
-        float letterTextSize = 0.56f;
+        float letterTextSize = 0.54f;
         glm::vec4 outlineColor{0.98f, 0.76f, 0.26f, 1.0f};
         float outlineWidth = 0.07f;
         // GridElementHandler (the board cell)

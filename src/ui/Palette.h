@@ -18,7 +18,7 @@ struct Palette {
     Engine::Color checkButton{0.40f, 0.70f, 0.50f, 1.0f};
     Engine::Color bin{0.55f, 0.60f, 0.66f, 1.0f};
     Engine::Color buttonText{1.0f, 1.0f, 1.0f, 1.0f};
-    Engine::Color dialog{0.96f, 0.96f, 0.93f, 0.97f};  // finish, purchase and onboarding panels
+    Engine::Color dialog{0.96f, 0.96f, 0.93f, 1.0f};  // finish, purchase and onboarding panels
     Engine::Color dialogText{0.16f, 0.19f, 0.25f, 1.0f};
     Engine::Color stockArea{0.11f, 0.15f, 0.21f, 1.0f};  // the strip behind the word area
     // A button that cannot do its job now (not enough coins, nothing to check).

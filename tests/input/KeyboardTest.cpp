@@ -176,6 +176,15 @@ TEST_F(KeyboardTest, EscapeClosesTheShownPanel) {
     EXPECT_TRUE(Key("Escape")["tip"].is_null());
 }
 
+// The settings panel closes by Escape too, and while it is shown the board takes no key.
+TEST_F(KeyboardTest, EscapeClosesTheSettingsPanel) {
+    ASSERT_TRUE(Press("SettingsButton"));
+    ASSERT_TRUE(State()["panels"]["settings"].get<bool>());
+    EXPECT_TRUE(Key("e")["selection"].is_null()) << "the board waits for the panel";
+    EXPECT_FALSE(Key("Escape")["panels"]["settings"].get<bool>());
+    EXPECT_EQ(Key("e")["selection"]["letter"], "E");
+}
+
 // On the tutorial level each step takes only its own key, as it takes only its own tap; the
 // tools wait for the tutorial's end.
 class KeyboardTutorialTest : public WithKeys<TutorialFixture> {
