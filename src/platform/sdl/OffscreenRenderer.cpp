@@ -130,7 +130,7 @@ SDL_Surface* OffscreenRenderer::Render(int width, int height, std::string& error
     Screen::width = width;
     Screen::height = height;
     Canvas::FitAllToScreen();
-    _scene.Draw(_renderer);
+    _scene.Draw(_renderer, _surface);
     SDL_RenderFlush(_renderer);
     Screen::width = savedWidth;
     Screen::height = savedHeight;
