@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev libglm-dev
+  nlohmann-json3-dev libglm-dev zlib1g-dev  # zlib: the screenshots' PNG encoder
   libgtest-dev libgmock-dev libbenchmark-dev
+  libtweeny-dev  # header-only: the engine benchmark's measure for its tweens
   fonts-dejavu-core wamerican wamerican-huge
   clang libclang-rt-14-dev  # the fuzz targets: clang-14 only recommends libFuzzer's runtime
 )

@@ -1,8 +1,5 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
-#include <SDL2/SDL_image.h>
-
-#include <cstring>
 #include <utility>
 
 #include "platform/render/Screen.h"
@@ -10,78 +7,6 @@
 #include "platform/ui/Canvas.h"
 
 namespace Engine {
-
-namespace {
-
-// An SDL_RWops that appends what it is given to a string, so the PNG can be written atomically.
-struct MemoryWriter {
-    std::string bytes;
-    std::size_t at = 0;
-};
-
-MemoryWriter* WriterOf(SDL_RWops* context) {
-    return static_cast<MemoryWriter*>(context->hidden.unknown.data1);
-}
-
-Sint64 WriterSize(SDL_RWops* context) {
-    return static_cast<Sint64>(WriterOf(context)->bytes.size());
-}
-
-Sint64 WriterSeek(SDL_RWops* context, Sint64 offset, int whence) {
-    MemoryWriter* w = WriterOf(context);
-    Sint64 base = whence == RW_SEEK_SET   ? 0
-                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(w->at)
-                                          : static_cast<Sint64>(w->bytes.size());
-    Sint64 target = base + offset;
-    if (target < 0)
-        return SDL_SetError("seek before the start");
-    w->at = static_cast<std::size_t>(target);
-    return target;
-}
-
-size_t WriterRead(SDL_RWops* /*context*/, void* /*ptr*/, size_t /*size*/, size_t /*count*/) {
-    return 0;
-}
-
-size_t WriterWrite(SDL_RWops* context, const void* ptr, size_t size, size_t count) {
-    MemoryWriter* w = WriterOf(context);
-    std::size_t n = size * count;
-    if (w->at + n > w->bytes.size())
-        w->bytes.resize(w->at + n);
-    std::memcpy(w->bytes.data() + w->at, ptr, n);
-    w->at += n;
-    return count;
-}
-
-int WriterClose(SDL_RWops* context) {
-    SDL_FreeRW(context);
-    return 0;
-}
-
-bool EncodePng(SDL_Surface* surface, std::string& bytes, std::string& error) {
-    MemoryWriter writer;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (rw == nullptr) {
-        error = SDL_GetError();
-        return false;
-    }
-    rw->size = WriterSize;
-    rw->seek = WriterSeek;
-    rw->read = WriterRead;
-    rw->write = WriterWrite;
-    rw->close = WriterClose;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &writer;
-    bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
-    if (!ok) {
-        error = IMG_GetError();
-        return false;
-    }
-    bytes = std::move(writer.bytes);
-    return true;
-}
-
-}  // namespace
 
 OffscreenRenderer::OffscreenRenderer(std::filesystem::path fontPath)
     : _scene(std::move(fontPath)) {}
@@ -130,7 +55,7 @@ SDL_Surface* OffscreenRenderer::Render(int width, int height, std::string& error
     Screen::width = width;
     Screen::height = height;
     Canvas::FitAllToScreen();
-    _scene.Draw(_renderer);
+    _scene.Draw(_renderer, _surface);
     SDL_RenderFlush(_renderer);
     Screen::width = savedWidth;
     Screen::height = savedHeight;
@@ -143,7 +68,9 @@ std::string OffscreenRenderer::SaveScreenshot(const std::filesystem::path& file,
     std::string error;
     SDL_Surface* surface = Render(width, height, error);
     std::string bytes;
-    if (surface == nullptr || !EncodePng(surface, bytes, error))
+    if (surface != nullptr)
+        error = _png.Encode(surface, bytes, PngWriter::Alpha::Drop);
+    if (!error.empty())
         return "cannot write the screenshot " + file.string() + ": " + error;
     FileResult written = AtomicFile::Write(file, bytes);
     if (!written)

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace Engine {
@@ -35,6 +36,7 @@ private:
     void ReleaseTarget();
 
     SceneRenderer _scene;
+    PngWriter _png;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
 };

@@ -124,20 +124,18 @@ glm::vec2 SceneRenderer::WorldToPixels(const Pass& pass, glm::vec3 world) const 
     return ToPixels(pass, glm::vec2(pass.camera->WorldToScreenPoint(world)));
 }
 
-void SceneRenderer::Draw(SDL_Renderer* renderer) {
+void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || height < 1)
         return;
     World* world = World::Current();
     const Camera* camera = world != nullptr ? Camera::main() : nullptr;
-    Pass pass{renderer, ShapePainter(renderer), static_cast<float>(height), camera,
+    _painter.Begin(renderer, target);
+    Pass pass{renderer, _painter, static_cast<float>(height), camera,
               camera != nullptr ? camera->WorldUnitsPerPixel() : 1.0f};
 
-    SDL_Color background =
-        ShapePainter::ToSdl(camera != nullptr ? camera->backgroundColor : Color(0, 0, 0, 1));
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_RenderClear(renderer);
+    pass.painter.Clear(camera != nullptr ? camera->backgroundColor : Color(0, 0, 0, 1));
     if (world == nullptr)
         return;
 
@@ -174,9 +172,10 @@ void SceneRenderer::DrawMesh(Pass& pass, SceneObject* object) {
     if (mesh == nullptr)
         return;
     const Transform& t = object->transform();
+    const glm::mat4 toWorld = t.localToWorldMatrix();  // once, not once a point
     Path shape;
     for (glm::vec2 p : LocalShape(mesh->shape, mesh->size))
-        shape.push_back(WorldToPixels(pass, t.TransformPoint({p.x, 0.0f, p.y})));
+        shape.push_back(WorldToPixels(pass, glm::vec3(toWorld * glm::vec4(p.x, 0.0f, p.y, 1.0f))));
     float side = ShortSide(shape);
     if (side <= 0.0f)
         return;

@@ -26,13 +26,15 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(std::filesystem::path fontPath);
 
-    void Draw(SDL_Renderer* renderer);
+    // `target`: the surface a software renderer draws into, if there is one; shapes are then
+    // written into it directly.
+    void Draw(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     TextCache& texts() { return _texts; }
 
 private:
     struct Pass {
         SDL_Renderer* renderer;
-        ShapePainter painter;
+        ShapePainter& painter;
         float height;          // output height, to flip the screen's y-up coordinates
         const Camera* camera;  // null when the world has none
         float unitsPerPixel;
@@ -52,6 +54,7 @@ private:
     void DrawText(Pass& pass, const Text& text);
 
     TextCache _texts;
+    ShapePainter _painter;
 };
 
 }  // namespace Engine

@@ -9,7 +9,10 @@
 
 namespace Engine {
 
-// Filled shapes on an SDL renderer, in its pixel coordinates, through SDL_RenderGeometry.
+// Filled shapes on an SDL renderer, in its pixel coordinates, cut into horizontal spans of whole
+// pixels. Given the software renderer's target surface, the spans are written into its pixels
+// directly; otherwise they are drawn as rectangles. Keep one painter from frame to frame: its
+// buffers are reused, so that drawing allocates nothing once warmed up.
 // Paths are lists of points; the builders below make the ones the scene needs. Builders use
 // the usual mathematical orientation (angles counter-clockwise from +x); callers that work in
 // y-down pixels flip their points themselves.
@@ -17,16 +20,19 @@ class ShapePainter {
 public:
     using Path = std::vector<glm::vec2>;
 
-    explicit ShapePainter(SDL_Renderer* renderer);
+    // Draws with `renderer` from now on; `target`: the (ARGB8888) surface a software renderer
+    // draws into, or null. The renderer's output size is read here.
+    void Begin(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
-    // Fills a closed path that every point of it can see from its centroid (convex shapes,
-    // rounded rectangles, stars).
+    // Fills a closed path, even-odd (where it crosses itself, the overlap stays empty).
     void Fill(const Path& loop, Color color);
     // A strip along a path between two offsets along its normals (positive: outwards for a
     // closed path, to the right of the direction of travel for an open one): rims, outlines,
     // thick lines.
     void Band(const Path& path, bool closed, float from, float to, Color color);
     void Line(glm::vec2 a, glm::vec2 b, float width, Color color);
+    // Every pixel of the target set to an opaque colour.
+    void Clear(Color color);
 
     SDL_Renderer* renderer() const { return _renderer; }
 
@@ -43,9 +49,23 @@ public:
     static SDL_Color ToSdl(Color color);
 
 private:
-    void Emit(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    void AddPolygon(const glm::vec2* points, std::size_t size);
+    bool CrossesEachRowAtMostTwice(std::size_t size) const;
+    void AddRowSpans(int firstRow, std::size_t rows);
+    void FillSpans(Color color);
+    void WriteSpans(SDL_Color color);
 
-    SDL_Renderer* _renderer;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _target = nullptr;
+    int _width = 0;
+    int _height = 0;
+    std::vector<SDL_Rect> _spans;  // of the shape being drawn
+    Path _path;
+    Path _ends;
+    Path _corners;
+    std::vector<float> _crossings;        // where the rows cross the polygon's edges, row after row
+    std::vector<std::size_t> _rowStarts;  // each row's first crossing, and one past the last row's
+    std::vector<std::size_t> _rowFill;
 };
 
 }  // namespace Engine
