@@ -229,7 +229,7 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
     Transform* w = win->transform();
     hud.levelCompletedTMP = UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 260}, "", 72,
                                             theme, &Palette::dialogText);
-    Engine::SceneObject* stars = UiFactory::Element("StarGroup", w, {0, 110}, {600, 160});
+    Engine::SceneObject* stars = UiFactory::Element("StarGroup", w, {0, 95}, {600, 160});
     hud.starGroup = Hidden(stars);
     for (int i = 0; i < 3; ++i) {
         Engine::Image* image =
