@@ -49,7 +49,7 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         tag->transform().localPosition = glm::vec3(0.0f, 0.015f, -cellSize * 0.24f);
         auto* tagShape = tag->AddComponent<Engine::MeshRenderer>();
         tagShape->shape = Engine::MeshShape::Card;
-        tagShape->size = glm::vec2(cellSize * 0.62f, cellSize * 0.27f);
+        tagShape->size = glm::vec2(cellSize * 0.72f, cellSize * 0.27f);
         ThemeStyle::Attach(tag, &Palette::priceTag, nullptr);
         Engine::SceneObject* price = world->CreateObject("CostText", &lock->transform());
         price->transform().localPosition = glm::vec3(0.0f, 0.02f, -cellSize * 0.24f);
