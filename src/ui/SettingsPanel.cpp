@@ -38,6 +38,12 @@ void SettingsPanel::PressOption(std::size_t index) {
     Choose(next);
 }
 
+Engine::SceneObject* SettingsPanel::OptionButton(std::size_t index) const {
+    if (index >= options.size() || options[index].face == nullptr)
+        return nullptr;
+    return options[index].face->gameObject();
+}
+
 void SettingsPanel::Choose(const AccessibilitySettings& settings) {
     settings.Store();
     // The preference store is written with the save set, so that both stay in step.

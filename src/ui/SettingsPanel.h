@@ -41,6 +41,8 @@ public:
     void Choose(const AccessibilitySettings& settings);
     // The option at `index` (in `options`), as its button does.
     void PressOption(std::size_t index);
+    // The button of the option at `index`; null past the last one.
+    Engine::SceneObject* OptionButton(std::size_t index) const;
 
     static constexpr const char* kGearButton = "SettingsButton";
     static constexpr const char* kCloseButton = "SettingsCloseButton";
