@@ -133,8 +133,11 @@ void TweenMotion::DropValue() {
 
 TweenMotion TweenMotion::Float(float from, float to, std::function<void(float)> onUpdate) {
     TweenMotion motion;
-    motion._kind = Kind::Float;
-    new (&motion._float) FloatValue{std::move(onUpdate), from, to};
+    // Without a callback there is nothing to drive.
+    if (onUpdate) {
+        motion._kind = Kind::Float;
+        new (&motion._float) FloatValue{std::move(onUpdate), from, to};
+    }
     return motion;
 }
 
@@ -149,14 +152,14 @@ void TweenMotion::Start(double now, float duration) {
 // Stepping runs for every tween every frame, so it is inline.
 bool TweenMotion::Step(double now) {
     constexpr double kTimeEpsilon = 1e-7;
-    if (Ended())
-        return false;
     const double elapsed = now - _createdAt - static_cast<double>(_delay);
-    if (elapsed + kTimeEpsilon < 0.0)
-        return false;
-    if (_phase == Phase::Waiting) {
+    if (_phase != Phase::Running) {
+        if (Ended() || elapsed + kTimeEpsilon < 0.0)
+            return false;
         _phase = Phase::Running;
         Begin();
+    } else if (elapsed + kTimeEpsilon < 0.0) {
+        return false;  // a delay lengthened after the start
     }
     const double duration = static_cast<double>(_duration);
     // Tested as "not done", which a NaN duration never is.
@@ -174,8 +177,7 @@ void TweenMotion::Write(float e) {
         WriteTransform(e);
         return;
     }
-    if (_float.onUpdate)
-        _float.onUpdate(e >= 1.0f ? _float.to : _float.from + (_float.to - _float.from) * e);
+    _float.onUpdate(e >= 1.0f ? _float.to : _float.from + (_float.to - _float.from) * e);
 }
 
 }  // namespace Engine
