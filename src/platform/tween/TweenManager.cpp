@@ -6,12 +6,14 @@
 
 namespace Engine {
 
-TweenManager::TweenManager() : _serial(++_nextSerial) {
-    _live.push_back(this);
+TweenManager::TweenManager() : _serial(++_nextSerial), _nextLive(_firstLive) {
+    _firstLive = this;
 }
 
 TweenManager::~TweenManager() {
-    std::erase(_live, this);
+    TweenManager** link = &_firstLive;
+    while (*link != this) link = &(*link)->_nextLive;
+    *link = _nextLive;
 }
 
 std::uint32_t TweenManager::TakeSlot() {

@@ -80,8 +80,10 @@ private:
     bool _anyEnded = false;  // some tween has ended since slots were last freed
     std::uint32_t _serial = 0;
 
-    // Managers alive now, so that a handle kept past its world does nothing.
-    static inline std::vector<TweenManager*> _live;
+    // Managers alive now, linked through themselves, so that a handle kept past its world does
+    // nothing. Plain pointers: nothing to tear down, whatever order the program ends in.
+    static inline TweenManager* _firstLive = nullptr;
+    TweenManager* _nextLive = nullptr;
     static inline std::uint32_t _nextSerial = 0;
 };
 
@@ -91,9 +93,10 @@ TweenManager* TweenManager::Resolve(const Tween& handle) {
         return nullptr;
     // A handle may outlive its manager, and another manager may since have been built at the
     // same address: the serial tells them apart.
-    bool live = false;
-    for (const TweenManager* m : _live) live = live || m == manager;
-    if (!live || manager->_serial != handle._managerSerial || handle._slot >= manager->_slotCount ||
+    const TweenManager* live = _firstLive;
+    while (live != nullptr && live != manager) live = live->_nextLive;
+    if (live == nullptr || manager->_serial != handle._managerSerial ||
+        handle._slot >= manager->_slotCount ||
         manager->SlotAt(handle._slot).generation != handle._generation)
         return nullptr;
     return manager;
