@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 
 #include <glm/glm.hpp>
 
@@ -11,27 +11,15 @@ namespace Engine {
 
 class SceneObject;
 class Transform;
-
-struct TweenState {
-    SceneObject* target = nullptr;  // the tween dies with this object (may be null)
-    double createdAt = 0.0;
-    float delay = 0.0f;
-    float duration = 0.0f;
-    Ease ease = Ease::Unset;
-    bool begun = false;
-    bool killed = false;
-    bool completed = false;
-    std::function<void()> begin;             // captures the start values
-    std::function<void(float eased)> apply;  // writes the value at an eased fraction
-    std::function<void()> onComplete;
-};
+class TweenManager;
 
 // Refers to one running tween; copies refer to the same one. Setters return the handle so that
-// calls chain: Tweens::Move(t, p, 1).SetEase(Ease::Linear).OnComplete(...).
+// calls chain: Tweens::Move(t, p, 1).SetEase(Ease::Linear).OnComplete(...). A handle outlives its
+// tween safely: once the tween has finished or been killed, and its slot perhaps reused by a new
+// tween, the handle does nothing and reports it inactive.
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::shared_ptr<TweenState> state) : _state(std::move(state)) {}
 
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
@@ -41,7 +29,15 @@ public:
     bool IsActive() const;
 
 private:
-    std::shared_ptr<TweenState> _state;
+    friend class TweenManager;
+    Tween(TweenManager* manager, std::uint32_t managerSerial, std::uint32_t slot,
+          std::uint32_t generation)
+        : _manager(manager), _managerSerial(managerSerial), _slot(slot), _generation(generation) {}
+
+    TweenManager* _manager = nullptr;
+    std::uint32_t _managerSerial = 0;
+    std::uint32_t _slot = 0;
+    std::uint32_t _generation = 0;
 };
 
 // The tweens the game uses. Each starts counting at the moment it is created; start values are

@@ -2,65 +2,150 @@
 
 #include <algorithm>
 
-#include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
 namespace Engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-7;
+TweenManager::TweenManager() : _serial(++_nextSerial), _nextLive(_firstLive) {
+    _firstLive = this;
 }
 
-Tween TweenManager::Add(std::shared_ptr<TweenState> state) {
-    state->createdAt = Time::time;
-    _tweens.push_back(state);
-    return Tween(std::move(state));
+TweenManager::~TweenManager() {
+    TweenManager** link = &_firstLive;
+    while (*link != this) link = &(*link)->_nextLive;
+    *link = _nextLive;
+}
+
+std::uint32_t TweenManager::TakeSlot() {
+    if (!_free.empty()) {
+        std::uint32_t index = _free.back();
+        _free.pop_back();
+        return index;
+    }
+    if ((_slotCount & (kChunkSize - 1)) == 0) {
+        _chunks.push_back(std::make_unique_for_overwrite<Chunk>());
+        // Neither list can hold more than every slot, so neither grows during a frame.
+        const std::size_t capacity = _chunks.size() * kChunkSize;
+        if (_order.capacity() < capacity) {
+            _order.reserve(std::max(capacity, 2 * _order.capacity()));
+            _free.reserve(_order.capacity());
+        }
+    }
+    return _slotCount++;
+}
+
+Tween TweenManager::Add(const SceneObject* target, float duration, TweenMotion&& motion) {
+    const std::uint32_t index = TakeSlot();
+    TweenMotion& slotMotion = MotionAt(index);
+    slotMotion = std::move(motion);
+    slotMotion.Start(Time::time, duration);
+    Slot& slot = SlotAt(index);
+    slot.target = target;
+    if (target != nullptr)
+        LinkToTarget(index);
+    _order.push_back(index);
+    return Tween(this, _serial, index, slot.generation);
+}
+
+void TweenManager::LinkToTarget(std::uint32_t index) {
+    Slot& slot = SlotAt(index);
+    const std::uint32_t first = _targets.Find(slot.target);
+    slot.previousOfTarget = TweenTargetIndex::kNone;
+    slot.nextOfTarget = first;
+    if (first != TweenTargetIndex::kNone)
+        SlotAt(first).previousOfTarget = index;
+    _targets.Set(slot.target, index);
+}
+
+void TweenManager::UnlinkFromTarget(std::uint32_t index) {
+    Slot& slot = SlotAt(index);
+    if (slot.nextOfTarget != TweenTargetIndex::kNone)
+        SlotAt(slot.nextOfTarget).previousOfTarget = slot.previousOfTarget;
+    if (slot.previousOfTarget != TweenTargetIndex::kNone)
+        SlotAt(slot.previousOfTarget).nextOfTarget = slot.nextOfTarget;
+    else if (slot.nextOfTarget != TweenTargetIndex::kNone)
+        _targets.Set(slot.target, slot.nextOfTarget);
+    else
+        _targets.Erase(slot.target);
+    slot.target = nullptr;
+    slot.previousOfTarget = TweenTargetIndex::kNone;
+    slot.nextOfTarget = TweenTargetIndex::kNone;
 }
 
 void TweenManager::Advance() {
     // Completion callbacks may start new tweens: those wait for the next frame.
-    std::size_t count = _tweens.size();
+    _advancing = true;
+    const double now = Time::time;
+    const std::size_t count = _order.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto state = _tweens[i];
-        if (state->killed || state->completed)
+        const std::uint32_t index = _order[i];
+        if (!MotionAt(index).Step(now))
             continue;
-        double elapsed = Time::time - state->createdAt - static_cast<double>(state->delay);
-        if (elapsed + kTimeEpsilon < 0.0)
-            continue;
-        if (!state->begun) {
-            state->begun = true;
-            if (state->begin)
-                state->begin();
-        }
-        bool done = state->duration <= 0.0f ||
-                    elapsed + kTimeEpsilon >= static_cast<double>(state->duration);
-        float t = done ? 1.0f : static_cast<float>(elapsed / static_cast<double>(state->duration));
-        if (state->apply)
-            state->apply(done ? 1.0f : Evaluate(state->ease, t));
-        if (done) {
-            state->completed = true;
-            if (state->onComplete)
-                state->onComplete();
+        _anyEnded = true;
+        Slot& slot = SlotAt(index);
+        if (slot.onComplete) {
+            // Taken out first: the callback may give its own tween a new completion.
+            std::function<void()> onComplete = std::move(slot.onComplete);
+            slot.onComplete = nullptr;
+            onComplete();
         }
     }
-    std::erase_if(_tweens, [](const auto& s) { return s->killed || s->completed; });
+    _advancing = false;
+    if (_anyEnded)
+        ReleaseEnded();
+}
+
+void TweenManager::ReleaseEnded() {
+    // Freeing a slot lets go of its callbacks, whose captures may in turn start or kill tweens:
+    // the list is read by index with its size read afresh, and a kill sets the flag again.
+    _anyEnded = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        const std::uint32_t index = _order[i];
+        TweenMotion& motion = MotionAt(index);
+        if (!motion.Ended()) {
+            _order[kept++] = index;
+            continue;
+        }
+        Slot& slot = SlotAt(index);
+        if (slot.target != nullptr)
+            UnlinkFromTarget(index);
+        ++slot.generation;
+        motion.Reset();
+        slot.onComplete = nullptr;
+        _free.push_back(index);
+    }
+    _order.resize(kept);
 }
 
 void TweenManager::KillTarget(const SceneObject* target) {
-    for (auto& state : _tweens) {
-        if (state->target == target)
-            state->killed = true;
+    std::uint32_t index = _targets.Find(target);
+    if (index == TweenTargetIndex::kNone)
+        return;
+    while (index != TweenTargetIndex::kNone) {
+        Slot& slot = SlotAt(index);
+        MotionAt(index).Kill();
+        const std::uint32_t next = slot.nextOfTarget;
+        slot.target = nullptr;
+        slot.previousOfTarget = TweenTargetIndex::kNone;
+        slot.nextOfTarget = TweenTargetIndex::kNone;
+        index = next;
     }
+    _targets.Erase(target);
+    _anyEnded = true;
 }
 
 void TweenManager::Clear() {
-    for (auto& state : _tweens) state->killed = true;
-    _tweens.clear();
+    for (std::uint32_t index : _order) MotionAt(index).Kill();
+    _anyEnded = true;
+    // During a frame the tweens being advanced keep their slots until the frame's end.
+    if (!_advancing)
+        ReleaseEnded();
 }
 
 std::size_t TweenManager::ActiveCount() const {
     return static_cast<std::size_t>(std::count_if(
-        _tweens.begin(), _tweens.end(), [](const auto& s) { return !s->killed && !s->completed; }));
+        _order.begin(), _order.end(), [this](auto index) { return !MotionAt(index).Ended(); }));
 }
 
 }  // namespace Engine

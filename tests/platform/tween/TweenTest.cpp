@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/World.h"
@@ -78,4 +81,140 @@ TEST_F(TweenTest, TweenDiesWithItsTargetAndLaterStartedTweenWritesLast) {
     EXPECT_EQ(other->transform().localPosition, glm::vec3(-1.0f, 0.0f, 0.0f));
 }
 
+// Tweens live in reused slots: a handle kept after its tween ended must not reach the tween that
+// took the slot over.
+TEST_F(TweenTest, StaleHandleLeavesTheTweenThatReusedItsSlotAlone) {
+    world.Frame(kStep);
+    bool oldCompleted = false;
+    Tween old = Tweens::Float(0.0f, 1.0f, 0.1f, nullptr).OnComplete([&] { oldCompleted = true; });
+    Frames(10);
+    ASSERT_TRUE(oldCompleted);
+    Tween killed = Tweens::Float(0.0f, 1.0f, 1.0f, nullptr);
+    killed.Kill();
+    world.Frame(kStep);
+
+    // Both freed slots are taken again.
+    float a = 0.0f;
+    float b = 0.0f;
+    int completions = 0;
+    Tween first = Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { a = v; }).SetEase(Ease::Linear);
+    Tween second = Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { b = v; }).SetEase(Ease::Linear);
+    first.OnComplete([&] { ++completions; });
+    second.OnComplete([&] { ++completions; });
+    for (Tween* stale : {&old, &killed}) {
+        EXPECT_FALSE(stale->IsActive());
+        stale->SetDelay(5.0f).SetEase(Ease::InBack).OnComplete([&] { completions += 100; });
+        stale->Kill();
+    }
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+    Frames(15);
+    EXPECT_NEAR(a, 0.5f, 1e-3f);
+    EXPECT_NEAR(b, 0.5f, 1e-3f);
+    Frames(15);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 1.0f);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(first.IsActive());
+}
+
+TEST_F(TweenTest, DestroyingATargetKillsOnlyItsTweens) {
+    world.Frame(kStep);
+    SceneObject* other = world.CreateObject("other");
+    int cardDone = 0;
+    int otherDone = 0;
+    // Interleaved, so that the target's tweens sit between the others' in start order.
+    for (int i = 0; i < 3; ++i) {
+        Tweens::LocalMove(card->transform(), glm::vec3(1.0f), 0.5f).OnComplete([&] { ++cardDone; });
+        Tweens::LocalMove(other->transform(), glm::vec3(2.0f), 0.5f).OnComplete([&] {
+            ++otherDone;
+        });
+        Tweens::Float(0.0f, 1.0f, 0.5f, nullptr, card).OnComplete([&] { ++cardDone; });
+    }
+    // The target's latest tween ends first, while its older ones still run.
+    bool blinkDone = false;
+    Tweens::ScaleY(card->transform(), 2.0f, 0.05f).OnComplete([&] { blinkDone = true; });
+    Frames(10);
+    ASSERT_TRUE(blinkDone);
+    world.Destroy(card);
+    Frames(1);
+    EXPECT_EQ(world.tweens().ActiveCount(), 3u);
+    Frames(30);
+    EXPECT_EQ(cardDone, 0);
+    EXPECT_EQ(otherDone, 3);
+    EXPECT_EQ(other->transform().localPosition, glm::vec3(2.0f));
+
+    // The survivor's tweens are still found by its target after the others' slots were freed.
+    Tweens::Scale(other->transform(), glm::vec3(3.0f), 1.0f).OnComplete([&] { ++otherDone; });
+    Frames(5);
+    world.Destroy(other);
+    Frames(70);
+    EXPECT_EQ(otherDone, 3);
+    EXPECT_EQ(world.tweens().ActiveCount(), 0u);
+}
+
+// A completion that starts the next step of an animation, as the buttons' press does.
+TEST_F(TweenTest, TweenStartedFromACompletionRunsFromTheNextFrame) {
+    world.Frame(kStep);
+    card->transform().localScale = glm::vec3(1.0f);
+    std::vector<float> seen;
+    bool secondDone = false;
+    Tween second;
+    Tween first = Tweens::ScaleY(card->transform(), 2.0f, 0.25f).OnComplete([&] {
+        second = Tweens::Float(0.0f, 1.0f, 0.25f, [&](float v) { seen.push_back(v); })
+                     .SetEase(Ease::Linear)
+                     .OnComplete([&] { secondDone = true; });
+        // Started during the frame, before the first's slot is freed.
+        second.Kill();
+        second =
+            Tweens::ScaleY(card->transform(), 1.0f, 0.25f).OnComplete([&] { secondDone = true; });
+    });
+    Frames(15);
+    EXPECT_EQ(card->transform().localScale.y, 2.0f);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_TRUE(seen.empty()) << "a tween killed before its first frame writes nothing";
+    Frames(1);
+    EXPECT_GT(card->transform().localScale.y, 1.0f);
+    EXPECT_LT(card->transform().localScale.y, 2.0f);
+    Frames(14);
+    EXPECT_EQ(card->transform().localScale.y, 1.0f);
+    EXPECT_TRUE(secondDone);
+    EXPECT_EQ(world.tweens().ActiveCount(), 0u);
+}
+
+// A callback may stop every tween, its own included, while the frame is advancing them.
+TEST_F(TweenTest, ClearingFromACallbackStopsEveryTweenSafely) {
+    world.Frame(kStep);
+    int before = 0;
+    int after = 0;
+    Tweens::Float(0.0f, 1.0f, 1.0f, [&](float) { ++before; });
+    // A capture on the heap: it must outlive the call that clears.
+    std::string label(64, 'x');
+    Tweens::Float(0.0f, 1.0f, 1.0f, [&, label](float) {
+        world.tweens().Clear();
+        after += static_cast<int>(label.size());
+    });
+    Tweens::Float(0.0f, 1.0f, 1.0f, [&](float) { after += 1000; });
+    Frames(3);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 64) << "the tween after the clearing one did not run";
+    EXPECT_EQ(world.tweens().ActiveCount(), 0u);
+}
+
 }  // namespace
+
+// A handle may be kept in a place that outlives the world its tween ran in.
+TEST(TweenHandleTest, AHandleOutlivingItsWorldDoesNothing) {
+    Tween kept;
+    {
+        World world;
+        kept = Tweens::Float(0.0f, 1.0f, 1.0f, nullptr);
+        EXPECT_TRUE(kept.IsActive());
+    }
+    World next;
+    Tween fresh = Tweens::Float(0.0f, 1.0f, 1.0f, nullptr);
+    EXPECT_FALSE(kept.IsActive());
+    kept.Kill();
+    EXPECT_TRUE(fresh.IsActive());
+}
