@@ -56,7 +56,9 @@ bool SpriteArt::Draw(ShapePainter& painter, const std::string& name, glm::vec2 c
     if (name == "coin") {
         Coin(painter, box, tint);
     } else if (name == "star_blue") {
-        Star(painter, box, tint, {0.30f, 0.62f, 1.0f, 1.0f}, {0.13f, 0.33f, 0.72f, 1.0f});
+        // Not yet earned: hollow, a blue rim round a pale centre, so that it is told from an
+        // earned star by its shape as well as its colour.
+        Star(painter, box, tint, {0.86f, 0.91f, 0.98f, 1.0f}, {0.20f, 0.45f, 0.85f, 1.0f});
     } else if (name == "star_yellow") {
         Star(painter, box, tint, {1.0f, 0.84f, 0.20f, 1.0f}, {0.80f, 0.52f, 0.05f, 1.0f});
     } else if (name == "hand") {
