@@ -8,6 +8,7 @@
 #include "board/LetterPoolManager.h"
 #include "core/LevelManager.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace Zephyrtiles {
@@ -135,10 +136,14 @@ void GridElementHandler::ResetHandler() {
 
 void GridElementHandler::SetOpenable() {
     GridAreaMesh->material.color = OpenableColor;
+    if (LockSprite != nullptr)
+        LockSprite->sprite = OpenableSprite;
 }
 
 void GridElementHandler::SetUnopanble() {
     GridAreaMesh->material.color = UnopenableColor;
+    if (LockSprite != nullptr)
+        LockSprite->sprite = UnopenableSprite;
 }
 
 }  // namespace Zephyrtiles

@@ -11,7 +11,8 @@
 
 namespace Engine {
 class MeshRenderer;
-}
+class SpriteRenderer;
+}  // namespace Engine
 
 namespace Zephyrtiles {
 
@@ -34,6 +35,11 @@ public:
     std::vector<LetterHandler*> WordCards;
     Engine::Transform* StartLetterPos = nullptr;
     Engine::SceneObject* LockHandler = nullptr;
+    // The padlock on the lock, open when the player can pay for it, so that the two states are
+    // told apart by shape and not by the cell's colour alone.
+    Engine::SpriteRenderer* LockSprite = nullptr;
+    std::string OpenableSprite = "lock_open";
+    std::string UnopenableSprite = "lock";
 
     // Takes the record's values and keeps a pointer to its letter list; an open cell then closes
     // its lock, which writes the record too.

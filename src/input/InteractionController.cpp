@@ -20,6 +20,7 @@
 #include "platform/scene/World.h"
 #include "ui/CanvasController.h"
 #include "ui/ParticlePoolManager.h"
+#include "ui/SettingsPanel.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -84,7 +85,8 @@ void InteractionController::Update() {
         return;
     const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
     const CanvasController* hud = CanvasController::instance;
-    if (Shown(hud->hammerPanel) || Shown(hud->letterPanel))
+    if (Shown(hud->hammerPanel) || Shown(hud->letterPanel) ||
+        (SettingsPanel::instance != nullptr && SettingsPanel::instance->IsOpen()))
         return;
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(ray, hit) || hit.collider == nullptr)

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/PanelCloseButton.h"
+#include "ui/SettingsPanel.h"
 #include "ui/TipGuide.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -28,8 +29,13 @@ struct CommandKey {
     const char* object;
 };
 constexpr CommandKey kCommandKeys[] = {
-    {KeyCode::Return, "CheckButton"}, {KeyCode::Space, "DealButton"}, {KeyCode::Backspace, "Bin"},
-    {KeyCode::H, "HammerButton"},     {KeyCode::R, "RestartButton"},  {KeyCode::N, "NextButton"},
+    {KeyCode::Return, "CheckButton"},
+    {KeyCode::Space, "DealButton"},
+    {KeyCode::Backspace, "Bin"},
+    {KeyCode::H, "HammerButton"},
+    {KeyCode::R, "RestartButton"},
+    {KeyCode::N, "NextButton"},
+    {KeyCode::Alpha0, SettingsPanel::kGearButton},
 };
 
 const char* CommandObject(Engine::KeyPress press) {
@@ -85,8 +91,13 @@ Engine::SceneObject* KeyboardController::Target(Engine::KeyPress press) {
         return NextCard(std::string(1, letter),
                         input != nullptr ? input->CurrentLetter() : nullptr);
     }
-    if (const int digit = Engine::KeyNames::Digit(press.key); digit >= 1)
+    if (const int digit = Engine::KeyNames::Digit(press.key); digit >= 1) {
+        // The settings panel, while shown, takes the digits for its options, in reading order.
+        const SettingsPanel* settings = SettingsPanel::instance;
+        if (settings != nullptr && settings->IsOpen())
+            return settings->OptionButton(static_cast<std::size_t>(digit - 1));
         return SlotTarget(digit - 1);
+    }
     return nullptr;
 }
 

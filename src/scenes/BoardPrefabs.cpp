@@ -5,12 +5,14 @@
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
 #include "board/LetterPoolManager.h"
+#include "board/StackDepthBadge.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
+#include "ui/ThemeStyle.h"
 
 namespace Zephyrtiles {
 
@@ -38,15 +40,24 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         auto* collider = lock->AddComponent<Engine::BoxCollider>();
         collider->size = glm::vec3(cellSize * board.areaFill, 0.1f, cellSize * board.areaFill);
         Engine::SceneObject* picture = world->CreateObject("LockSprite", &lock->transform());
-        picture->transform().localPosition = glm::vec3(0.0f, 0.01f, cellSize * 0.1f);
+        picture->transform().localPosition = glm::vec3(0.0f, 0.01f, cellSize * 0.12f);
         auto* sprite = picture->AddComponent<Engine::SpriteRenderer>();
         sprite->sprite = "lock";
         sprite->size = glm::vec2(board.lockSize);
+        // The price on a dark tag, legible on either colour of the cell.
+        Engine::SceneObject* tag = world->CreateObject("PriceTag", &lock->transform());
+        tag->transform().localPosition = glm::vec3(0.0f, 0.015f, -cellSize * 0.24f);
+        auto* tagShape = tag->AddComponent<Engine::MeshRenderer>();
+        tagShape->shape = Engine::MeshShape::Card;
+        tagShape->size = glm::vec2(cellSize * 0.72f, cellSize * 0.27f);
+        ThemeStyle::Attach(tag, &Palette::priceTag, nullptr);
         Engine::SceneObject* price = world->CreateObject("CostText", &lock->transform());
-        price->transform().localPosition = glm::vec3(0.0f, 0.02f, -cellSize * 0.26f);
+        price->transform().localPosition = glm::vec3(0.0f, 0.02f, -cellSize * 0.24f);
         auto* priceText = price->AddComponent<Engine::TextMesh>();
         priceText->characterSize = board.priceTextSize;
         priceText->color = board.priceTextColor;
+        ThemeStyle::Attach(price, nullptr, &Palette::priceText, nullptr,
+                           ThemeStyle::TextSize::Fixed);
         lockHandler->CostText = priceText;
         lock->SetActive(false);
 
@@ -56,6 +67,24 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         handler->UnopenableColor = board.UnopenableColor;
         handler->StartLetterPos = &start->transform();
         handler->LockHandler = lock;
+        handler->LockSprite = sprite;
+
+        Engine::SceneObject* badge = world->CreateObject("StackDepthBadge", &cell->transform());
+        auto* disc = badge->AddComponent<Engine::MeshRenderer>();
+        disc->shape = Engine::MeshShape::Circle;
+        disc->size = glm::vec2(0.30f);
+        ThemeStyle::Attach(badge, &Palette::panel, nullptr);
+        Engine::SceneObject* number = world->CreateObject("StackDepthText", &badge->transform());
+        number->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
+        auto* count = number->AddComponent<Engine::TextMesh>();
+        count->characterSize = 0.22f;
+        ThemeStyle::Attach(number, nullptr, &Palette::hudText, nullptr,
+                           ThemeStyle::TextSize::Fixed);
+        badge->SetActive(false);
+        auto* depth = cell->AddComponent<StackDepthBadge>();
+        depth->cell = handler;
+        depth->badge = badge;
+        depth->count = count;
         return cell;
     };
 }
@@ -76,6 +105,9 @@ Engine::Prefab BoardPrefabs::LetterCard(const SceneConfig::Board& board) {
         auto* text = card->AddComponent<Engine::TextMesh>();
         text->characterSize = board.letterTextSize;
         text->color = board.letterTextColor;
+        // The body's colour comes from the save-file manager; the letter, its size and the ring
+        // follow the theme.
+        ThemeStyle::Attach(card, nullptr, &Palette::cardText, &Palette::selection);
         auto* collider = card->AddComponent<Engine::BoxCollider>();
         collider->size = board.cardSize;
         collider->SetEnabled(false);

@@ -12,7 +12,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
+#include "ui/ButtonStateView.h"
+#include "ui/StateMark.h"
+#include "ui/ThemeStyle.h"
 #include "words/CheckButtonController.h"
+#include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles {
 
@@ -31,22 +36,26 @@ Engine::SceneObject* RoundButton(const std::string& tag, float x) {
     return button;
 }
 
-void Face(Engine::SceneObject* object, glm::vec4 color) {
+Engine::MeshRenderer* Face(Engine::SceneObject* object, const Palette& palette, PaletteRole fill) {
     auto* mesh = object->AddComponent<Engine::MeshRenderer>();
     mesh->shape = Engine::MeshShape::Button;
     mesh->size = glm::vec2(kButtonSize);
-    mesh->material.color = color;
+    mesh->material.color = palette.*fill;
+    ThemeStyle::Attach(object, fill, nullptr);
+    return mesh;
 }
 
-void Label(Engine::SceneObject* parent, const std::string& text, float size, glm::vec4 color,
-           float z = 0.0f) {
+Engine::TextMesh* Label(Engine::SceneObject* parent, const std::string& text, float size,
+                        const Palette& palette, float z = 0.0f) {
     Engine::SceneObject* label =
         Engine::World::Current()->CreateObject("Label", &parent->transform());
     label->transform().localPosition = glm::vec3(0.0f, 0.05f, z);
     auto* mesh = label->AddComponent<Engine::TextMesh>();
     mesh->text = text;
     mesh->characterSize = size;
-    mesh->color = color;
+    mesh->color = palette.buttonText;
+    ThemeStyle::Attach(label, nullptr, &Palette::buttonText, nullptr, ThemeStyle::TextSize::Fixed);
+    return mesh;
 }
 
 void Icon(Engine::SceneObject* parent, const std::string& sprite, float size, float z = 0.0f) {
@@ -60,7 +69,7 @@ void Icon(Engine::SceneObject* parent, const std::string& sprite, float size, fl
 
 // A badge at the button's corner with the text that shows the uses left.
 Engine::TextMesh* CountBadge(Engine::SceneObject* button, const std::string& textName,
-                             const SceneConfig::Theme& theme) {
+                             const Palette& theme) {
     Engine::World* world = Engine::World::Current();
     Engine::SceneObject* badge = world->CreateObject("CountBadge", &button->transform());
     badge->transform().localPosition = glm::vec3(0.55f, 0.06f, 0.55f);
@@ -68,25 +77,41 @@ Engine::TextMesh* CountBadge(Engine::SceneObject* button, const std::string& tex
     disc->shape = Engine::MeshShape::Circle;
     disc->size = glm::vec2(0.5f);
     disc->material.color = theme.panel;
+    ThemeStyle::Attach(badge, &Palette::panel, nullptr);
     Engine::SceneObject* count = world->CreateObject(textName, &badge->transform());
     count->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
     auto* text = count->AddComponent<Engine::TextMesh>();
     text->characterSize = 0.3f;
     text->color = theme.hudText;
+    ThemeStyle::Attach(count, nullptr, &Palette::hudText, nullptr, ThemeStyle::TextSize::Fixed);
     return text;
 }
 
 // The hammer button: its collider stays put while the part that shows it (ButtonMesh) is pressed
 // down during hammer mode; the badge shows the uses left.
-void BuildHammer(const SceneConfig& config) {
-    const SceneConfig::Theme& theme = config.theme;
+void BuildHammer(const SceneConfig& config, const Palette& theme) {
     Engine::World* world = Engine::World::Current();
     Engine::SceneObject* hammer = RoundButton("HammerButton", ControlsLayout::kHammerX);
     Engine::SceneObject* mesh = world->CreateObject("ButtonMesh", &hammer->transform());
-    Face(mesh, theme.hammerButton);
+    Face(mesh, theme, &Palette::hammerButton);
     Icon(mesh, "hammer", 0.8f, 0.1f);
 
     Engine::TextMesh* text = CountBadge(hammer, "CountText", theme);
+
+    // Hammer mode rings the button in the selection's colour, as a selected card is ringed.
+    Engine::SceneObject* ring = world->CreateObject("HammerModeRing", &hammer->transform());
+    ring->transform().localPosition = glm::vec3(0.0f, -0.05f, 0.0f);
+    auto* disc = ring->AddComponent<Engine::MeshRenderer>();
+    disc->shape = Engine::MeshShape::Circle;
+    disc->size = glm::vec2(kButtonSize * 1.24f);
+    ThemeStyle::Attach(ring, &Palette::selection, nullptr);
+    ring->SetActive(false);
+    auto* mark = hammer->AddComponent<StateMark>();
+    mark->mark = ring;
+    mark->shownWhile = [] {
+        return InteractionController::instance != nullptr &&
+               InteractionController::instance->IsHammerActive;
+    };
 
     auto* controller = hammer->AddComponent<HammerController>();
     controller->_animScaleSize = config.input.hammerAnimScaleSize;
@@ -99,10 +124,36 @@ void BuildHammer(const SceneConfig& config) {
     controller->ExtraHammerCostIncreaseFactor = config.input.ExtraHammerCostIncreaseFactor;
 }
 
+// The check button shows itself disabled, with a padlock, while a press would check nothing:
+// no letter in the first slot, or a press still running.
+void ShowCheckState(Engine::SceneObject* check, Engine::TextMesh* label) {
+    Engine::SceneObject* badge =
+        Engine::World::Current()->CreateObject("DisabledBadge", &check->transform());
+    badge->transform().localPosition = glm::vec3(0.55f, 0.08f, 0.55f);
+    auto* padlock = badge->AddComponent<Engine::SpriteRenderer>();
+    padlock->sprite = "lock";
+    padlock->size = glm::vec2(0.5f);
+    badge->SetActive(false);
+    auto* view = check->AddComponent<ButtonStateView>();
+    view->face = check->GetComponent<ThemeStyle>();
+    view->enabledFill = &Palette::checkButton;
+    view->label = label->gameObject()->GetComponent<ThemeStyle>();
+    view->enabledText = &Palette::buttonText;
+    view->badge = badge;
+    view->isEnabled = [] {
+        const CheckButtonController* button = CheckButtonController::Instance;
+        const WordAreaManager* words = WordAreaManager::Instance;
+        if (button == nullptr || words == nullptr || words->WordHandlers.empty())
+            return true;
+        const auto& first = words->WordHandlers.front()->GetLetter();
+        return button->CanPress && first.has_value() && !first->empty();
+    };
+}
+
 }  // namespace
 
 void ControlsLayout::Build(const SceneConfig& config) {
-    const SceneConfig::Theme& theme = config.theme;
+    const Palette theme = config.StandardPalette();
     // The stock area: a strip just under the word area's slots, on the row where their container
     // puts them; x centres it on the shipped seven slots.
     const glm::vec3 slots = config.wordArea.containerPosition;
@@ -112,11 +163,12 @@ void ControlsLayout::Build(const SceneConfig& config) {
     stripMesh->shape = Engine::MeshShape::Card;
     stripMesh->size = glm::vec2(7.6f, 1.45f);
     stripMesh->material.color = theme.stockArea;
+    ThemeStyle::Attach(strip, &Palette::stockArea, nullptr);
 
     Engine::SceneObject* deal = RoundButton("DealButton", kDealX);
-    Face(deal, theme.dealButton);
-    Label(deal, "+", 0.9f, theme.buttonText, 0.1f);
-    Label(deal, "DEAL", 0.26f, theme.buttonText, -0.45f);
+    Face(deal, theme, &Palette::dealButton);
+    Label(deal, "+", 0.9f, theme, 0.1f);
+    Label(deal, "DEAL", 0.26f, theme, -0.45f);
     auto* dealButton = deal->AddComponent<DealButtonController>();
     dealButton->_animScaleSize = config.input.dealAnimScaleSize;
     dealButton->_animDuration = config.input.dealAnimDuration;
@@ -126,18 +178,19 @@ void ControlsLayout::Build(const SceneConfig& config) {
     dealButton->ExtraLetterStartCost = config.input.ExtraLetterStartCost;
     dealButton->ExtraLetterCostIncreaseFactor = config.input.ExtraLetterCostIncreaseFactor;
 
-    BuildHammer(config);
+    BuildHammer(config, theme);
 
     Engine::SceneObject* bin = RoundButton("Bin", kBinX);
-    Face(bin, theme.bin);
+    Face(bin, theme, &Palette::bin);
     Icon(bin, "bin", 0.8f);
 
     Engine::SceneObject* check = RoundButton("CheckButton", kCheckX);
-    Face(check, theme.checkButton);
-    Label(check, "CHECK", 0.3f, theme.buttonText);
+    Face(check, theme, &Palette::checkButton);
+    Engine::TextMesh* checkLabel = Label(check, "CHECK", 0.3f, theme);
     auto* checkButton = check->AddComponent<CheckButtonController>();
     checkButton->_animScaleSize = config.check.animScaleSize;
     checkButton->_animDuration = config.check.animDuration;
+    ShowCheckState(check, checkLabel);
 
     Engine::World* world = Engine::World::Current();
     world->CreateObject("InteractionController")->AddComponent<InteractionController>();

@@ -90,6 +90,7 @@ void BuildTheme(const SceneConfig& config) {
     theme->colorPresets = config.themeManager.colorPresets;
     theme->baseCornerSprites = config.themeManager.baseCornerSprites;
     theme->baseShadows = config.themeManager.baseShadows;
+    theme->standardPalette = config.StandardPalette();
 }
 
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {

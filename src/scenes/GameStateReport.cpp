@@ -18,7 +18,9 @@
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
+#include "ui/SettingsPanel.h"
 #include "ui/Star.h"
+#include "ui/ThemeManager.h"
 #include "ui/TipGuide.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
@@ -148,6 +150,14 @@ void AddInput(nlohmann::json& state) {
         };
         state["panels"]["hammer"] = shown(hud->hammerPanel);
         state["panels"]["letter"] = shown(hud->letterPanel);
+    }
+    state["panels"]["settings"] =
+        SettingsPanel::instance != nullptr && SettingsPanel::instance->IsOpen();
+    if (const ThemeManager* theme = ThemeManager::instance) {
+        const AccessibilitySettings& settings = theme->settings();
+        state["settings"] = {{"palette", settings.PaletteName()},
+                             {"contrast", settings.ContrastName()},
+                             {"textScale", settings.textScale}};
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/EventManager.h"
 #include "core/SceneIndex.h"
+#include "input/DealButtonController.h"
+#include "input/HammerController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -13,11 +15,14 @@
 #include "platform/ui/Text.h"
 #include "scenes/EffectPrefabs.h"
 #include "scenes/UiFactory.h"
+#include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
 #include "ui/FadingText.h"
 #include "ui/PanelCloseButton.h"
 #include "ui/Rotate.h"
+#include "ui/SettingsPanel.h"
 #include "ui/Star.h"
+#include "ui/ThemeStyle.h"
 #include "ui/TipGuide.h"
 
 namespace Zephyrtiles {
@@ -31,28 +36,60 @@ Engine::SceneObject* Hidden(Engine::SceneObject* object) {
     return object;
 }
 
+// Glyph icons keep their size: they are pictures sized to their buttons, not text to read.
+void KeepGlyphSize(Engine::SceneObject* object) {
+    if (auto* style = object->GetComponent<ThemeStyle>())
+        style->baseTextSize = 0.0f;
+}
+
+// The padlock badge at a canvas button's corner that a disabled button shows.
+Engine::SceneObject* DisabledBadge(Transform* button, glm::vec2 corner) {
+    Engine::Image* badge =
+        UiFactory::Image("DisabledBadge", button, corner, {56, 56}, glm::vec4(1.0f));
+    badge->sprite = "lock";
+    return Hidden(badge->gameObject());
+}
+
+// Shows a canvas button as disabled while `enabled` says no.
+void ShowEnabledState(Engine::Button* button, PaletteRole fill, std::function<bool()> enabled,
+                      glm::vec2 corner) {
+    Engine::SceneObject* object = button->gameObject();
+    auto* view = object->AddComponent<ButtonStateView>();
+    view->face = object->GetComponent<ThemeStyle>();
+    view->enabledFill = fill;
+    if (Engine::SceneObject* label = object->transform().children().empty()
+                                         ? nullptr
+                                         : object->transform().children().front()->gameObject()) {
+        view->label = label->GetComponent<ThemeStyle>();
+        view->enabledText = view->label != nullptr ? view->label->text : nullptr;
+    }
+    view->badge = DisabledBadge(&object->transform(), corner);
+    view->isEnabled = std::move(enabled);
+}
+
 Engine::Button* DialogButton(const std::string& name, Transform* parent, glm::vec2 position,
-                             const std::string& label, glm::vec4 color,
-                             const SceneConfig::Theme& theme) {
-    return UiFactory::Button(name, parent, position, {300, 110}, color, label, 44,
-                             theme.buttonText);
+                             const std::string& label, PaletteRole color, const Palette& theme) {
+    return UiFactory::Button(name, parent, position, {360, 110}, theme, color, label, 44,
+                             &Palette::buttonText);
 }
 
 // The reach text over the word slider, a bar sized for a word's length. Nothing in play drives
 // it, so it starts hidden.
-void BuildWordSlider(CanvasController& hud, Transform* game, const SceneConfig::Theme& theme) {
+void BuildWordSlider(CanvasController& hud, Transform* game, const Palette& theme) {
     Engine::SceneObject* group = UiFactory::Element("WordSliderGroup", game, {0, 640}, {760, 150});
     Transform* g = &group->transform();
-    hud.reachBG = UiFactory::Image("ReachBackground", g, {0, 30}, {300, 70}, theme.panel);
-    hud.reachText = UiFactory::Text("ReachText", hud.reachBG->transform(), {0, 0}, {280, 60},
-                                    "Reach 0", 40, theme.hudText);
-    Engine::Image* back = UiFactory::Image(
-        "WordSlider", g, {0, -40}, {400, CanvasController::kWordSliderHeight}, theme.sliderBack);
+    hud.reachBG =
+        UiFactory::Image("ReachBackground", g, {0, 30}, {340, 84}, theme, &Palette::panel);
+    hud.reachText = UiFactory::Text("ReachText", hud.reachBG->transform(), {0, 0}, {320, 80},
+                                    "Reach 0", 40, theme, &Palette::hudText);
+    Engine::Image* back =
+        UiFactory::Image("WordSlider", g, {0, -40}, {400, CanvasController::kWordSliderHeight},
+                         theme, &Palette::sliderBack);
     back->shape = Engine::Image::Shape::Rectangle;
     hud.wordSlider = back->gameObject()->AddComponent<Engine::Slider>();
     // The fill follows the bar when a word length resizes it.
-    Engine::Image* fill =
-        UiFactory::Image("WordSliderFill", back->transform(), {0, 0}, {-6, -6}, theme.sliderFill);
+    Engine::Image* fill = UiFactory::Image("WordSliderFill", back->transform(), {0, 0}, {-6, -6},
+                                           theme, &Palette::sliderFill);
     fill->GetComponent<Engine::RectTransform>()->stretch = true;
     fill->shape = Engine::Image::Shape::Rectangle;
     hud.wordSlider->fill = fill;
@@ -66,7 +103,7 @@ void BuildTitleStars(glm::vec2 title) {
     for (float side : {-1.0f, 1.0f}) {
         Engine::SceneObject* star = Engine::World::Current()->CreateObject("TitleStar");
         star->transform().localPosition =
-            glm::vec3(title.x / 100.0f + side * 1.85f, 0.0f, title.y / 100.0f);
+            glm::vec3(title.x / 100.0f + side * 2.35f, 0.0f, title.y / 100.0f);
         auto* sprite = star->AddComponent<Engine::SpriteRenderer>();
         sprite->sprite = "star_yellow";
         sprite->size = glm::vec2(0.45f);
@@ -75,60 +112,84 @@ void BuildTitleStars(glm::vec2 title) {
 }
 
 void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& config) {
-    const SceneConfig::Theme& theme = config.theme;
+    const Palette theme = config.StandardPalette();
     Engine::SceneObject* gamePanel = UiFactory::Element("GamePanel", canvas, {0, 0}, {1080, 1920});
     Transform* game = &gamePanel->transform();
     hud.gamePanel = gamePanel;
     constexpr glm::vec2 title{0, 860};
-    hud.levelInfo =
-        UiFactory::Text("LevelInfo", game, title, {500, 90}, "Level 1", 64, theme.hudText);
+    // Between the stars: room for the title at the largest text scale.
+    hud.levelInfo = UiFactory::Text("LevelInfo", game, title, {420, 110}, "Level 1", 60, theme,
+                                    &Palette::hudText);
     if (config.hud.hasLevelInfo)
         BuildTitleStars(title);
 
     Engine::SceneObject* slider = UiFactory::Element("LevelSlider", game, {0, 770}, {620, 56});
     hud.levelSlider = slider;
-    UiFactory::Image("SliderBack", &slider->transform(), {0, 0}, {620, 44}, theme.sliderBack);
-    hud.sliderFillImage =
-        UiFactory::Image("SliderFill", &slider->transform(), {0, 0}, {612, 36}, theme.sliderFill);
+    UiFactory::Image("SliderBack", &slider->transform(), {0, 0}, {620, 44}, theme,
+                     &Palette::sliderBack);
+    hud.sliderFillImage = UiFactory::Image("SliderFill", &slider->transform(), {0, 0}, {612, 36},
+                                           theme, &Palette::sliderFill);
     hud.sliderFillImage->type = Engine::Image::Type::Filled;
     hud.sliderFillImage->fillAmount = 0.0f;
     hud.sliderLevelText = UiFactory::Text("SliderLevelText", &slider->transform(), {0, 0},
-                                          {600, 44}, "LEVEL 1", 30, theme.hudText);
+                                          {600, 56}, "LEVEL 1", 30, theme, &Palette::hudText);
 
     Engine::Image* currency =
-        UiFactory::Image("CurrencyCounter", game, {370, 860}, {280, 84}, theme.panel);
+        UiFactory::Image("CurrencyCounter", game, {400, 860}, {250, 84}, theme, &Palette::panel);
     hud.currencyObj = currency->gameObject();
     Engine::Image* coin =
-        UiFactory::Image("CoinTarget", currency->transform(), {-95, 0}, {62, 62}, glm::vec4(1.0f));
+        UiFactory::Image("CoinTarget", currency->transform(), {-85, 0}, {62, 62}, glm::vec4(1.0f));
     coin->sprite = "coin";
     hud.ParticleTarget = coin->transform();
     hud.currencyBG = currency;
     // The counter text rests a little below full size and grows to it while a count-up runs.
     constexpr float rest = CanvasController::kCurrencyTextRestScale;
-    hud.currencyText = UiFactory::Text("CurrencyText", currency->transform(), {30, 0},
-                                       glm::vec2(180, 70) / rest, "0", 46 / rest, theme.hudText);
+    hud.currencyText =
+        UiFactory::Text("CurrencyText", currency->transform(), {33, 0}, glm::vec2(172, 80) / rest,
+                        "0", 40 / rest, theme, &Palette::hudText);
     hud.currencyText->transform()->localScale = glm::vec3(rest);
 
     BuildWordSlider(hud, game, theme);
 
     Engine::Button* restart = UiFactory::Button("RestartButton", game, {-430, 860}, {110, 110},
-                                                theme.panel, "", 0, theme.hudText);
+                                                theme, &Palette::panel, "", 0, &Palette::hudText);
     hud.restartBG = restart->GetComponent<Engine::Image>();
     hud.restartBG->shape = Engine::Image::Shape::Circle;
-    UiFactory::Text("RestartIcon", restart->transform(), {0, 4}, {110, 110}, "\u21BB", 64,
-                    theme.hudText);
+    KeepGlyphSize(UiFactory::Text("RestartIcon", restart->transform(), {0, 4}, {110, 110}, "\u21BB",
+                                  64, theme, &Palette::hudText)
+                      ->gameObject());
     restart->onClick = [] { EventManager::instance->ClickRestartButton(); };
 
-    Engine::Button* tip = UiFactory::Button("TipButton", game, {-430, 740}, {110, 110},
-                                            theme.accent, "?", 60, theme.dialogText);
+    Engine::Button* tip = UiFactory::Button("TipButton", game, {-430, 740}, {110, 110}, theme,
+                                            &Palette::accent, "?", 60, &Palette::dialogText);
     tip->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    KeepGlyphSize(tip->transform()->children().front()->gameObject());
     CanvasController* controller = &hud;
     tip->onClick = [controller] { controller->OnClickTipButton(); };
-    UiFactory::Text("TipPrice", tip->transform(), {0, -78}, {160, 44},
-                    std::to_string(CanvasController::kTipPrice), 32, theme.hudText);
+
+    Engine::Button* gear =
+        UiFactory::Button(SettingsPanel::kGearButton, game, {455, 745}, {100, 100}, theme,
+                          &Palette::panel, "", 0, &Palette::hudText);
+    gear->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    Engine::Image* cog = UiFactory::Image("SettingsIcon", gear->transform(), {0, 0}, {70, 70},
+                                          theme, &Palette::hudText);
+    cog->sprite = "gear";
+    gear->onClick = [] {
+        if (SettingsPanel::instance != nullptr)
+            SettingsPanel::instance->Open();
+    };
+    ShowEnabledState(tip, &Palette::accent,
+                     [controller = &hud] {
+                         return controller->Currency() >=
+                                static_cast<float>(CanvasController::kTipPrice);
+                     },
+                     {40, 40});
+    UiFactory::Text("TipPrice", tip->transform(), {0, -80}, {160, 60},
+                    std::to_string(CanvasController::kTipPrice), 32, theme, &Palette::hudText);
     // Said beside the button when the tip has no move to show; it floats in each time.
-    Engine::Text* noMove = UiFactory::Text("TipNoMoveText", game, {-80, 740}, {560, 60},
-                                           TipGuide::kNoMoveText, 36, theme.hudText);
+    // Under the level slider, clear of the buttons beside it.
+    Engine::Text* noMove = UiFactory::Text("TipNoMoveText", game, {0, 670}, {760, 80},
+                                           TipGuide::kNoMoveText, 36, theme, &Palette::hudText);
     auto* fade = noMove->gameObject()->AddComponent<FadingText>();
     fade->changeAmount = {0.0f, 20.0f};
     fade->seconds = 0.6f;
@@ -139,21 +200,21 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
 
 // The accuracy slider of the win panel: a filled bar with its percentage beside it. The game
 // never measures an accuracy, so the scene shows it only when asked to.
-void BuildAccuracySlider(CanvasController& hud, Transform* win, const SceneConfig::Theme& theme) {
+void BuildAccuracySlider(CanvasController& hud, Transform* win, const Palette& theme) {
     Engine::SceneObject* group =
         UiFactory::Element("AccuracySliderGroup", win, {0, -215}, {640, 70});
     Transform* g = &group->transform();
-    UiFactory::Image("AccuracySliderBack", g, {-70, 0}, {480, 44}, theme.sliderBack);
-    hud.accuracySliderIMG =
-        UiFactory::Image("AccuracySliderFill", g, {-70, 0}, {472, 36}, theme.sliderFill);
+    UiFactory::Image("AccuracySliderBack", g, {-100, 0}, {440, 44}, theme, &Palette::sliderBack);
+    hud.accuracySliderIMG = UiFactory::Image("AccuracySliderFill", g, {-100, 0}, {432, 36}, theme,
+                                             &Palette::sliderFill);
     hud.accuracySliderIMG->type = Engine::Image::Type::Filled;
     hud.accuracySliderIMG->fillAmount = 0.0f;
-    hud.accuracySliderTMP =
-        UiFactory::Text("AccuracySliderText", g, {240, 0}, {150, 70}, "0%", 48, theme.dialogText);
+    hud.accuracySliderTMP = UiFactory::Text("AccuracySliderText", g, {235, 0}, {200, 90}, "0%", 48,
+                                            theme, &Palette::dialogText);
     hud.accuracySliderGroup = Hidden(group);
 }
 
-void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
+void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& theme) {
     Engine::Image* finish =
         UiFactory::Image("FinishPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
     // The HUD under a finished level takes no press: a restart there would deal a board that
@@ -162,12 +223,13 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConf
     hud.finishPanel = Hidden(finish->gameObject());
     Transform* f = finish->transform();
 
-    Engine::Image* win = UiFactory::Image("WinPanel", f, {0, 60}, {860, 980}, theme.dialog);
+    Engine::Image* win =
+        UiFactory::Image("WinPanel", f, {0, 60}, {860, 980}, theme, &Palette::dialog);
     hud.winPanel = win->gameObject();
     Transform* w = win->transform();
-    hud.levelCompletedTMP =
-        UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 200}, "", 72, theme.dialogText);
-    Engine::SceneObject* stars = UiFactory::Element("StarGroup", w, {0, 110}, {600, 160});
+    hud.levelCompletedTMP = UiFactory::Text("LevelCompletedText", w, {0, 330}, {760, 260}, "", 72,
+                                            theme, &Palette::dialogText);
+    Engine::SceneObject* stars = UiFactory::Element("StarGroup", w, {0, 95}, {600, 160});
     hud.starGroup = Hidden(stars);
     for (int i = 0; i < 3; ++i) {
         Engine::Image* image =
@@ -181,28 +243,29 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const SceneConf
         hud.stars.push_back(star);
     }
     Engine::Image* earnings =
-        UiFactory::Image("EarningsGroup", w, {0, -100}, {360, 100}, theme.panel);
-    Engine::Image* coin = UiFactory::Image("EarningsCoin", earnings->transform(), {-120, 0},
+        UiFactory::Image("EarningsGroup", w, {0, -100}, {420, 110}, theme, &Palette::panel);
+    Engine::Image* coin = UiFactory::Image("EarningsCoin", earnings->transform(), {-150, 0},
                                            {70, 70}, glm::vec4(1.0f));
     coin->sprite = "coin";
-    hud.winCurrencyText = UiFactory::Text("WinCurrencyText", earnings->transform(), {30, 0},
-                                          {220, 90}, "0", 56, theme.hudText);
+    hud.winCurrencyText = UiFactory::Text("WinCurrencyText", earnings->transform(), {35, 0},
+                                          {300, 100}, "0", 56, theme, &Palette::hudText);
     BuildAccuracySlider(hud, w, theme);
     Engine::Button* next =
-        DialogButton("NextButton", w, {0, -330}, "NEXT", theme.checkButton, theme);
+        DialogButton("NextButton", w, {0, -330}, "NEXT", &Palette::checkButton, theme);
     next->onClick = [] { EventManager::instance->ClickNextButton(); };
 
-    Engine::Image* fail = UiFactory::Image("FailPanel", f, {0, 60}, {860, 700}, theme.dialog);
+    Engine::Image* fail =
+        UiFactory::Image("FailPanel", f, {0, 60}, {860, 700}, theme, &Palette::dialog);
     hud.failPanel = Hidden(fail->gameObject());
     Transform* l = fail->transform();
-    UiFactory::Text("LevelFailedText", l, {0, 170}, {760, 200}, "Level Failed", 80,
-                    theme.dialogText);
-    UiFactory::Text("LevelFailedHint", l, {0, 10}, {760, 80}, "Start the level again?", 44,
-                    theme.dialogText);
+    UiFactory::Text("LevelFailedText", l, {0, 170}, {760, 200}, "Level Failed", 72, theme,
+                    &Palette::dialogText);
+    UiFactory::Text("LevelFailedHint", l, {0, 10}, {760, 90}, "Start the level again?", 40, theme,
+                    &Palette::dialogText);
     // The restart empties and deals the level again in place; the reload then hides the panels
     // and starts play, which a finished scene no longer takes.
     Engine::Button* retry =
-        DialogButton("RetryButton", l, {0, -190}, "RETRY", theme.hammerButton, theme);
+        DialogButton("RetryButton", l, {0, -190}, "RETRY", &Palette::hammerButton, theme);
     retry->onClick = [] {
         EventManager::instance->ClickRestartButton();
         Engine::SceneManager::LoadScene(SceneIndex::kGame);
@@ -222,27 +285,28 @@ struct PurchasePanelParts {
 
 PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
                                  const std::string& sprite, const std::string& buy,
-                                 const std::string& close, const SceneConfig::Theme& theme) {
+                                 const std::string& close, const Palette& theme) {
     PurchasePanelParts parts;
-    Engine::Image* panel = UiFactory::Image(name, canvas, {0, 0}, {860, 760}, theme.dialog);
+    Engine::Image* panel =
+        UiFactory::Image(name, canvas, {0, 0}, {860, 900}, theme, &Palette::dialog);
     Transform* p = panel->transform();
-    Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 180}, {180, 180}, glm::vec4(1.0f));
+    Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 290}, {160, 160}, glm::vec4(1.0f));
     icon->sprite = sprite;
-    parts.offer =
-        UiFactory::Text(name + "OfferText", p, {0, 30}, {760, 80}, "", 52, theme.dialogText);
-    parts.cost =
-        UiFactory::Text(name + "CostText", p, {0, -55}, {600, 80}, "", 56, theme.dialogText);
+    parts.offer = UiFactory::Text(name + "OfferText", p, {0, 150}, {780, 96}, "", 52, theme,
+                                  &Palette::dialogText);
+    parts.cost = UiFactory::Text(name + "CostText", p, {0, 50}, {600, 100}, "", 56, theme,
+                                 &Palette::dialogText);
     // The notice floats up a little, between the price and the buttons, and fades in each time
     // it is shown.
-    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -140}, {760, 60},
-                                          "Not enough coins", 40, theme.dialogText)
+    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -50}, {760, 76},
+                                          "Not enough coins", 40, theme, &Palette::dialogText)
                               ->gameObject());
     auto* fading = parts.notice->AddComponent<FadingText>();
     fading->changeAmount = glm::vec2(0.0f, 20.0f);
     fading->seconds = 0.8f;
     fading->colorStartAlpha = 0.5f;
-    parts.buy = DialogButton(buy, p, {-170, -230}, "BUY", theme.checkButton, theme);
-    parts.close = DialogButton(close, p, {170, -230}, "CLOSE", theme.bin, theme);
+    parts.buy = DialogButton(buy, p, {-190, -170}, "BUY", &Palette::checkButton, theme);
+    parts.close = DialogButton(close, p, {190, -170}, "CLOSE", &Palette::bin, theme);
     parts.close->gameObject()->AddComponent<PanelCloseButton>();
     parts.panel = Hidden(panel->gameObject());
     return parts;
@@ -250,22 +314,21 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
 
 // The onboarding message over a dimmed screen: the backdrop shows at once, the message box
 // grows in from nothing (its scale until the first opening) and its button closes it.
-void BuildOnboardingPanel(CanvasController& hud, Transform* canvas,
-                          const SceneConfig::Theme& theme) {
+void BuildOnboardingPanel(CanvasController& hud, Transform* canvas, const Palette& theme) {
     Engine::Image* backdrop =
         UiFactory::Image("OnboardingPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.4f});
     backdrop->shape = Engine::Image::Shape::Rectangle;
     backdrop->raycastTarget = true;  // the message is read before the HUD is used again
     hud.onboardingPanel = backdrop->transform();
     Engine::Image* box = UiFactory::Image("OnboardingAnimationPanel", backdrop->transform(),
-                                          {0, -60}, {900, 460}, theme.dialog);
+                                          {0, -60}, {900, 560}, theme, &Palette::dialog);
     hud.onboardingAnimationPanel = box->transform();
     hud.onboardingAnimationPanel->localScale = glm::vec3(0.0f);
-    hud.onboardingText = UiFactory::Text("OnboardingText", box->transform(), {0, 80}, {800, 240},
-                                         "", 44, theme.dialogText);
+    hud.onboardingText = UiFactory::Text("OnboardingText", box->transform(), {0, 90}, {800, 330},
+                                         "", 44, theme, &Palette::dialogText);
     hud.onboardingText->wrap = true;
-    Engine::Button* close = DialogButton("OnboardingCloseButton", box->transform(), {0, -140}, "OK",
-                                         theme.checkButton, theme);
+    Engine::Button* close = DialogButton("OnboardingCloseButton", box->transform(), {0, -195}, "OK",
+                                         &Palette::checkButton, theme);
     CanvasController* controller = &hud;
     close->onClick = [controller] { controller->CloseOnboardingPanel(); };
     close->gameObject()->AddComponent<PanelCloseButton>();
@@ -274,18 +337,17 @@ void BuildOnboardingPanel(CanvasController& hud, Transform* canvas,
 
 // The start tutorials' hint panels, each saying how to begin; the horizontal one has its own
 // sweeping hand.
-void BuildStartTutorialPanels(CanvasController& hud, Transform* canvas,
-                              const SceneConfig::Theme& theme) {
-    Engine::Image* endless =
-        UiFactory::Image("EndlessTutorialPanel", canvas, {0, -160}, {800, 200}, theme.dialog);
+void BuildStartTutorialPanels(CanvasController& hud, Transform* canvas, const Palette& theme) {
+    Engine::Image* endless = UiFactory::Image("EndlessTutorialPanel", canvas, {0, -160}, {800, 200},
+                                              theme, &Palette::dialog);
     UiFactory::Text("EndlessTutorialText", endless->transform(), {0, 0}, {720, 120}, "Tap to start",
-                    64, theme.dialogText);
+                    64, theme, &Palette::dialogText);
     hud.endlessTutorialPanel = Hidden(endless->gameObject());
 
-    Engine::Image* horizontal =
-        UiFactory::Image("HorizontalTutorialPanel", canvas, {0, -120}, {900, 380}, theme.dialog);
-    UiFactory::Text("HorizontalTutorialText", horizontal->transform(), {0, 110}, {820, 100},
-                    "Tap to start", 64, theme.dialogText);
+    Engine::Image* horizontal = UiFactory::Image("HorizontalTutorialPanel", canvas, {0, -120},
+                                                 {900, 380}, theme, &Palette::dialog);
+    UiFactory::Text("HorizontalTutorialText", horizontal->transform(), {0, 110}, {820, 120},
+                    "Tap to start", 64, theme, &Palette::dialogText);
     // The hand's fingertip is its anchored position; the hand hangs below it.
     Engine::Image* hand = UiFactory::Image("HorizontalTutorialHand", horizontal->transform(),
                                            {hud.minPosX, -20}, {150, 150}, glm::vec4(1.0f));
@@ -294,7 +356,7 @@ void BuildStartTutorialPanels(CanvasController& hud, Transform* canvas,
     hud.horizontalTutorialPanel = Hidden(horizontal->gameObject());
 }
 
-void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfig::Theme& theme) {
+void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& theme) {
     const PurchasePanelParts hammer = PurchasePanel(
         "HammerPanel", canvas, "hammer", "BuyHammerButton", "CloseHammerPanelButton", theme);
     hud.hammerPanel = hammer.panel;
@@ -304,6 +366,14 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfi
     CanvasController* controller = &hud;
     hammer.buy->onClick = [controller] { controller->OnClickExtraHammerButton(); };
     hammer.close->onClick = [controller] { controller->CloseHammerPanel(); };
+    ShowEnabledState(
+        hammer.buy, &Palette::checkButton,
+        [controller] {
+            return HammerController::Instance == nullptr ||
+                   controller->Currency() >=
+                       static_cast<float>(HammerController::Instance->ExtraHammerCurrentCost);
+        },
+        {160, 35});
 
     const PurchasePanelParts letters = PurchasePanel(
         "LetterPanel", canvas, "coin", "BuyLetterButton", "CloseLetterPanelButton", theme);
@@ -313,9 +383,17 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfi
     hud.noEnoughMoneyForLetterText = letters.notice;
     letters.buy->onClick = [controller] { controller->OnClickExtraLetterButton(); };
     letters.close->onClick = [controller] { controller->CloseLetterPanel(); };
+    ShowEnabledState(
+        letters.buy, &Palette::checkButton,
+        [controller] {
+            return DealButtonController::Instance == nullptr ||
+                   controller->Currency() >=
+                       static_cast<float>(DealButtonController::Instance->ExtraLetterCurrentCost);
+        },
+        {160, 35});
     // Out of deals and out of coins, the player can still start the level again.
-    Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel->transform(), {0, -330},
-                                           "RESTART", theme.hammerButton, theme);
+    Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel->transform(), {0, -320},
+                                           "RESTART", &Palette::hammerButton, theme);
     endGame->onClick = [controller] { controller->OnClickEndGameButton(); };
 
     BuildOnboardingPanel(hud, canvas, theme);
@@ -330,6 +408,107 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const SceneConfi
     // Hidden until the tutorial points with it, so the start tutorials show no stray hand.
     hud.clickedTutorialPanel = Hidden(hand->gameObject());
     hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
+}
+
+// One row of the settings panel: its caption and its option buttons side by side.
+struct SettingsRow {
+    const char* caption;
+    float y;
+    float optionWidth;
+    std::vector<std::pair<std::string, SettingsPanel::Option>> options;  // name and behaviour
+    std::vector<std::string> labels;
+};
+
+void BuildSettingsRow(SettingsPanel& panel, Transform* box, SettingsRow row, const Palette& theme) {
+    UiFactory::Text(std::string(row.caption) + "Caption", box, {0, row.y + 100}, {760, 70},
+                    row.caption, 36, theme, &Palette::dialogText);
+    const float gap = 20.0f;
+    const float count = static_cast<float>(row.options.size());
+    const float left =
+        -(count * row.optionWidth + (count - 1.0f) * gap) / 2.0f + row.optionWidth / 2.0f;
+    for (std::size_t i = 0; i < row.options.size(); ++i) {
+        auto& [name, option] = row.options[i];
+        const float x = left + static_cast<float>(i) * (row.optionWidth + gap);
+        Engine::Button* button =
+            UiFactory::Button(name, box, {x, row.y}, {row.optionWidth, 100}, theme,
+                              &Palette::sliderBack, row.labels[i], 32, &Palette::hudText);
+        Transform* t = button->transform();
+        option.face = button->GetComponent<ThemeStyle>();
+        option.label = t->children().front()->gameObject()->GetComponent<ThemeStyle>();
+        Engine::Image* tick = UiFactory::Image(
+            name + "Tick", t, {row.optionWidth / 2.0f - 6.0f, 42}, {54, 54}, glm::vec4(1.0f));
+        tick->sprite = "tick";
+        option.tick = Hidden(tick->gameObject());
+        const std::size_t index = panel.options.size();
+        panel.options.push_back(option);
+        SettingsPanel* owner = &panel;
+        button->onClick = [owner, index] { owner->PressOption(index); };
+    }
+}
+
+// The settings panel over a backdrop that takes every press behind it; built last so that it
+// is drawn over every other panel.
+void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
+    Engine::SceneObject* holder = UiFactory::Element("Settings", canvas, {0, 0}, {1080, 1920});
+    auto* panel = holder->AddComponent<SettingsPanel>();
+    Engine::Image* backdrop = UiFactory::Image("SettingsPanel", &holder->transform(), {0, 0},
+                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    backdrop->shape = Engine::Image::Shape::Rectangle;
+    backdrop->raycastTarget = true;
+    panel->panel = backdrop->gameObject();
+    Engine::Image* box = UiFactory::Image("SettingsBox", backdrop->transform(), {0, 0}, {900, 1120},
+                                          theme, &Palette::dialog);
+    Transform* b = box->transform();
+    UiFactory::Text("SettingsTitle", b, {0, 450}, {760, 130}, "Settings", 64, theme,
+                    &Palette::dialogText);
+    using S = AccessibilitySettings;
+    auto palette = [](bool colourBlind) {
+        return SettingsPanel::Option{
+            nullptr, nullptr, nullptr,
+            [colourBlind](const S& s) { return s.colourBlind == colourBlind; },
+            [colourBlind](S& s) { s.colourBlind = colourBlind; }};
+    };
+    auto contrast = [](bool high) {
+        return SettingsPanel::Option{nullptr, nullptr, nullptr,
+                                     [high](const S& s) { return s.highContrast == high; },
+                                     [high](S& s) { s.highContrast = high; }};
+    };
+    auto scale = [](int percent) {
+        return SettingsPanel::Option{nullptr, nullptr, nullptr,
+                                     [percent](const S& s) { return s.textScale == percent; },
+                                     [percent](S& s) { s.textScale = percent; }};
+    };
+    BuildSettingsRow(
+        *panel, b,
+        {"Colours",
+         200,
+         380,
+         {{"PaletteStandardButton", palette(false)}, {"PaletteColourBlindButton", palette(true)}},
+         {"Standard", "Colour-blind"}},
+        theme);
+    BuildSettingsRow(
+        *panel, b,
+        {"Contrast",
+         -60,
+         380,
+         {{"ContrastNormalButton", contrast(false)}, {"ContrastHighButton", contrast(true)}},
+         {"Normal", "High"}},
+        theme);
+    BuildSettingsRow(*panel, b,
+                     {"Text size",
+                      -320,
+                      240,
+                      {{"TextScale100Button", scale(100)},
+                       {"TextScale125Button", scale(125)},
+                       {"TextScale150Button", scale(150)}},
+                      {"100%", "125%", "150%"}},
+                     theme);
+    Engine::Button* close =
+        DialogButton(SettingsPanel::kCloseButton, b, {0, -470}, "CLOSE", &Palette::bin, theme);
+    close->onClick = [panel] { panel->Close(); };
+    // Escape on the keyboard presses it, as it does every shown panel's close button.
+    close->gameObject()->AddComponent<PanelCloseButton>();
+    Hidden(backdrop->gameObject());
 }
 
 }  // namespace
@@ -358,8 +537,10 @@ void HudLayout::Build(const SceneConfig& config) {
     hud->swipeAnimSpeed = config.hud.swipeAnimSpeed;
 
     BuildPlayHud(*hud, canvas, config);
-    BuildFinishPanels(*hud, canvas, config.theme);
-    BuildOtherPanels(*hud, canvas, config.theme);
+    const Palette palette = config.StandardPalette();
+    BuildFinishPanels(*hud, canvas, palette);
+    BuildOtherPanels(*hud, canvas, palette);
+    BuildSettingsPanel(canvas, palette);
 }
 
 }  // namespace Zephyrtiles

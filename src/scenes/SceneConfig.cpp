@@ -204,6 +204,34 @@ void CheckThemes(SceneValues& values, SceneConfig& config) {
 
 }  // namespace
 
+Palette SceneConfig::StandardPalette() const {
+    Palette p;
+    p.background = theme.background;
+    p.panel = theme.panel;
+    p.hudText = theme.hudText;
+    p.accent = theme.accent;
+    p.sliderBack = theme.sliderBack;
+    p.sliderFill = theme.sliderFill;
+    p.dealButton = theme.dealButton;
+    p.hammerButton = theme.hammerButton;
+    p.checkButton = theme.checkButton;
+    p.bin = theme.bin;
+    p.buttonText = theme.buttonText;
+    p.dialog = theme.dialog;
+    p.dialogText = theme.dialogText;
+    p.stockArea = theme.stockArea;
+    p.cellOpenable = board.OpenableColor;
+    p.cellUnopenable = board.UnopenableColor;
+    p.priceText = board.priceTextColor;
+    p.card = data.letterColor;
+    p.cardText = board.letterTextColor;
+    p.selection = board.outlineColor;
+    p.slot = wordArea.slotColor;
+    p.lockedSlot = wordArea.lockedSlotColor;
+    p.slotText = wordArea.lockTextColor;
+    return p;
+}
+
 bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors) {
     values.Read(Rows(config));
     // A batch of no cards would leave the pool unable to hand one out.

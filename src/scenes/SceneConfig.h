@@ -7,6 +7,7 @@
 
 #include "platform/tween/Ease.h"
 #include "scenes/SceneValues.h"
+#include "ui/Palette.h"
 
 namespace Zephyrtiles {
 
@@ -50,7 +51,8 @@ struct SceneConfig {
         glm::vec4 checkButton{0.40f, 0.70f, 0.50f, 1.0f};
         glm::vec4 bin{0.55f, 0.60f, 0.66f, 1.0f};
         glm::vec4 buttonText{1.0f, 1.0f, 1.0f, 1.0f};
-        glm::vec4 dialog{0.96f, 0.96f, 0.93f, 0.97f};  // finish, purchase and onboarding panels
+        glm::vec4 dialog{0.96f, 0.96f, 0.93f,
+                         1.0f};  // finish, purchase and onboarding panels: opaque
         glm::vec4 dialogText{0.16f, 0.19f, 0.25f, 1.0f};
         glm::vec4 stockArea{0.11f, 0.15f, 0.21f, 1.0f};  // the strip behind the word area
     } theme;
@@ -78,7 +80,7 @@ struct SceneConfig {
         float speed = 0.3f;
         glm::vec3 cardSize{0.74f, 0.06f, 0.82f};  // width, thickness (along +Y), depth
         glm::vec4 letterTextColor{0.18f, 0.20f, 0.27f, 1.0f};
-        float letterTextSize = 0.56f;
+        float letterTextSize = 0.54f;
         glm::vec4 outlineColor{0.98f, 0.76f, 0.26f, 1.0f};
         float outlineWidth = 0.07f;
         // GridElementHandler (the board cell)
@@ -159,6 +161,9 @@ struct SceneConfig {
         std::string gemIcon = "star_blue";
         float coinSize = 1.6f;  // the coin's sprite at scale 1; flights scale it down
     } check;
+
+    // The scene's colours as the standard palette: the theme's, the board's and the word area's.
+    Palette StandardPalette() const;
 
     // Reads every value; false with the messages (file, component, field) when any is broken.
     static bool Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors);

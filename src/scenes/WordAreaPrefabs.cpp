@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
+#include "ui/ThemeStyle.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
 
@@ -33,6 +34,7 @@ Engine::Prefab WordAreaPrefabs::Slot(const SceneConfig::WordArea& wordArea, floa
         auto* lockText = lock->AddComponent<Engine::TextMesh>();
         lockText->characterSize = wordArea.lockTextSize;
         lockText->color = wordArea.lockTextColor;
+        ThemeStyle::Attach(lock, nullptr, &Palette::slotText, nullptr, ThemeStyle::TextSize::Fixed);
 
         auto* handler = slot->AddComponent<WordHandler>();
         handler->IsLock = false;

@@ -64,3 +64,10 @@ Engine::Routine FadingText::MoveText(glm::vec2 end, float duration) {
     rectTransform->SetAnchoredPosition(end);
     text->color = endCol;
 }
+
+void FadingText::SetBaseColor(Engine::Color color) {
+    startCol = Engine::Color(glm::vec3(color), colorStartAlpha);
+    endCol = Engine::Color(glm::vec3(color), 1.0f);
+    if (text != nullptr)
+        text->color = Engine::Color(glm::vec3(color), text->color.w);
+}

@@ -30,6 +30,9 @@ public:
     // A second start while one runs starts another beside it; the later one writes last.
     void StartButtonAnimation();
     void StopButtonAnimation();
+    // A new colour for the text (the theme changed): both ends of the fade take its red, green
+    // and blue, and the text keeps its present opacity.
+    void SetBaseColor(Engine::Color color);
 
 protected:
     void Awake() override;

@@ -66,6 +66,14 @@ bool WordHandler::IsColliderOn() const {
     return _collider != nullptr && _collider->enabled();
 }
 
+void WordHandler::SetSlotColors(Engine::Color open, Engine::Color locked) {
+    _lockedColor = locked;
+    if (_slotRenderer == nullptr)
+        return;
+    const bool showsLock = LockText != nullptr && !LockText->text.empty();
+    _slotRenderer->material.color = showsLock ? _lockedColor : open;
+}
+
 void WordHandler::SetLockText(int levelCount) {
     LockText->text = "Level " + std::to_string(levelCount);
     // The touch ray passes through a locked slot, so no card can be put into it.

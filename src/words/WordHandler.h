@@ -44,6 +44,8 @@ public:
 
     // Read-only view for the state report and checks.
     bool IsColliderOn() const;
+    // The theme's slot colours: the body takes the one for the slot's state now.
+    void SetSlotColors(Engine::Color open, Engine::Color locked);
 
 private:
     friend class WordAreaPrefabs;  // puts the scene values on the template

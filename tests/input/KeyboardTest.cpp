@@ -176,6 +176,23 @@ TEST_F(KeyboardTest, EscapeClosesTheShownPanel) {
     EXPECT_TRUE(Key("Escape")["tip"].is_null());
 }
 
+// The settings panel by keys alone: 0 opens it, the digits choose its options in reading order,
+// Escape closes it, and while it is shown the board takes no key.
+TEST_F(KeyboardTest, TheSettingsPanelOpensChoosesAndClosesByKeys) {
+    ASSERT_TRUE(Key("0")["panels"]["settings"].get<bool>());
+    EXPECT_EQ(Key("2")["settings"]["palette"], "colourBlind");
+    EXPECT_EQ(Key("4")["settings"]["contrast"], "high");
+    EXPECT_EQ(Key("7")["settings"]["textScale"], 150);
+    EXPECT_EQ(Key("5")["settings"]["textScale"], 100);
+    const json waiting = Key("e");
+    EXPECT_TRUE(waiting["selection"].is_null()) << "the board waits for the panel";
+    EXPECT_EQ(Summary(waiting), "sel=none slots=---- hammer=off/3 deal=10")
+        << "no slot took a digit";
+    EXPECT_FALSE(Key("Escape")["panels"]["settings"].get<bool>());
+    EXPECT_EQ(Key("e")["selection"]["letter"], "E");
+    EXPECT_EQ(Key("1")["slots"][0]["letter"], "E") << "the digits are the slots' again";
+}
+
 // On the tutorial level each step takes only its own key, as it takes only its own tap; the
 // tools wait for the tutorial's end.
 class KeyboardTutorialTest : public WithKeys<TutorialFixture> {

@@ -336,8 +336,10 @@ void SceneRenderer::DrawText(Pass& pass, const Text& text) {
         text.wrap && rect != nullptr
             ? std::max(1, static_cast<int>(std::lround(rect->rectSize().x * canvasScale)))
             : 0;
+    // The rectangle bounds the text: a longer number or a larger text scale shrinks it to fit.
+    glm::vec2 fitBox = rect != nullptr ? rect->rectSize() * canvasScale : glm::vec2(0.0f);
     _texts.DrawCentered(pass.renderer, text.text, pixelSize, text.color, ToPixels(pass, centre),
-                        scale, wrapWidth);
+                        scale, wrapWidth, fitBox);
 }
 
 }  // namespace Engine

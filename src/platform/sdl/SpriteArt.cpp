@@ -46,7 +46,8 @@ ShapePainter::Path SpriteArt::Box::Map(const Path& unitPath) const {
 
 bool SpriteArt::Knows(const std::string& name) {
     return name == "coin" || name == "star_blue" || name == "star_yellow" || name == "hand" ||
-           name == "lock" || name == "bin" || name == "hammer";
+           name == "lock" || name == "lock_open" || name == "bin" || name == "hammer" ||
+           name == "gear" || name == "tick";
 }
 
 bool SpriteArt::Draw(ShapePainter& painter, const std::string& name, glm::vec2 centre,
@@ -55,13 +56,21 @@ bool SpriteArt::Draw(ShapePainter& painter, const std::string& name, glm::vec2 c
     if (name == "coin") {
         Coin(painter, box, tint);
     } else if (name == "star_blue") {
-        Star(painter, box, tint, {0.30f, 0.62f, 1.0f, 1.0f}, {0.13f, 0.33f, 0.72f, 1.0f});
+        // Not yet earned: hollow, a blue rim round a pale centre, so that it is told from an
+        // earned star by its shape as well as its colour.
+        Star(painter, box, tint, {0.86f, 0.91f, 0.98f, 1.0f}, {0.20f, 0.45f, 0.85f, 1.0f});
     } else if (name == "star_yellow") {
         Star(painter, box, tint, {1.0f, 0.84f, 0.20f, 1.0f}, {0.80f, 0.52f, 0.05f, 1.0f});
     } else if (name == "hand") {
         Hand(painter, box, tint);
     } else if (name == "lock") {
         Lock(painter, box, tint);
+    } else if (name == "lock_open") {
+        Lock(painter, box, tint, true);
+    } else if (name == "gear") {
+        Gear(painter, box, tint);
+    } else if (name == "tick") {
+        Tick(painter, box, tint);
     } else if (name == "bin") {
         Bin(painter, box, tint);
     } else if (name == "hammer") {
@@ -107,9 +116,11 @@ void SpriteArt::Hand(ShapePainter& painter, const Box& box, Color tint) {
     painter.Fill(cuff, Tinted({0.30f, 0.50f, 0.85f, 1.0f}, tint));
 }
 
-void SpriteArt::Lock(ShapePainter& painter, const Box& box, Color tint) {
-    Path shackle = {{0.22f, -0.02f}};
-    for (glm::vec2 p : ShapePainter::Arc({0.0f, 0.12f}, {0.22f, 0.25f}, 0.0f, 180.0f, 20))
+void SpriteArt::Lock(ShapePainter& painter, const Box& box, Color tint, bool open) {
+    // Open, the shackle is lifted clear of the body: its free leg ends in the air.
+    const float lift = open ? 0.16f : 0.0f;
+    Path shackle = {{0.22f, open ? 0.24f : -0.02f}};
+    for (glm::vec2 p : ShapePainter::Arc({0.0f, 0.12f + lift}, {0.22f, 0.25f}, 0.0f, 180.0f, 20))
         shackle.push_back(p);
     shackle.push_back({-0.22f, -0.02f});
     float w = box.Length(0.10f);
@@ -123,6 +134,29 @@ void SpriteArt::Lock(ShapePainter& painter, const Box& box, Color tint) {
     painter.Fill(box.Map(ShapePainter::Ellipse({0.0f, -0.12f}, {0.065f, 0.065f}, 16)), hole);
     painter.Fill(box.Map({{-0.03f, -0.13f}, {0.03f, -0.13f}, {0.05f, -0.30f}, {-0.05f, -0.30f}}),
                  hole);
+}
+
+void SpriteArt::Gear(ShapePainter& painter, const Box& box, Color tint) {
+    constexpr int kTeeth = 8;
+    Color metal = Tinted({1.0f, 1.0f, 1.0f, 1.0f}, tint);
+    for (int i = 0; i < kTeeth; ++i) {
+        float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kTeeth;
+        glm::vec2 dir(std::cos(a), std::sin(a));
+        painter.Line(box.At(dir * 0.22f), box.At(dir * 0.46f), box.Length(0.16f), metal);
+    }
+    painter.Fill(box.Map(ShapePainter::Ellipse({0.0f, 0.0f}, {0.34f, 0.34f})), metal);
+    // The hole shows what lies under the gear: drawn in a dark shade of the tint.
+    painter.Fill(box.Map(ShapePainter::Ellipse({0.0f, 0.0f}, {0.13f, 0.13f})),
+                 Tinted({0.12f, 0.14f, 0.18f, 1.0f}, glm::vec4(glm::vec3(1.0f), tint.w)));
+}
+
+void SpriteArt::Tick(ShapePainter& painter, const Box& box, Color tint) {
+    painter.Fill(box.Map(ShapePainter::Ellipse({0.0f, 0.0f}, {0.48f, 0.48f})),
+                 Tinted({0.10f, 0.12f, 0.16f, 1.0f}, tint));
+    Color mark = Tinted({1.0f, 1.0f, 1.0f, 1.0f}, tint);
+    float w = box.Length(0.12f);
+    painter.Line(box.At({-0.24f, 0.02f}), box.At({-0.06f, -0.18f}), w, mark);
+    painter.Line(box.At({-0.06f, -0.18f}), box.At({0.26f, 0.20f}), w, mark);
 }
 
 void SpriteArt::Bin(ShapePainter& painter, const Box& box, Color tint) {

@@ -37,7 +37,10 @@ private:
     // The fingertip is the sprite's centre, so a hand placed on a target points at it; the
     // hand hangs below.
     static void Hand(ShapePainter& painter, const Box& box, Color tint);
-    static void Lock(ShapePainter& painter, const Box& box, Color tint);
+    // Shut, or with its shackle swung up and aside (a lock the player can open).
+    static void Lock(ShapePainter& painter, const Box& box, Color tint, bool open = false);
+    static void Gear(ShapePainter& painter, const Box& box, Color tint);
+    static void Tick(ShapePainter& painter, const Box& box, Color tint);
     static void Bin(ShapePainter& painter, const Box& box, Color tint);
     static void Hammer(ShapePainter& painter, const Box& box, Color tint);
 };

@@ -60,18 +60,22 @@ float TextCache::LineHeightRatio() {
     return _lineHeightRatio;
 }
 
+SDL_Surface* TextCache::Render(const std::string& text, int pixelSize, int wrapWidth,
+                               SDL_Color color) {
+    if (TTF_SetFontSize(_font, pixelSize) != 0)
+        return nullptr;
+    color.a = 255;
+    return wrapWidth > 0 || text.find('\n') != std::string::npos
+               ? TTF_RenderUTF8_Blended_Wrapped(_font, text.c_str(), color,
+                                                static_cast<Uint32>(std::max(wrapWidth, 0)))
+               : TTF_RenderUTF8_Blended(_font, text.c_str(), color);
+}
+
 TextCache::Entry TextCache::Rasterise(SDL_Renderer* renderer, const std::string& text,
                                       int pixelSize, int wrapWidth, SDL_Color color) {
     Entry entry;
     ++_rasterisations;
-    if (TTF_SetFontSize(_font, pixelSize) != 0)
-        return entry;
-    color.a = 255;
-    SDL_Surface* surface =
-        wrapWidth > 0 || text.find('\n') != std::string::npos
-            ? TTF_RenderUTF8_Blended_Wrapped(_font, text.c_str(), color,
-                                             static_cast<Uint32>(std::max(wrapWidth, 0)))
-            : TTF_RenderUTF8_Blended(_font, text.c_str(), color);
+    SDL_Surface* surface = Render(text, pixelSize, wrapWidth, color);
     if (surface == nullptr)
         return entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -85,13 +89,8 @@ TextCache::Entry TextCache::Rasterise(SDL_Renderer* renderer, const std::string&
     return entry;
 }
 
-void TextCache::DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize,
-                             Color color, glm::vec2 centre, float scale, int wrapWidth) {
-    if (text.empty() || pixelSize < 1 || color.w <= 0.0f || scale <= 0.0f || !fontAvailable())
-        return;
-    pixelSize = std::min(pixelSize, kMaxPixelSize);
-    SDL_Color c = ShapePainter::ToSdl(color);
-    wrapWidth = std::max(wrapWidth, 0);
+TextCache::Entry& TextCache::Lookup(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+                                    int wrapWidth, SDL_Color c) {
     Key key{renderer, text, pixelSize, wrapWidth,
             (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b}};
     auto found = _entries.find(key);
@@ -99,15 +98,50 @@ void TextCache::DrawCentered(SDL_Renderer* renderer, const std::string& text, in
         found = _entries.emplace(std::move(key), Rasterise(renderer, text, pixelSize, wrapWidth, c))
                     .first;
     }
-    Entry& entry = found->second;
-    entry.lastUsed = _frame;
-    if (entry.texture == nullptr)
+    found->second.lastUsed = _frame;
+    return found->second;
+}
+
+glm::ivec2 TextCache::Measure(const std::string& text, int pixelSize, int wrapWidth) {
+    if (text.empty() || pixelSize < 1 || !fontAvailable())
+        return {0, 0};
+    pixelSize = std::min(pixelSize, kMaxPixelSize);
+    SDL_Surface* surface = Render(text, pixelSize, std::max(wrapWidth, 0), SDL_Color{0, 0, 0, 255});
+    if (surface == nullptr)
+        return {0, 0};
+    glm::ivec2 size(surface->w, surface->h);
+    SDL_FreeSurface(surface);
+    return size;
+}
+
+void TextCache::DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+                             Color color, glm::vec2 centre, float scale, int wrapWidth,
+                             glm::vec2 fitBox) {
+    if (text.empty() || pixelSize < 1 || color.w <= 0.0f || scale <= 0.0f || !fontAvailable())
         return;
-    SDL_SetTextureAlphaMod(entry.texture, c.a);
-    float w = static_cast<float>(entry.width) * scale;
-    float h = static_cast<float>(entry.height) * scale;
+    pixelSize = std::min(pixelSize, kMaxPixelSize);
+    SDL_Color c = ShapePainter::ToSdl(color);
+    wrapWidth = std::max(wrapWidth, 0);
+    Entry* entry = &Lookup(renderer, text, pixelSize, wrapWidth, c);
+    // Glyph widths do not shrink quite in proportion, so a few steps may be needed.
+    for (int step = 0; step < 4 && entry->texture != nullptr && pixelSize > 1; ++step) {
+        float over = 1.0f;
+        if (fitBox.x > 0.0f && static_cast<float>(entry->width) > fitBox.x)
+            over = std::max(over, static_cast<float>(entry->width) / fitBox.x);
+        if (fitBox.y > 0.0f && static_cast<float>(entry->height) > fitBox.y)
+            over = std::max(over, static_cast<float>(entry->height) / fitBox.y);
+        if (over <= 1.0f)
+            break;
+        pixelSize = std::max(1, std::min(pixelSize - 1, static_cast<int>(pixelSize / over)));
+        entry = &Lookup(renderer, text, pixelSize, wrapWidth, c);
+    }
+    if (entry->texture == nullptr)
+        return;
+    SDL_SetTextureAlphaMod(entry->texture, c.a);
+    float w = static_cast<float>(entry->width) * scale;
+    float h = static_cast<float>(entry->height) * scale;
     SDL_FRect target{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
-    SDL_RenderCopyF(renderer, entry.texture, nullptr, &target);
+    SDL_RenderCopyF(renderer, entry->texture, nullptr, &target);
 }
 
 void TextCache::EndFrame() {

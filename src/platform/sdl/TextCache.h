@@ -26,8 +26,14 @@ public:
     // Draws the text centred on a point (renderer pixels, y down), rasterised at pixelSize (the
     // font's em size) and drawn scaled by `scale`. Lines break at '\n', and between words where a
     // line would pass wrapWidth rasterised pixels (0: no limit); they are centred.
+    // A text larger than `fitBox` (rasterised pixels; 0 in a dimension: no limit) is rasterised
+    // at the largest smaller size that fits it, so a long or scaled-up text never leaves its box.
     void DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize, Color color,
-                      glm::vec2 centre, float scale = 1.0f, int wrapWidth = 0);
+                      glm::vec2 centre, float scale = 1.0f, int wrapWidth = 0,
+                      glm::vec2 fitBox = glm::vec2(0.0f));
+    // The size in pixels that the text takes when drawn at pixelSize with that wrap width
+    // ({0, 0} without the font).
+    glm::ivec2 Measure(const std::string& text, int pixelSize, int wrapWidth = 0);
     // The font's line height over its em size.
     float LineHeightRatio();
 
@@ -61,6 +67,10 @@ private:
 
     Entry Rasterise(SDL_Renderer* renderer, const std::string& text, int pixelSize, int wrapWidth,
                     SDL_Color color);
+    Entry& Lookup(SDL_Renderer* renderer, const std::string& text, int pixelSize, int wrapWidth,
+                  SDL_Color color);
+    // The text as the font lays it out, or null; the caller frees it.
+    SDL_Surface* Render(const std::string& text, int pixelSize, int wrapWidth, SDL_Color color);
 
     std::filesystem::path _fontPath;
     bool _ttfStarted = false;

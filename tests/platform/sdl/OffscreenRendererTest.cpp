@@ -182,9 +182,9 @@ TEST_F(OffscreenRendererTest, ASpriteTurnsOnScreenWithItsObjectAboutWorldY) {
     }
 }
 
-// A wrapping text breaks its lines to stay within its rectangle's width; without wrapping the
-// line runs past both edges.
-TEST_F(OffscreenRendererTest, AWrappingTextStaysWithinItsRectangle) {
+// A long text stays within its rectangle: a wrapping one breaks its lines, and one that does not
+// wrap (or still does not fit) is drawn smaller.
+TEST_F(OffscreenRendererTest, ALongTextStaysWithinItsRectangleWrappedOrShrunk) {
     // The title's rectangle is 600 x 100 canvas units around (0, 700).
     scene.text->text = "A sentence long enough to run well past both edges of its rectangle";
     world.Frame(1.0f / 60);
@@ -210,7 +210,7 @@ TEST_F(OffscreenRendererTest, AWrappingTextStaysWithinItsRectangle) {
             }
         }
         EXPECT_GT(inside, 0);
-        EXPECT_EQ(outside == 0, wrap) << outside << " text pixels beside the rectangle";
+        EXPECT_EQ(outside, 0) << "text pixels beside the rectangle";
     }
 }
 

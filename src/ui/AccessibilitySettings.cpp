@@ -1,0 +1,40 @@
+#include "ui/AccessibilitySettings.h"
+
+#include <algorithm>
+
+#include "platform/services/Debug.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+
+// The stored value when it is one of `allowed`; otherwise a diagnostic and the fallback.
+int Choice(const std::string& key, std::initializer_list<int> allowed, const std::string& expected,
+           int fallback) {
+    if (!PlayerPrefs::HasKey(key))
+        return fallback;
+    int value = PlayerPrefs::GetInt(key, fallback);
+    if (std::find(allowed.begin(), allowed.end(), value) != allowed.end())
+        return value;
+    Engine::Debug::Diagnostic("prefs.json: ints, field " + key + ": is " + std::to_string(value) +
+                              ", expected " + expected + "; using " + std::to_string(fallback));
+    return fallback;
+}
+
+}  // namespace
+
+AccessibilitySettings AccessibilitySettings::Load() {
+    AccessibilitySettings s;
+    s.colourBlind = Choice(kPaletteKey, {0, 1}, "0 or 1", 0) == 1;
+    s.highContrast = Choice(kContrastKey, {0, 1}, "0 or 1", 0) == 1;
+    s.textScale = Choice(kTextScaleKey, {kTextScales[0], kTextScales[1], kTextScales[2]},
+                         "100, 125 or 150", 100);
+    return s;
+}
+
+void AccessibilitySettings::Store() const {
+    PlayerPrefs::SetInt(kPaletteKey, colourBlind ? 1 : 0);
+    PlayerPrefs::SetInt(kContrastKey, highContrast ? 1 : 0);
+    PlayerPrefs::SetInt(kTextScaleKey, textScale);
+}

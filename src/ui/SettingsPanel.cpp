@@ -1,0 +1,76 @@
+#include "ui/SettingsPanel.h"
+
+#include "data/DataManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "ui/ThemeManager.h"
+#include "ui/ThemeStyle.h"
+
+void SettingsPanel::Awake() {
+    instance = this;
+}
+
+void SettingsPanel::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void SettingsPanel::Open() {
+    MarkChosen();
+    if (panel != nullptr)
+        panel->SetActive(true);
+}
+
+void SettingsPanel::Close() {
+    if (panel != nullptr)
+        panel->SetActive(false);
+}
+
+bool SettingsPanel::IsOpen() const {
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+void SettingsPanel::PressOption(std::size_t index) {
+    if (index >= options.size() || ThemeManager::instance == nullptr)
+        return;
+    AccessibilitySettings next = ThemeManager::instance->settings();
+    options[index].choose(next);
+    Choose(next);
+}
+
+Engine::SceneObject* SettingsPanel::OptionButton(std::size_t index) const {
+    if (index >= options.size() || options[index].face == nullptr)
+        return nullptr;
+    return options[index].face->gameObject();
+}
+
+void SettingsPanel::Choose(const AccessibilitySettings& settings) {
+    settings.Store();
+    // The preference store is written with the save set, so that both stay in step.
+    if (Zephyrtiles::DataManager::Instance != nullptr)
+        Zephyrtiles::DataManager::Instance->SaveEverything();
+    else
+        Engine::PlayerPrefs::Save();
+    if (ThemeManager::instance != nullptr)
+        ThemeManager::instance->ApplySettings(settings);
+    MarkChosen();
+}
+
+void SettingsPanel::MarkChosen() {
+    const ThemeManager* theme = ThemeManager::instance;
+    if (theme == nullptr)
+        return;
+    for (Option& option : options) {
+        const bool chosen = option.chosen(theme->settings());
+        if (option.face != nullptr) {
+            option.face->fill = chosen ? &Palette::accent : &Palette::sliderBack;
+            option.face->Apply(theme->palette(), theme->textFactor());
+        }
+        if (option.label != nullptr) {
+            option.label->text = chosen ? &Palette::dialogText : &Palette::hudText;
+            option.label->Apply(theme->palette(), theme->textFactor());
+        }
+        if (option.tick != nullptr)
+            option.tick->SetActive(chosen);
+    }
+}

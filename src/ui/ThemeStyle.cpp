@@ -1,0 +1,61 @@
+#include "ui/ThemeStyle.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/ThemeManager.h"
+
+ThemeStyle* ThemeStyle::Attach(Engine::SceneObject* object, PaletteRole fill, PaletteRole text,
+                               PaletteRole outline, TextSize size) {
+    auto* style = object->GetComponent<ThemeStyle>();
+    if (style == nullptr)
+        style = object->AddComponent<ThemeStyle>();
+    style->fill = fill;
+    style->text = text;
+    style->outline = outline;
+    style->baseTextSize = 0.0f;
+    if (size == TextSize::Scaled) {
+        if (auto* label = object->GetComponent<Engine::Text>())
+            style->baseTextSize = label->fontSize;
+        else if (auto* mesh = object->GetComponent<Engine::TextMesh>())
+            style->baseTextSize = mesh->characterSize;
+    }
+    if (ThemeManager::instance != nullptr)
+        style->Apply(ThemeManager::instance->palette(), ThemeManager::instance->textFactor());
+    return style;
+}
+
+void ThemeStyle::Apply(const Palette& palette, float textFactor) {
+    Engine::SceneObject* object = gameObject();
+    if (fill != nullptr) {
+        const Engine::Color color = palette.*fill;
+        if (auto* image = object->GetComponent<Engine::Image>())
+            image->color = color;
+        if (auto* mesh = object->GetComponent<Engine::MeshRenderer>())
+            mesh->material.color = color;
+        if (auto* sprite = object->GetComponent<Engine::SpriteRenderer>())
+            sprite->color = color;
+    }
+    auto* label = object->GetComponent<Engine::Text>();
+    auto* mesh = object->GetComponent<Engine::TextMesh>();
+    if (text != nullptr) {
+        if (label != nullptr)
+            label->color = palette.*text;
+        if (mesh != nullptr)
+            mesh->color = palette.*text;
+    }
+    if (outline != nullptr) {
+        if (auto* ring = object->GetComponent<Engine::Outline>())
+            ring->color = palette.*outline;
+    }
+    if (baseTextSize > 0.0f) {
+        if (label != nullptr)
+            label->fontSize = baseTextSize * textFactor;
+        if (mesh != nullptr)
+            mesh->characterSize = baseTextSize * textFactor;
+    }
+}
