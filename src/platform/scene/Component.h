@@ -56,12 +56,14 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class RoutineScheduler;
 
     SceneObject* _object = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _destroyed = false;
+    RoutineState* _routines = nullptr;  // its running routines, oldest first, kept by the scheduler
 };
 
 }  // namespace Engine
