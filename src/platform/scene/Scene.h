@@ -17,6 +17,8 @@ public:
     int buildIndex() const { return _buildIndex; }
     const std::string& name() const { return _name; }
     std::vector<SceneObject*> GetRootObjects() const;
+    // While the world carries out the frame's destroys, this still holds the objects already
+    // torn down; they are released once every destroy of the frame is done.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return _objects; }
 
 private:
