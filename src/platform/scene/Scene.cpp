@@ -1,5 +1,7 @@
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 std::vector<SceneObject*> Scene::GetRootObjects() const {
@@ -9,6 +11,20 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
             roots.push_back(object.get());
     }
     return roots;
+}
+
+void Scene::CloseGaps() {
+    if (!_hasGaps)
+        return;
+    _hasGaps = false;
+    auto firstGap = std::find(_objects.begin(), _objects.end(), nullptr);
+    auto first = static_cast<std::size_t>(firstGap - _objects.begin());
+    std::erase(_objects, nullptr);
+    ReindexFrom(first);
+}
+
+void Scene::ReindexFrom(std::size_t first) {
+    for (std::size_t i = first; i < _objects.size(); ++i) _objects[i]->_sceneIndex = i;
 }
 
 }  // namespace Engine

@@ -23,9 +23,14 @@ public:
 
 private:
     friend class World;
+    // Drops the places emptied by released objects, keeping the order of the others.
+    void CloseGaps();
+    void ReindexFrom(std::size_t first);
+
     int _buildIndex;
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _objects;
+    bool _hasGaps = false;
 };
 
 }  // namespace Engine

@@ -137,9 +137,9 @@ private:
     Scene* _scene;
     bool _activeSelf = true;
     bool _destroyPending = false;
-    bool _destroyed = false;         // torn down, waiting for the world to release it
-    std::uint64_t _order = 0;        // rises along its scene's objects
-    std::size_t _tornDownIndex = 0;  // its place in the world's list of torn-down objects
+    bool _destroyed = false;      // torn down, waiting for the world to release it
+    std::uint64_t _order = 0;     // rises along its scene's objects
+    std::size_t _sceneIndex = 0;  // its place in its scene's objects
     std::vector<std::unique_ptr<Component>> _components;
 };
 

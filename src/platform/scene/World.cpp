@@ -68,6 +68,7 @@ SceneObject* World::CreateObject(const std::string& name, Transform* parent) {
     auto object = std::make_unique<SceneObject>(name, scene);
     SceneObject* raw = object.get();
     raw->_order = ++_lastObjectOrder;
+    raw->_sceneIndex = scene->_objects.size();
     scene->_objects.push_back(std::move(object));
     if (parent != nullptr)
         raw->transform().SetParent(parent, false);
@@ -219,6 +220,7 @@ void World::DontDestroyOnLoad(SceneObject* object) {
         o->_scene = _persistentScene.get();
         _persistentScene->_objects.push_back(std::move(o));
     }
+    for (Scene* scene : {from, _persistentScene.get()}) scene->ReindexFrom(0);
     for (TrackedType& tracked : _tracked) tracked.ordered = false;
 }
 
@@ -346,7 +348,6 @@ void World::DestroyHierarchy(SceneObject* object) {
         }
     }
     t._parent = nullptr;
-    object->_tornDownIndex = _tornDown.size();
     _tornDown.push_back(object);
 }
 
@@ -382,21 +383,18 @@ void World::ReleaseDestroyed() {
     _unstarted.Compact();
     _updating.Compact();
     for (TrackedType& tracked : _tracked) tracked.list.Compact();
-    std::vector<std::unique_ptr<SceneObject>>& owned = _releasing;
-    owned.resize(_tornDown.size());
-    for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
-        if (scene == nullptr)
-            continue;
-        std::erase_if(scene->_objects, [&](std::unique_ptr<SceneObject>& o) {
-            if (!destroyed(o.get()))
-                return false;
-            owned[o->_tornDownIndex] = std::move(o);
-            return true;
-        });
+    // Freed in the order they were torn down, each emptying its place in its scene; the scenes
+    // then close the gaps.
+    for (SceneObject* object : _tornDown) {
+        Scene* scene = object->_scene;
+        scene->_objects[object->_sceneIndex].reset();
+        scene->_hasGaps = true;
     }
     _tornDown.clear();
-    for (auto& o : owned) o.reset();
-    owned.clear();
+    for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+        if (scene != nullptr)
+            scene->CloseGaps();
+    }
 }
 
 }  // namespace Engine

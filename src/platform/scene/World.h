@@ -168,6 +168,8 @@ private:
         double at;
     };
     std::vector<SceneObject*> _pendingDestroy;
+    // Kept between frames, as the pending list is: a large buffer freed in a frame would make
+    // the allocator sort out every small block freed with it at once.
     std::vector<SceneObject*> _destroyBatch;  // the destroys being carried out
     std::vector<DelayedDestroy> _delayedDestroy;
     // Torn down in this frame and released together: the objects, in the order they were torn
@@ -175,9 +177,6 @@ private:
     // such children.
     std::vector<SceneObject*> _tornDown;
     std::vector<Transform*> _parentsLosingChildren;
-    // Kept between frames, as are the destroy lists: a large buffer freed in a frame would
-    // make the allocator sort out every small block freed with it at once.
-    std::vector<std::unique_ptr<SceneObject>> _releasing;
 
     RoutineScheduler _routines;
     TweenManager _tweens;
