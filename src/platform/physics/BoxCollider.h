@@ -9,6 +9,8 @@ namespace Engine {
 // A box touch target, in the object's local space. Enabled is the component's enabled flag.
 class BoxCollider : public Component {
 public:
+    using TrackedAs = BoxCollider;  // the world keeps a list of colliders for raycasts
+
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
 

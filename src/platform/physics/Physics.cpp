@@ -50,8 +50,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     if (world == nullptr)
         return false;
     bool found = false;
-    for (BoxCollider* collider : world->FindObjectsOfType<BoxCollider>()) {
-        if (!collider->enabled())
+    for (BoxCollider* collider : world->Tracked<BoxCollider>()) {
+        if (!collider->enabled() || !collider->gameObject()->activeInHierarchy())
             continue;
         glm::vec3 min;
         glm::vec3 max;

@@ -9,16 +9,16 @@ Camera* Camera::main() {
     World* world = World::Current();
     if (world == nullptr)
         return nullptr;
-    auto cameras = world->FindObjectsOfType<Camera>();
-    for (Camera* c : cameras) {
-        if (c->enabled() && c->tag() == "MainCamera")
+    Camera* first = nullptr;
+    for (Camera* c : world->Tracked<Camera>()) {
+        if (!c->enabled() || !c->gameObject()->activeInHierarchy())
+            continue;
+        if (c->tag() == "MainCamera")
             return c;
+        if (first == nullptr)
+            first = c;
     }
-    for (Camera* c : cameras) {
-        if (c->enabled())
-            return c;
-    }
-    return nullptr;
+    return first;
 }
 
 float Camera::WorldUnitsPerPixel() const {

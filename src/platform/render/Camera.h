@@ -12,6 +12,8 @@ namespace Engine {
 // up is world +Z. Its view fills the game frame of the screen (Screen::GameFrame).
 class Camera : public Component {
 public:
+    using TrackedAs = Camera;  // the world keeps a list of cameras for main()
+
     float orthographicSize = 9.6f;  // half the frame's height, in world units
     Color backgroundColor{0.1f, 0.1f, 0.1f, 1.0f};
 

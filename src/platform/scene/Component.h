@@ -56,12 +56,24 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class ComponentList;
+    friend class RoutineScheduler;
+
+    // The world's lists a component can be in; see World.
+    enum ListSlot { kAllList, kStartList, kUpdateList, kTrackedList, kListSlots };
 
     SceneObject* _object = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _destroyed = false;
+    // Set once by AddComponent from the component's type: whether it has a Start or Update of
+    // its own, and the list of its tracked type (-1 for none).
+    bool _needsStart = false;
+    bool _needsUpdate = false;
+    int _trackedType = -1;
+    int _listIndex[kListSlots] = {-1, -1, -1, -1};
+    RoutineState* _routines = nullptr;  // its running routines, oldest first, kept by the scheduler
 };
 
 }  // namespace Engine

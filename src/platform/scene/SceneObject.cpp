@@ -48,8 +48,12 @@ void SceneObject::PropagateActivation(bool nowActive) {
     }
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, bool needsStart, bool needsUpdate,
+                         int trackedType) {
     component->_object = this;
+    component->_needsStart = needsStart;
+    component->_needsUpdate = needsUpdate;
+    component->_trackedType = trackedType;
     Component* raw = component.get();
     _components.push_back(std::move(component));
     World::Current()->ComponentAdded(raw);

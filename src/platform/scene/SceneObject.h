@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/ComponentList.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {
@@ -38,7 +40,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>();
         T* raw = component.get();
-        Attach(std::move(component));
+        constexpr bool update = HasOwnHook<T, true>();
+        Attach(std::move(component), update || HasOwnHook<T, false>(), update, TrackedTypeOf<T>());
         return raw;
     }
 
@@ -87,6 +90,29 @@ public:
 private:
     friend class Transform;
     friend class World;
+    friend class Scene;
+
+    // Whether a component type has a Start (or an Update) of its own, so that the world's
+    // per-frame passes can leave out the ones that would only call the empty default. A hook
+    // declared out of reach from here (protected or private in the type) is the type's own.
+    template <typename T, bool update>
+    static constexpr bool HasOwnHook() {
+        using Default = void (Component::*)();
+        if constexpr (!update && requires { &T::Start; })
+            return !std::is_same_v<decltype(&T::Start), Default>;
+        if constexpr (update && requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), Default>;
+        return true;
+    }
+    // A type the world keeps a list of declares `using TrackedAs = ThatType;` (its subclasses
+    // inherit it and join the same list).
+    template <typename T>
+    static int TrackedTypeOf() {
+        if constexpr (requires { typename T::TrackedAs; })
+            return TrackedTypeId<typename T::TrackedAs>();
+        else
+            return -1;
+    }
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -101,7 +127,8 @@ private:
         }
     }
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool needsStart, bool needsUpdate,
+                int trackedType);
     // Called by the transform after a parent change, with the activity before the change.
     void OnHierarchyChanged(bool wasActiveInHierarchy);
     void PropagateActivation(bool nowActive);
@@ -110,6 +137,9 @@ private:
     Scene* _scene;
     bool _activeSelf = true;
     bool _destroyPending = false;
+    bool _destroyed = false;      // torn down, waiting for the world to release it
+    std::uint64_t _order = 0;     // rises along its scene's objects
+    std::size_t _sceneIndex = 0;  // its place in its scene's objects
     std::vector<std::unique_ptr<Component>> _components;
 };
 

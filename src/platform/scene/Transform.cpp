@@ -31,7 +31,9 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::DetachChild(Transform* child) {
-    _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it != _children.end())
+        _children.erase(it);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

@@ -64,6 +64,7 @@ private:
     SceneObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    bool _losingChildren = false;  // some children were destroyed in this frame; see World
 };
 
 }  // namespace Engine

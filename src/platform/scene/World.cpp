@@ -27,6 +27,7 @@ World::~World() {
     if (_activeScene)
         UnloadActiveScene();
     for (SceneObject* root : _persistentScene->GetRootObjects()) DestroyHierarchy(root);
+    ReleaseDestroyed();
     _routines.Clear();
     _tweens.Clear();
     _current = nullptr;
@@ -58,8 +59,7 @@ void World::UnloadActiveScene() {
     std::erase_if(_delayedDestroy, [this](const DelayedDestroy& d) {
         return d.object->scene() == _activeScene.get();
     });
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr),
-                      _components.end());
+    ReleaseDestroyed();
 }
 
 SceneObject* World::CreateObject(const std::string& name, Transform* parent) {
@@ -67,6 +67,8 @@ SceneObject* World::CreateObject(const std::string& name, Transform* parent) {
                                      : (_activeScene ? _activeScene.get() : _persistentScene.get());
     auto object = std::make_unique<SceneObject>(name, scene);
     SceneObject* raw = object.get();
+    raw->_order = ++_lastObjectOrder;
+    raw->_sceneIndex = scene->_objects.size();
     scene->_objects.push_back(std::move(object));
     if (parent != nullptr)
         raw->transform().SetParent(parent, false);
@@ -97,7 +99,23 @@ void World::EndBuild() {
 }
 
 void World::ComponentAdded(Component* component) {
-    _components.push_back(component);
+    _components.Add(component);
+    if (component->_needsStart)
+        _unstarted.Add(component);
+    if (component->_needsUpdate)
+        _updating.Add(component);
+    if (component->_trackedType >= 0) {
+        auto type = static_cast<std::size_t>(component->_trackedType);
+        if (_tracked.size() <= type)
+            _tracked.resize(type + 1);
+        TrackedType& tracked = _tracked[type];
+        // Added to an older object, or to the loaded scene after kept objects, it is out of the
+        // scene order until the list is next sorted.
+        Component* last = tracked.list.back();
+        if (last == nullptr ? tracked.list.size() > 0 : SceneOrderLess(component, last))
+            tracked.ordered = false;
+        tracked.list.Add(component);
+    }
     if (!component->_object->activeInHierarchy())
         return;
     if (_buildDepth > 0) {
@@ -133,6 +151,33 @@ void World::ActivationChanged(Component* c, bool nowActive) {
     }
 }
 
+const ComponentList& World::TrackedList(int type) const {
+    auto index = static_cast<std::size_t>(type);
+    if (_tracked.size() <= index)
+        _tracked.resize(index + 1);
+    TrackedType& tracked = _tracked[index];
+    if (!tracked.ordered) {
+        tracked.list.Sort(
+            [this](const Component* a, const Component* b) { return SceneOrderLess(a, b); });
+        tracked.ordered = true;
+    } else if (tracked.list.hasHoles()) {
+        tracked.list.Compact();
+    }
+    return tracked.list;
+}
+
+// The order of FindObjectsOfType: the loaded scene before the kept objects, each scene in the
+// order of its objects. Components of one object keep their order, as the sort is stable.
+bool World::SceneOrderLess(const Component* a, const Component* b) const {
+    const SceneObject* x = a->_object;
+    const SceneObject* y = b->_object;
+    bool xKept = x->_scene == _persistentScene.get();
+    bool yKept = y->_scene == _persistentScene.get();
+    if (xKept != yKept)
+        return yKept;
+    return x->_order < y->_order;
+}
+
 void World::Destroy(SceneObject* object, float delay) {
     if (object == nullptr)
         return;
@@ -150,46 +195,47 @@ void World::DontDestroyOnLoad(SceneObject* object) {
     Scene* from = root->gameObject()->scene();
     if (from == _persistentScene.get())
         return;
-    std::vector<SceneObject*> moving;
+    // The hierarchy goes to the end of the kept objects, in this walk's order; its new order
+    // numbers, all above every other object's, also pick it out of the scenes it leaves.
+    const std::uint64_t before = _lastObjectOrder;
     std::vector<Transform*> stack{root};
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        moving.push_back(t->gameObject());
+        t->gameObject()->_order = ++_lastObjectOrder;
         for (Transform* child : t->children()) stack.push_back(child);
     }
-    for (SceneObject* o : moving) {
-        auto owned = TakeObject(o);
-        o->_scene = _persistentScene.get();
-        _persistentScene->_objects.push_back(std::move(owned));
+    std::vector<std::unique_ptr<SceneObject>> moving;
+    for (Scene* scene : {from, _persistentScene.get()}) {
+        std::erase_if(scene->_objects, [&](std::unique_ptr<SceneObject>& o) {
+            if (o->_order <= before)
+                return false;
+            moving.push_back(std::move(o));
+            return true;
+        });
     }
-}
-
-std::unique_ptr<SceneObject> World::TakeObject(SceneObject* object) {
-    auto& objects = object->scene()->_objects;
-    auto it = std::find_if(objects.begin(), objects.end(),
-                           [object](const auto& o) { return o.get() == object; });
-    if (it == objects.end())
-        return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    objects.erase(it);
-    return owned;
+    std::sort(moving.begin(), moving.end(),
+              [](const auto& a, const auto& b) { return a->_order < b->_order; });
+    for (auto& o : moving) {
+        o->_scene = _persistentScene.get();
+        _persistentScene->_objects.push_back(std::move(o));
+    }
+    for (Scene* scene : {from, _persistentScene.get()}) scene->ReindexFrom(0);
+    for (TrackedType& tracked : _tracked) tracked.ordered = false;
 }
 
 SceneObject* World::Find(const std::string& name) const {
-    for (SceneObject* object : AllObjects()) {
-        if (object->name == name && object->activeInHierarchy())
-            return object;
-    }
-    return nullptr;
+    SceneObject* found = nullptr;
+    ForEachObject([&](SceneObject* object) {
+        if (found == nullptr && object->name == name && object->activeInHierarchy())
+            found = object;
+    });
+    return found;
 }
 
 std::vector<SceneObject*> World::AllObjects() const {
     std::vector<SceneObject*> all;
-    if (_activeScene) {
-        for (const auto& o : _activeScene->_objects) all.push_back(o.get());
-    }
-    for (const auto& o : _persistentScene->_objects) all.push_back(o.get());
+    ForEachObject([&](SceneObject* object) { all.push_back(object); });
     return all;
 }
 
@@ -220,21 +266,23 @@ void World::Frame(float deltaTime) {
     }
 }
 
+// Components made by a Start or an Update join the end of the lists and wait for the next frame.
 void World::RunPendingStarts() {
-    std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+    std::size_t count = _unstarted.size();
+    for (std::size_t i = 0; i < count && i < _unstarted.size(); ++i) {
+        Component* c = _unstarted[i];
         if (c == nullptr || c->_destroyed || !c->_awoken || c->_started || !c->isActiveAndEnabled())
             continue;
         c->_started = true;
         c->Start();
     }
+    _unstarted.Compact([](const Component* c) { return c->_started; });
 }
 
 void World::RunUpdates() {
-    std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+    std::size_t count = _updating.size();
+    for (std::size_t i = 0; i < count && i < _updating.size(); ++i) {
+        Component* c = _updating[i];
         if (c == nullptr || c->_destroyed || !c->_started || !c->isActiveAndEnabled())
             continue;
         c->Update();
@@ -242,8 +290,9 @@ void World::RunUpdates() {
 }
 
 void World::SendApplicationPause(bool paused) {
-    std::vector<Component*> snapshot = _components;
-    for (Component* c : snapshot) {
+    std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* c = _components[i];
         if (c == nullptr || c->_destroyed || !c->_awoken || !c->isActiveAndEnabled())
             continue;
         c->OnApplicationPause(paused);
@@ -262,54 +311,90 @@ void World::ProcessDestroys() {
         }
     }
     std::erase_if(_delayedDestroy, [](const DelayedDestroy& d) { return d.object == nullptr; });
+    // OnDestroy hooks may destroy more; those are carried out in this frame too. An object may
+    // have gone already, with an ancestor destroyed earlier, or be listed twice: torn-down
+    // objects stay in memory until ReleaseDestroyed, so their flag can be read.
     while (!_pendingDestroy.empty()) {
-        std::vector<SceneObject*> batch = std::move(_pendingDestroy);
-        _pendingDestroy.clear();
-        for (SceneObject* object : batch) DestroyNow(object);
-    }
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr),
-                      _components.end());
-}
-
-void World::DestroyNow(SceneObject* object) {
-    // The object may have gone already, with an ancestor destroyed earlier in the batch.
-    for (SceneObject* live : AllObjects()) {
-        if (live == object) {
-            DestroyHierarchy(object);
-            return;
+        std::swap(_destroyBatch, _pendingDestroy);
+        for (SceneObject* object : _destroyBatch) {
+            if (!object->_destroyed)
+                DestroyHierarchy(object);
         }
+        _destroyBatch.clear();
     }
+    ReleaseDestroyed();
 }
 
+// Tears an object and its descendants down: hooks, routines, tweens and the world's lists. The
+// objects stay in their scenes, flagged, until ReleaseDestroyed frees them all in one pass.
 void World::DestroyHierarchy(SceneObject* object) {
     object->_destroyPending = true;
-    std::vector<Transform*> children = object->transform().children();
-    for (Transform* child : children) DestroyHierarchy(child->gameObject());
+    object->_destroyed = true;
+    Transform& t = object->transform();
+    for (std::size_t i = 0; i < t._children.size(); ++i) {
+        SceneObject* child = t._children[i]->gameObject();
+        if (!child->_destroyed)
+            DestroyHierarchy(child);
+    }
+    t._children.clear();  // each has gone above
     bool active = object->activeInHierarchy();
-    for (const auto& owned : object->components()) {
-        Component* c = owned.get();
-        if (c->_destroyed)
-            continue;
-        if (c->_awoken && c->_enabled && active)
-            c->OnDisable();
-        c->_destroyed = true;
-        if (c->_awoken)
-            c->OnDestroy();
-        _routines.StopAll(c);
-        std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
-        std::erase(_deferredAwake, c);
-    }
+    for (const auto& owned : object->components()) TearDown(owned.get(), active);
     _tweens.KillTarget(object);
-    for (auto& delayed : _delayedDestroy) {
-        if (delayed.object == object)
-            delayed.object = nullptr;
+    // A surviving parent drops all its destroyed children at once, when they are released.
+    if (Transform* parent = t._parent; parent != nullptr && !parent->_owner->_destroyed) {
+        if (!parent->_losingChildren) {
+            parent->_losingChildren = true;
+            _parentsLosingChildren.push_back(parent);
+        }
     }
-    std::erase_if(_delayedDestroy, [](const DelayedDestroy& d) { return d.object == nullptr; });
-    std::erase(_pendingDestroy, object);
-    if (Transform* parent = object->transform().parent())
-        parent->DetachChild(&object->transform());
-    object->transform()._parent = nullptr;
-    TakeObject(object);  // the returned owner deletes it here
+    t._parent = nullptr;
+    _tornDown.push_back(object);
+}
+
+void World::TearDown(Component* c, bool active) {
+    if (c->_destroyed)
+        return;
+    if (c->_awoken && c->_enabled && active)
+        c->OnDisable();
+    c->_destroyed = true;
+    if (c->_awoken)
+        c->OnDestroy();
+    _routines.StopAll(c);
+    _components.Remove(c);
+    _unstarted.Remove(c);
+    _updating.Remove(c);
+    if (c->_trackedType >= 0)
+        _tracked[static_cast<std::size_t>(c->_trackedType)].list.Remove(c);
+    if (!_deferredAwake.empty())
+        std::erase(_deferredAwake, c);
+}
+
+void World::ReleaseDestroyed() {
+    if (_tornDown.empty())
+        return;
+    auto destroyed = [](const SceneObject* o) { return o->_destroyed; };
+    for (Transform* parent : _parentsLosingChildren) {
+        std::erase_if(parent->_children, [&](Transform* c) { return destroyed(c->_owner); });
+        parent->_losingChildren = false;
+    }
+    _parentsLosingChildren.clear();
+    std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) { return destroyed(d.object); });
+    _components.Compact();
+    _unstarted.Compact();
+    _updating.Compact();
+    for (TrackedType& tracked : _tracked) tracked.list.Compact();
+    // Freed in the order they were torn down, each emptying its place in its scene; the scenes
+    // then close the gaps.
+    for (SceneObject* object : _tornDown) {
+        Scene* scene = object->_scene;
+        scene->_objects[object->_sceneIndex].reset();
+        scene->_hasGaps = true;
+    }
+    _tornDown.clear();
+    for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+        if (scene != nullptr)
+            scene->CloseGaps();
+    }
 }
 
 }  // namespace Engine

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentList.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Engine {
-
-class Component;
 
 // The running game world: the loaded scene and the objects kept across loads, the frame loop, and
 // the routine and tween schedulers. One world is current at a time (the program's, or a test's);
@@ -51,17 +53,35 @@ public:
     SceneObject* Find(const std::string& name) const;
     std::vector<SceneObject*> AllObjects() const;
 
+    // The live components of a tracked type (one that declares `using TrackedAs = itself`:
+    // cameras, canvases, colliders), inactive ones too, in the order of FindObjectsOfType. The
+    // view is good until a component of that type is next added.
+    template <typename T>
+    TrackedComponents<T> Tracked() const {
+        static_assert(std::is_same_v<typename T::TrackedAs, T>, "not a tracked type");
+        return TrackedComponents<T>(TrackedList(TrackedTypeId<T>()).items());
+    }
+
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (SceneObject* object : AllObjects()) {
+        if constexpr (requires { typename T::TrackedAs; }) {
+            if constexpr (std::is_same_v<typename T::TrackedAs, T>) {
+                for (T* c : Tracked<T>()) {
+                    if (includeInactive || c->gameObject()->activeInHierarchy())
+                        found.push_back(c);
+                }
+                return found;
+            }
+        }
+        ForEachObject([&](SceneObject* object) {
             if (!includeInactive && !object->activeInHierarchy())
-                continue;
+                return;
             for (const auto& c : object->components()) {
                 if (auto* match = dynamic_cast<T*>(c.get()))
                     found.push_back(match);
             }
-        }
+        });
         return found;
     }
     template <typename T>
@@ -98,10 +118,24 @@ private:
     void RunPendingStarts();
     void RunUpdates();
     void ProcessDestroys();
-    void DestroyNow(SceneObject* object);
     void DestroyHierarchy(SceneObject* object);
+    void TearDown(Component* component, bool active);
+    void ReleaseDestroyed();
     void UnloadActiveScene();
-    std::unique_ptr<SceneObject> TakeObject(SceneObject* object);
+    const ComponentList& TrackedList(int type) const;
+    bool SceneOrderLess(const Component* a, const Component* b) const;
+    // Every live object, not yet torn down: the loaded scene's, then the kept ones.
+    template <typename Fn>
+    void ForEachObject(Fn fn) const {
+        for (const Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+            if (scene == nullptr)
+                continue;
+            for (const auto& o : scene->_objects) {
+                if (!o->_destroyed)
+                    fn(o.get());
+            }
+        }
+    }
 
     static inline World* _current = nullptr;
 
@@ -110,8 +144,22 @@ private:
     std::unique_ptr<Scene> _persistentScene;
     int _pendingScene = -1;
     int _sceneLoadCount = 0;
+    std::uint64_t _lastObjectOrder = 0;
 
-    std::vector<Component*> _components;  // live components in creation order
+    // Live components by the passes that visit them, each in creation order: all of them (for
+    // OnApplicationPause); those with a Start or an Update of their own that have not started;
+    // those with an Update of their own. A component that has nothing to do in a pass is not in
+    // its list, so idle objects cost a frame nothing.
+    ComponentList _components{Component::kAllList};
+    ComponentList _unstarted{Component::kStartList};
+    ComponentList _updating{Component::kUpdateList};
+    // One list for each tracked type, by TrackedTypeId; `ordered` is false once an addition or a
+    // move between scenes may have broken the scene order.
+    struct TrackedType {
+        ComponentList list{Component::kTrackedList};
+        bool ordered = true;
+    };
+    mutable std::vector<TrackedType> _tracked;
     std::vector<Component*> _deferredAwake;
     int _buildDepth = 0;
 
@@ -120,7 +168,15 @@ private:
         double at;
     };
     std::vector<SceneObject*> _pendingDestroy;
+    // Kept between frames, as the pending list is: a large buffer freed in a frame would make
+    // the allocator sort out every small block freed with it at once.
+    std::vector<SceneObject*> _destroyBatch;  // the destroys being carried out
     std::vector<DelayedDestroy> _delayedDestroy;
+    // Torn down in this frame and released together: the objects, in the order they were torn
+    // down (and so freed in it, children first), and the surviving parents that still list
+    // such children.
+    std::vector<SceneObject*> _tornDown;
+    std::vector<Transform*> _parentsLosingChildren;
 
     RoutineScheduler _routines;
     TweenManager _tweens;

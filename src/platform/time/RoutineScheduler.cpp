@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/Component.h"
 #include "platform/time/Time.h"
 
 namespace Engine {
@@ -26,12 +27,47 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     }
     state->handle.promise().state = state.get();
     _routines.push_back(state);
+    LinkToOwner(*state);
     Resume(state);
     return RoutineHandle(state);
 }
 
+void RoutineScheduler::LinkToOwner(RoutineState& state) {
+    if (state.owner == nullptr)
+        return;
+    RoutineState*& first = state.owner->_routines;
+    if (first == nullptr) {
+        first = &state;
+        state.ownerPrev = &state;
+        state.ownerNext = &state;
+        return;
+    }
+    RoutineState* last = first->ownerPrev;
+    last->ownerNext = &state;
+    state.ownerPrev = last;
+    state.ownerNext = first;
+    first->ownerPrev = &state;
+}
+
+void RoutineScheduler::UnlinkFromOwner(RoutineState& state) {
+    if (state.ownerNext == nullptr)
+        return;
+    RoutineState*& first = state.owner->_routines;
+    if (state.ownerNext == &state) {
+        first = nullptr;
+    } else {
+        state.ownerPrev->ownerNext = state.ownerNext;
+        state.ownerNext->ownerPrev = state.ownerPrev;
+        if (first == &state)
+            first = state.ownerNext;
+    }
+    state.ownerPrev = nullptr;
+    state.ownerNext = nullptr;
+}
+
 void RoutineScheduler::Finish(RoutineState& state) {
     state.finished = true;
+    UnlinkFromOwner(state);
     state.waitingOn.reset();
     if (state.handle && !state.running) {
         state.handle.destroy();
@@ -45,10 +81,15 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
-    for (auto& state : _routines) {
-        if (state->owner == owner && !state->finished)
-            Finish(*state);
+    if (owner == nullptr) {
+        for (auto& state : _routines) {
+            if (state->owner == nullptr && !state->finished)
+                Finish(*state);
+        }
+        return;
     }
+    // Oldest first; finishing one unlinks it, and may stop others of the owner too.
+    while (RoutineState* state = owner->_routines) Finish(*state);
 }
 
 void RoutineScheduler::Clear() {
@@ -69,6 +110,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
     if (state->handle.done() || state->finished) {
         // Stopped from inside, or ran to its end.
         state->finished = true;
+        UnlinkFromOwner(*state);
         state->handle.destroy();
         state->handle = {};
     }

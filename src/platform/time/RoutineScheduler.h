@@ -18,6 +18,10 @@ struct RoutineState {
     std::shared_ptr<RoutineState> waitingOn;
     bool running = false;  // inside resume
     bool finished = false;
+    // The owner's running routines form a ring, oldest first, that the owner points into; the
+    // links are null once the routine has finished.
+    RoutineState* ownerPrev = nullptr;
+    RoutineState* ownerNext = nullptr;
 };
 
 // Owns every running routine and resumes them at their points of the frame.
@@ -40,6 +44,8 @@ public:
 private:
     void Resume(const std::shared_ptr<RoutineState>& state);
     static void Finish(RoutineState& state);
+    static void LinkToOwner(RoutineState& state);
+    static void UnlinkFromOwner(RoutineState& state);
     void Compact();
     bool Ready(const RoutineState& state) const;
 

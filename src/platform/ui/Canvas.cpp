@@ -18,7 +18,7 @@ void Canvas::FitToScreen() {
 
 void Canvas::FitAllToScreen() {
     if (World* world = World::Current()) {
-        for (Canvas* canvas : world->FindObjectsOfType<Canvas>(true)) {
+        for (Canvas* canvas : world->Tracked<Canvas>()) {
             if (canvas->transform()->parent() == nullptr)
                 canvas->FitToScreen();
         }

@@ -11,6 +11,8 @@ namespace Engine {
 // any element below it is its screen position in pixels.
 class Canvas : public Component {
 public:
+    using TrackedAs = Canvas;  // the world keeps a list of canvases for the frame's fitting
+
     int sortingOrder = 0;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
 

@@ -40,8 +40,8 @@ Button* EventSystem::ButtonAt(glm::vec2 p) {
     if (world == nullptr)
         return nullptr;
     std::vector<Canvas*> canvases;
-    for (Canvas* c : world->FindObjectsOfType<Canvas>()) {
-        if (c->transform()->parent() == nullptr)
+    for (Canvas* c : world->Tracked<Canvas>()) {
+        if (c->transform()->parent() == nullptr && c->gameObject()->activeInHierarchy())
             canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(),

@@ -205,6 +205,27 @@ TEST_F(RoutineTest, DeactivatingTheObjectOrAnAncestorStopsItsRoutines) {
     EXPECT_EQ(world.routines().RunningCount(), 0u);
 }
 
+// Each component's routines are its own: stopping or destroying one owner, with routines of
+// both started in turn, leaves the other's running, and a routine that ended by itself is gone.
+TEST_F(RoutineTest, StoppingOneOwnerLeavesTheOthersRoutines) {
+    Runner* other = world.CreateObject("other")->AddComponent<Runner>();
+    world.Frame(kStep);
+    runner->StartCoroutine(runner->WaitThenMark(0.1f, 1));
+    other->StartCoroutine(other->WaitThenMark(0.1f, 2));
+    runner->StartCoroutine(runner->EveryFrame(1));
+    other->StartCoroutine(other->WaitThenMark(0.2f, 3));
+    runner->StartCoroutine(runner->WaitThenMark(0.3f, 4));
+    Frames(1);  // runner's EveryFrame has ended
+    runner->StopAllCoroutines();
+    EXPECT_EQ(world.routines().RunningCount(), 2u);
+    auto again = runner->StartCoroutine(runner->WaitThenMark(0.1f, 5));
+    world.Destroy(runner->gameObject());
+    Frames(20);
+    EXPECT_FALSE(again.IsRunning());
+    EXPECT_EQ(other->marks, (std::vector<int>{2, 3}));
+    EXPECT_EQ(world.routines().RunningCount(), 0u);
+}
+
 struct NextFrameTest : ::testing::TestWithParam<NextFrameCase> {};
 
 TEST_P(NextFrameTest, WaitResumesOnTheFrameAfterItBegan) {
