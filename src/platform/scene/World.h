@@ -52,6 +52,19 @@ public:
     // The first active object with this name, in creation order (loaded scene, then kept ones).
     SceneObject* Find(const std::string& name) const;
     std::vector<SceneObject*> AllObjects() const;
+    // Every live object, not yet torn down: the loaded scene's, then the kept ones, without a copy
+    // of the list. `fn` must not create objects.
+    template <typename Fn>
+    void ForEachObject(Fn fn) const {
+        for (const Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+            if (scene == nullptr)
+                continue;
+            for (const auto& o : scene->_objects) {
+                if (!o->_destroyed)
+                    fn(o.get());
+            }
+        }
+    }
 
     // The live components of a tracked type (one that declares `using TrackedAs = itself`:
     // cameras, canvases, colliders), inactive ones too, in the order of FindObjectsOfType. The
@@ -124,18 +137,6 @@ private:
     void UnloadActiveScene();
     const ComponentList& TrackedList(int type) const;
     bool SceneOrderLess(const Component* a, const Component* b) const;
-    // Every live object, not yet torn down: the loaded scene's, then the kept ones.
-    template <typename Fn>
-    void ForEachObject(Fn fn) const {
-        for (const Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
-            if (scene == nullptr)
-                continue;
-            for (const auto& o : scene->_objects) {
-                if (!o->_destroyed)
-                    fn(o.get());
-            }
-        }
-    }
 
     static inline World* _current = nullptr;
 

@@ -81,11 +81,11 @@ float Hash01(int i, unsigned salt) {
 
 // The drawn world objects in creation order, with their world Y to sort them by.
 void CollectWorldObjects(std::vector<std::pair<float, SceneObject*>>& out) {
-    for (SceneObject* object : World::Current()->AllObjects()) {
+    World::Current()->ForEachObject([&out](SceneObject* object) {
         if (object->activeInHierarchy() && IsWorldDrawn(object) &&
             object->GetComponentInParent<Canvas>() == nullptr)
             out.emplace_back(object->transform().position().y, object);
-    }
+    });
 }
 
 // A playing burst's particles: each flies out from the start point at its own angle and speed,
@@ -140,7 +140,8 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
         return;
 
     if (camera != nullptr) {
-        std::vector<std::pair<float, SceneObject*>> objects;
+        std::vector<std::pair<float, SceneObject*>>& objects = _drawOrder;
+        objects.clear();
         CollectWorldObjects(objects);
         std::stable_sort(objects.begin(), objects.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

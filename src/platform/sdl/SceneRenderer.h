@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
@@ -55,6 +57,8 @@ private:
 
     TextCache _texts;
     ShapePainter _painter;
+    // The world objects of the frame being drawn, kept between frames for its storage.
+    std::vector<std::pair<float, SceneObject*>> _drawOrder;
 };
 
 }  // namespace Engine
