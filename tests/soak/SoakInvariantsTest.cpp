@@ -14,6 +14,7 @@
 #include "support/GameFixture.h"
 #include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
+#include "ui/SettingsPanel.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
 
@@ -68,6 +69,19 @@ TEST_F(SoakInvariantsTest, HoldThroughPlay) {
     EXPECT_GT(LevelManager::instance->currentLevel->LevelDatas.CompletedCount, 0);
 }
 
+// The settings panel opens over any other, whose buttons it covers: the panel under it is left
+// by closing the settings first, so it is not blocked while that close button can be pressed.
+TEST_F(SoakInvariantsTest, APanelUnderTheSettingsIsLeftThroughThem) {
+    CanvasController::instance->OpenHammerPanel(0.0f);
+    SettingsPanel::instance->Open();
+    auto failure = CheckFor(3.0f);
+    ASSERT_FALSE(failure) << failure->invariant << ": " << failure->detail;
+    ASSERT_TRUE(TapObject(SettingsPanel::kCloseButton));
+    failure = CheckFor(3.0f);
+    ASSERT_FALSE(failure) << failure->invariant << ": " << failure->detail;
+    EXPECT_FALSE(SettingsPanel::instance->IsOpen());
+}
+
 TEST_F(SoakInvariantsTest, CatchBrokenBookkeeping) {
     struct Case {
         const char* invariant;
@@ -99,6 +113,11 @@ TEST_F(SoakInvariantsTest, CatchBrokenBookkeeping) {
          [this] {
              CanvasController::instance->OpenHammerPanel(0.0f);
              world().Find("CloseHammerPanelButton")->SetActive(false);
+         }},
+        {"NoPanelLeftBlocking",
+         [this] {
+             SettingsPanel::instance->Open();
+             world().Find(SettingsPanel::kCloseButton)->SetActive(false);
          }},
         {"RecordCountersInBounds",
          [] { LevelManager::instance->currentLevel->LevelDatas.CurrentLetterCount = 99; }},

@@ -27,6 +27,7 @@
 #include "ui/CompletedParticleHandler.h"
 #include "ui/LootParticleHandler.h"
 #include "ui/ParticlePoolManager.h"
+#include "ui/SettingsPanel.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -422,9 +423,16 @@ bool SoakInvariants::NoPanelLeftBlocking(std::string& detail) {
          hud->onboardingPanel != nullptr ? hud->onboardingPanel->gameObject() : nullptr,
          {"OnboardingCloseButton"}},
         {"finish panel", hud->finishPanel, {"NextButton", "RetryButton"}},
+        {"settings panel",
+         SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr,
+         {SettingsPanel::kCloseButton}},
     };
+    // The settings panel opens over every other: a panel under it is left by closing it first.
+    const SceneObject* settings =
+        SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr;
+    const bool settingsClosable = Shown(settings) && reachable(SettingsPanel::kCloseButton);
     for (const Panel& panel : panels) {
-        bool blocked = Shown(panel.object);
+        bool blocked = Shown(panel.object) && (panel.object == settings || !settingsClosable);
         for (const char* exit : panel.exits) blocked = blocked && !reachable(exit);
         std::optional<double> since;
         if (auto at = _panelBlockedSince.find(panel.name); at != _panelBlockedSince.end())

@@ -28,6 +28,7 @@
 #include "solver/MoveTargets.h"
 #include "solver/PlayerView.h"
 #include "ui/CanvasController.h"
+#include "ui/SettingsPanel.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -70,6 +71,7 @@ constexpr CanvasButton kCanvasButtons[] = {
     {"BuyLetterButton", 3}, {"CloseLetterPanelButton", 3},
     {"EndGameButton", 2},   {"RetryButton", 3},
     {"TipButton", 2},       {"OnboardingCloseButton", 3},
+    {SettingsPanel::kGearButton, 1}, {SettingsPanel::kCloseButton, 3},
 };
 
 bool Shown(const SceneObject* object) {
@@ -206,7 +208,9 @@ SceneObject* SoakPlayer::RandomCanvasButton() {
 SceneObject* SoakPlayer::ShownPanelButton() {
     const CanvasController* hud = CanvasController::instance;
     std::vector<const char*> names;
-    if (Shown(hud->hammerPanel))
+    if (SettingsPanel::instance != nullptr && SettingsPanel::instance->IsOpen())
+        names = {SettingsPanel::kCloseButton};  // it lies over every other panel
+    else if (Shown(hud->hammerPanel))
         names = {"BuyHammerButton", "CloseHammerPanelButton"};
     else if (Shown(hud->letterPanel))
         names = {"BuyLetterButton", "CloseLetterPanelButton", "EndGameButton"};
