@@ -54,6 +54,29 @@ BENCH_OUT_OF_LINE void operator delete(void* p, std::size_t) noexcept {
 BENCH_OUT_OF_LINE void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+// Over-aligned objects (the tween pool's chunks) come through these.
+BENCH_OUT_OF_LINE void* operator new(std::size_t size, std::align_val_t align) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto alignment = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment))
+        return p;
+    throw std::bad_alloc();
+}
+BENCH_OUT_OF_LINE void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
+}
+BENCH_OUT_OF_LINE void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+BENCH_OUT_OF_LINE void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+BENCH_OUT_OF_LINE void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+BENCH_OUT_OF_LINE void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 

@@ -26,6 +26,8 @@ public:
 
     // Hierarchy
     Transform* parent() const { return _parent; }
+    // While the world carries out a frame's destroys, a child already torn down stays listed here
+    // (its parent() null) until the pass ends.
     const std::vector<Transform*>& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }

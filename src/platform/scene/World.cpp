@@ -304,7 +304,7 @@ void World::SendApplicationPause(bool paused) {
 
 void World::ProcessDestroys() {
     for (auto& delayed : _delayedDestroy) {
-        if (Time::time + 1e-7 >= delayed.at) {
+        if (Time::time + kTimeEpsilon >= delayed.at) {
             delayed.object->_destroyPending = true;
             _pendingDestroy.push_back(delayed.object);
             delayed.object = nullptr;

@@ -7,12 +7,6 @@
 
 namespace Engine {
 
-namespace {
-// Game time is summed from frame steps; a wait that should end exactly on a frame must not miss
-// it by a rounding error.
-constexpr double kTimeEpsilon = 1e-7;
-}  // namespace
-
 RoutineScheduler::~RoutineScheduler() {
     Clear();
 }

@@ -10,4 +10,8 @@ struct Time {
     static inline int frameCount = 0;
 };
 
+// Game time is summed from frame steps; a wait, delay or timed destroy that should end exactly on
+// a frame must not miss it by a rounding error.
+inline constexpr double kTimeEpsilon = 1e-7;
+
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/time/Time.h"
 #include "platform/tween/Ease.h"
 
 namespace Engine {
@@ -151,7 +152,6 @@ void TweenMotion::Start(double now, float duration) {
 
 // Stepping runs for every tween every frame, so it is inline.
 bool TweenMotion::Step(double now) {
-    constexpr double kTimeEpsilon = 1e-7;
     const double elapsed = now - _createdAt - static_cast<double>(_delay);
     if (_phase != Phase::Running) {
         if (Ended() || elapsed + kTimeEpsilon < 0.0)
@@ -162,7 +162,7 @@ bool TweenMotion::Step(double now) {
         return false;  // a delay lengthened after the start
     }
     const double duration = static_cast<double>(_duration);
-    // Tested as "not done", which a NaN duration never is.
+    // Written as "not done", so that a tween with a NaN duration never completes, as before.
     if (!(_duration <= 0.0f) && !(elapsed + kTimeEpsilon >= duration)) {
         Write(Evaluate(_ease, static_cast<float>(elapsed / duration)));
         return false;

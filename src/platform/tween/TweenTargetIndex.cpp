@@ -56,11 +56,6 @@ void TweenTargetIndex::Erase(const SceneObject* target) {
     --_size;
 }
 
-void TweenTargetIndex::Clear() {
-    for (Entry& entry : _entries) entry = Entry{};
-    _size = 0;
-}
-
 void TweenTargetIndex::Grow() {
     std::vector<Entry> old(_entries.empty() ? 16 : _entries.size() * 2);
     std::swap(old, _entries);

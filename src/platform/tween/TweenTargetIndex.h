@@ -20,7 +20,6 @@ public:
     // Adds the target, or replaces its slot.
     void Set(const SceneObject* target, std::uint32_t slot);
     void Erase(const SceneObject* target);
-    void Clear();
     std::size_t Size() const { return _size; }
 
 private:
