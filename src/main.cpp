@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
 
     Zephyrtiles::GameSession session;
     Zephyrtiles::GameSession::Options options;
-    if (!Zephyrtiles::AssetFolder::Resolve(args.assetDir.value_or(""), argv[0], options.assetDir,
+    if (!Zephyrtiles::AssetFolder::Resolve(args.assetDir, argv[0], options.assetDir,
                                            error)) {
         std::cerr << "zephyrtiles: " << error << "\n";
         return 2;

@@ -23,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,9 @@ struct Arguments {
     double minWin = 0.95;
     int jobs = 0;
     bool json = false;
-    std::string assetDir;  // else the ones beside the program
-    int traceLevel = 0;    // 0: no trace
+    std::optional<std::string> assetFlag;  // --assets; else the ones beside the program
+    std::string assetDir;                   // the folder found from either
+    int traceLevel = 0;                     // 0: no trace
     std::uint32_t traceSeed = 0;
 };
 
@@ -128,7 +130,7 @@ const std::vector<ValueFlag>& ValueFlags() {
              return true;
          }},
         {"--assets", "a folder",
-         [](const std::string& v, Arguments& a) { return !v.empty() && (a.assetDir = v, true); }},
+         [](const std::string& v, Arguments& a) { return a.assetFlag = v, true; }},
     };
     return flags;
 }
@@ -456,7 +458,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path found;
-    if (!Zephyrtiles::AssetFolder::Resolve(a.assetDir, argv[0], found, error)) {
+    if (!Zephyrtiles::AssetFolder::Resolve(a.assetFlag, argv[0], found, error)) {
         std::cerr << "level_checker: " << error << "\n";
         return 2;
     }

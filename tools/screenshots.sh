@@ -53,11 +53,11 @@ shot() {
     [[ $state == *"$fragment"* ]] ||
       { echo "screenshots.sh: $size/$name: the state has no $fragment" >&2; exit 1; }
   done
+  [[ -s $out/$size/$name.png ]] || { echo "screenshots.sh: $size/$name: no picture" >&2; exit 1; }
   # The PNG header's width and height, big-endian, at bytes 16 to 23.
   local header
-  header=$(od -An -tu1 -j16 -N8 "$out/$size/$name.png" 2>/dev/null | tr -s ' \n' ' ')
-  read -r w3 w2 w1 w0 h3 h2 h1 h0 <<<"$header" ||
-    { echo "screenshots.sh: $size/$name: no picture" >&2; exit 1; }
+  header=$(od -An -tu1 -j16 -N8 "$out/$size/$name.png" | tr -s ' \n' ' ')
+  read -r w3 w2 w1 w0 h3 h2 h1 h0 <<<"$header"
   local got=$((w3 << 24 | w2 << 16 | w1 << 8 | w0))x$((h3 << 24 | h2 << 16 | h1 << 8 | h0))
   [[ $got == "$size" ]] || { echo "screenshots.sh: $size/$name: the picture is $got" >&2; exit 1; }
 }

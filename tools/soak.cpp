@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/headless/HeadlessDriver.h"
@@ -38,7 +39,8 @@ struct Arguments {
     long seed = -1;   // -1: not given
     long until = -1;  // -1: not given
     bool trace = false;
-    std::string assetDir;  // else the ones beside the program
+    std::optional<std::string> assetFlag;  // --assets; else the ones beside the program
+    std::string assetDir;                   // the folder found from either
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& a, std::string& error) {
@@ -71,7 +73,7 @@ bool ParseArguments(int argc, char** argv, Arguments& a, std::string& error) {
         }
         const std::string value = argv[++i];
         if (flag == "--assets") {
-            a.assetDir = value;
+            a.assetFlag = value;
             continue;
         }
         bool known = false;
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path found;
-    if (!Zephyrtiles::AssetFolder::Resolve(a.assetDir, argv[0], found, error)) {
+    if (!Zephyrtiles::AssetFolder::Resolve(a.assetFlag, argv[0], found, error)) {
         std::cerr << "soak: " << error << "\n";
         return 2;
     }

@@ -62,15 +62,19 @@ bool AssetFolder::Check(const fs::path& folder, std::string& error) {
     return true;
 }
 
-bool AssetFolder::Resolve(const std::string& given, const char* argv0, fs::path& folder,
-                          std::string& error) {
-    if (given.empty())
+bool AssetFolder::Resolve(const std::optional<std::string>& given, const char* argv0,
+                          fs::path& folder, std::string& error) {
+    if (!given)
         return Find(ProgramFolder(argv0), folder, error);
-    if (!Check(given, error)) {
+    if (given->empty()) {
+        error = "--assets: expects a folder";
+        return false;
+    }
+    if (!Check(*given, error)) {
         error = "--assets " + error;
         return false;
     }
-    folder = given;
+    folder = *given;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,10 @@ public:
                      std::string& error);
     // Whether a folder holds the game's assets; false with a message naming it when not.
     static bool Check(const std::filesystem::path& folder, std::string& error);
-    // The folder that a program's `--assets DIR` names (checked; the message names the flag), or
-    // when none is given the one found beside the program.
-    static bool Resolve(const std::string& given, const char* argv0, std::filesystem::path& folder,
-                        std::string& error);
+    // The folder that a program's `--assets DIR` names (checked, an empty one refused; the
+    // message names the flag), or when none is given the one found beside the program.
+    static bool Resolve(const std::optional<std::string>& given, const char* argv0,
+                        std::filesystem::path& folder, std::string& error);
     // The installed assets' place under an install prefix.
     static constexpr const char* kInstalledPath = "share/zephyrtiles";
 };

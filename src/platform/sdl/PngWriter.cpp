@@ -41,13 +41,13 @@ const Uint32* Row(const SDL_Surface* surface, int y) {
                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
 }
 
-}  // namespace
-
 // Each byte of a less the same byte of b, modulo 256, four at once.
 Uint32 ByteDifferences(Uint32 a, Uint32 b) {
     constexpr Uint32 kHigh = 0x80808080u;
     return ((a | kHigh) - (b & ~kHigh)) ^ ((a ^ ~b) & kHigh);
 }
+
+}  // namespace
 
 // Rows of an ARGB8888 surface as RGB(A) bytes, each byte less the same byte of the row above.
 // A pixel is stored as four bytes in R, G, B, A order; with three channels the next pixel

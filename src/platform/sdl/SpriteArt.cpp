@@ -145,7 +145,7 @@ void SpriteArt::Gear(ShapePainter& painter, const Box& box, Color tint) {
         painter.Line(box.At(dir * 0.22f), box.At(dir * 0.46f), box.Length(0.16f), metal);
     }
     painter.Fill(box.Map(ShapePainter::Ellipse({0.0f, 0.0f}, {0.34f, 0.34f})), metal);
-    // The hole shows what lies under the gear: drawn in a dark shade of the tint.
+    // The hole: a fixed dark grey, of which only the tint's alpha applies.
     painter.Fill(box.Map(ShapePainter::Ellipse({0.0f, 0.0f}, {0.13f, 0.13f})),
                  Tinted({0.12f, 0.14f, 0.18f, 1.0f}, glm::vec4(glm::vec3(1.0f), tint.w)));
 }
