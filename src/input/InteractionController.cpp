@@ -86,7 +86,7 @@ void InteractionController::Update() {
     const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
     const CanvasController* hud = CanvasController::instance;
     if (Shown(hud->hammerPanel) || Shown(hud->letterPanel) ||
-        (SettingsPanel::instance != nullptr && SettingsPanel::instance->IsOpen()))
+        SettingsPanel::Shown())
         return;
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(ray, hit) || hit.collider == nullptr)
@@ -159,7 +159,7 @@ void InteractionController::TapCheckButton() {
 void InteractionController::TapLock(const Engine::RaycastHit& hit) {
     CanvasController* hud = CanvasController::instance;
     GridLockHandler* lock = hit.collider->GetComponentInParent<GridLockHandler>();
-    if (IsTutorialRunning() || hud->Currency() < static_cast<float>(lock->Cost))
+    if (IsTutorialRunning() || !hud->CanAfford(lock->Cost))
         return;
     lock->SetActivateGridElement();
     hud->StoreCurrency(hud->Currency() - static_cast<float>(lock->Cost));

@@ -93,9 +93,8 @@ Engine::SceneObject* KeyboardController::Target(Engine::KeyPress press) {
     }
     if (const int digit = Engine::KeyNames::Digit(press.key); digit >= 1) {
         // The settings panel, while shown, takes the digits for its options, in reading order.
-        const SettingsPanel* settings = SettingsPanel::instance;
-        if (settings != nullptr && settings->IsOpen())
-            return settings->OptionButton(static_cast<std::size_t>(digit - 1));
+        if (SettingsPanel::Shown())
+            return SettingsPanel::instance->OptionButton(static_cast<std::size_t>(digit - 1));
         return SlotTarget(digit - 1);
     }
     return nullptr;

@@ -152,7 +152,7 @@ void AddInput(nlohmann::json& state) {
         state["panels"]["letter"] = shown(hud->letterPanel);
     }
     state["panels"]["settings"] =
-        SettingsPanel::instance != nullptr && SettingsPanel::instance->IsOpen();
+        SettingsPanel::Shown();
     if (const ThemeManager* theme = ThemeManager::instance) {
         const AccessibilitySettings& settings = theme->settings();
         state["settings"] = {{"palette", settings.PaletteName()},

@@ -179,10 +179,7 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
             SettingsPanel::instance->Open();
     };
     ShowEnabledState(tip, &Palette::accent,
-                     [controller = &hud] {
-                         return controller->Currency() >=
-                                static_cast<float>(CanvasController::kTipPrice);
-                     },
+                     [controller = &hud] { return controller->CanAfford(CanvasController::kTipPrice); },
                      {40, 40});
     UiFactory::Text("TipPrice", tip->transform(), {0, -80}, {160, 60},
                     std::to_string(CanvasController::kTipPrice), 32, theme, &Palette::hudText);
@@ -370,8 +367,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
         hammer.buy, &Palette::checkButton,
         [controller] {
             return HammerController::Instance == nullptr ||
-                   controller->Currency() >=
-                       static_cast<float>(HammerController::Instance->ExtraHammerCurrentCost);
+                   controller->CanAfford(HammerController::Instance->ExtraHammerCurrentCost);
         },
         {160, 35});
 
@@ -387,8 +383,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
         letters.buy, &Palette::checkButton,
         [controller] {
             return DealButtonController::Instance == nullptr ||
-                   controller->Currency() >=
-                       static_cast<float>(DealButtonController::Instance->ExtraLetterCurrentCost);
+                   controller->CanAfford(DealButtonController::Instance->ExtraLetterCurrentCost);
         },
         {160, 35});
     // Out of deals and out of coins, the player can still start the level again.
@@ -408,6 +403,14 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     // Hidden until the tutorial points with it, so the start tutorials show no stray hand.
     hud.clickedTutorialPanel = Hidden(hand->gameObject());
     hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
+}
+
+// An option that sets one field of the settings to `value`, and is chosen while it holds it.
+template <typename T>
+SettingsPanel::Option SetsTo(T AccessibilitySettings::*field, T value) {
+    return {nullptr, nullptr, nullptr,
+            [field, value](const AccessibilitySettings& s) { return s.*field == value; },
+            [field, value](AccessibilitySettings& s) { s.*field = value; }};
 }
 
 // One row of the settings panel: its caption and its option buttons side by side.
@@ -462,28 +465,13 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     UiFactory::Text("SettingsTitle", b, {0, 450}, {760, 130}, "Settings", 64, theme,
                     &Palette::dialogText);
     using S = AccessibilitySettings;
-    auto palette = [](bool colourBlind) {
-        return SettingsPanel::Option{
-            nullptr, nullptr, nullptr,
-            [colourBlind](const S& s) { return s.colourBlind == colourBlind; },
-            [colourBlind](S& s) { s.colourBlind = colourBlind; }};
-    };
-    auto contrast = [](bool high) {
-        return SettingsPanel::Option{nullptr, nullptr, nullptr,
-                                     [high](const S& s) { return s.highContrast == high; },
-                                     [high](S& s) { s.highContrast = high; }};
-    };
-    auto scale = [](int percent) {
-        return SettingsPanel::Option{nullptr, nullptr, nullptr,
-                                     [percent](const S& s) { return s.textScale == percent; },
-                                     [percent](S& s) { s.textScale = percent; }};
-    };
     BuildSettingsRow(
         *panel, b,
         {"Colours",
          200,
          380,
-         {{"PaletteStandardButton", palette(false)}, {"PaletteColourBlindButton", palette(true)}},
+         {{"PaletteStandardButton", SetsTo(&S::colourBlind, false)},
+          {"PaletteColourBlindButton", SetsTo(&S::colourBlind, true)}},
          {"Standard", "Colour-blind"}},
         theme);
     BuildSettingsRow(
@@ -491,16 +479,17 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
         {"Contrast",
          -60,
          380,
-         {{"ContrastNormalButton", contrast(false)}, {"ContrastHighButton", contrast(true)}},
+         {{"ContrastNormalButton", SetsTo(&S::highContrast, false)},
+          {"ContrastHighButton", SetsTo(&S::highContrast, true)}},
          {"Normal", "High"}},
         theme);
     BuildSettingsRow(*panel, b,
                      {"Text size",
                       -320,
                       240,
-                      {{"TextScale100Button", scale(100)},
-                       {"TextScale125Button", scale(125)},
-                       {"TextScale150Button", scale(150)}},
+                      {{"TextScale100Button", SetsTo(&S::textScale, 100)},
+                       {"TextScale125Button", SetsTo(&S::textScale, 125)},
+                       {"TextScale150Button", SetsTo(&S::textScale, 150)}},
                       {"100%", "125%", "150%"}},
                      theme);
     Engine::Button* close =

@@ -15,15 +15,15 @@ void ButtonStateView::Refresh() {
         return;
     _shown = enabled;
     const ThemeManager* theme = ThemeManager::instance;
-    const Palette palette = theme != nullptr ? theme->palette() : Palette{};
-    const float factor = theme != nullptr ? theme->textFactor() : 1.0f;
     if (face != nullptr) {
         face->fill = enabled ? enabledFill : &Palette::disabledButton;
-        face->Apply(palette, factor);
+        if (theme != nullptr)
+            face->Apply(theme->palette(), theme->textFactor());
     }
     if (label != nullptr) {
         label->text = enabled ? enabledText : &Palette::disabledText;
-        label->Apply(palette, factor);
+        if (theme != nullptr)
+            label->Apply(theme->palette(), theme->textFactor());
     }
     if (badge != nullptr)
         badge->SetActive(!enabled);

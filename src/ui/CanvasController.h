@@ -137,6 +137,9 @@ public:
 
     // The Currency property: the store holds the value of record.
     float Currency() const;
+    // Whether the coins reach a price (equal is enough): the rule behind every purchase and
+    // behind the greyed look of what the player cannot pay for.
+    bool CanAfford(int price) const { return Currency() >= static_cast<float>(price); }
     void StoreCurrency(float value);
     // Counts the currency up (or down) by value over time seconds, a frame at a time.
     void SetCurrency(int value, float time);

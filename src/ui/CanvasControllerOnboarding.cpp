@@ -149,7 +149,7 @@ Routine CanvasController::ICloseOnboardingPanel() {
 // Tip button
 
 void CanvasController::OnClickTipButton() {
-    if (Currency() < static_cast<float>(kTipPrice))
+    if (!CanAfford(kTipPrice))
         return;
     // Paid only for a move shown: with none to show the guide says so and keeps the coins.
     if (Zephyrtiles::TipGuide::instance == nullptr ||

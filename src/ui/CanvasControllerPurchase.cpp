@@ -27,7 +27,7 @@ void CanvasController::OpenPurchasePanel(Engine::SceneObject* panel, Engine::Tex
 // Takes the price (equal is enough) and recolours the locks for what is left; otherwise shows the
 // notice and changes nothing.
 bool CanvasController::PayForPurchase(int price, Engine::SceneObject* notice) {
-    if (Currency() >= static_cast<float>(price)) {
+    if (CanAfford(price)) {
         StoreCurrency(Currency() - static_cast<float>(price));
         lastLevelCurreny -= static_cast<float>(price);
         Zephyrtiles::GridManager::Instance->ControlLockGridElementsOpenable();

@@ -1,7 +1,6 @@
 #include "ui/Palette.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -21,10 +20,6 @@ Engine::Color Vivid(Engine::Color c) {
 
 Engine::Color Grey(float level, float alpha = 1.0f) {
     return {level, level, level, alpha};
-}
-
-float Linear(float channel) {
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
 }
 
 }  // namespace
@@ -68,14 +63,4 @@ Palette Palette::HighContrast(const Palette& base) {
           &Palette::checkButton, &Palette::bin, &Palette::cellOpenable, &Palette::selection})
         p.*role = Vivid(base.*role);
     return p;
-}
-
-float Palette::Luminance(Engine::Color c) {
-    return 0.2126f * Linear(c.x) + 0.7152f * Linear(c.y) + 0.0722f * Linear(c.z);
-}
-
-float Palette::Contrast(Engine::Color a, Engine::Color b) {
-    float la = Luminance(a);
-    float lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }

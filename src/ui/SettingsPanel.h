@@ -37,6 +37,8 @@ public:
     // Hides the panel; the close button and the keyboard's Escape call it.
     void Close();
     bool IsOpen() const;
+    // Whether a settings panel is in the scene and open.
+    static bool Shown() { return instance != nullptr && instance->IsOpen(); }
     // Stores and applies the settings and marks the chosen options.
     void Choose(const AccessibilitySettings& settings);
     // The option at `index` (in `options`), as its button does.

@@ -41,12 +41,9 @@ void ThemeManager::ApplySettings(const AccessibilitySettings& settings) {
     _settings = settings;
     _palette = PaletteFor(standardPalette, settings);
     RestyleWorld();
-    const bool standardLook = !settings.colourBlind && !settings.highContrast;
-    if (standardLook) {
+    // The standard look keeps the scene's preset for the HUD backgrounds and the camera.
+    if (!settings.colourBlind && !settings.highContrast)
         ApplyPreset();
-    } else if (CanvasController::instance != nullptr) {
-        CanvasController::instance->SetColorUIObjects(_palette.panel, _palette.background);
-    }
 }
 
 // The scene values refuse an empty list; a scene built otherwise keeps its own colours.

@@ -12,13 +12,16 @@
 ThemeStyle* ThemeStyle::Attach(Engine::SceneObject* object, PaletteRole fill, PaletteRole text,
                                PaletteRole outline, TextSize size) {
     auto* style = object->GetComponent<ThemeStyle>();
-    if (style == nullptr)
+    const bool added = style == nullptr;
+    if (added)
         style = object->AddComponent<ThemeStyle>();
     style->fill = fill;
     style->text = text;
     style->outline = outline;
-    style->baseTextSize = 0.0f;
-    if (size == TextSize::Scaled) {
+    // A style attached again keeps the size it read first: the text may be scaled by now.
+    if (size == TextSize::Fixed)
+        style->baseTextSize = 0.0f;
+    else if (added || style->baseTextSize == 0.0f) {
         if (auto* label = object->GetComponent<Engine::Text>())
             style->baseTextSize = label->fontSize;
         else if (auto* mesh = object->GetComponent<Engine::TextMesh>())

@@ -19,6 +19,7 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/UiFactory.h"
 #include "support/DiagnosticCapture.h"
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
@@ -184,6 +185,20 @@ TEST_F(AccessibilityTest, SettingsChosenOnThePanelOutliveARestart) {
               (json{{"palette", "colourBlind"}, {"contrast", "high"}, {"textScale", 125}}));
     EXPECT_FLOAT_EQ(CanvasController::instance->levelInfo->fontSize, titleSize * 1.25f);
     EXPECT_FALSE(State()["panels"]["settings"].get<bool>());
+}
+
+// A text made while the text is scaled is scaled once, though the factory styles it twice (its
+// colour, then its size), and a style attached again keeps the size it read first.
+TEST_F(AccessibilityTest, ATextMadeAtALargeScaleIsScaledOnce) {
+    ThemeManager::instance->ApplySettings({false, false, 150});
+    Engine::Text* text = UiFactory::Text("ScaledProbe", nullptr, {0, 0}, {400, 100}, "x", 40.0f,
+                                         ThemeManager::instance->palette(), &Palette::hudText);
+    EXPECT_FLOAT_EQ(text->fontSize, 60.0f);
+    ThemeStyle::Attach(text->gameObject(), nullptr, &Palette::hudText, nullptr,
+                       ThemeStyle::TextSize::Scaled);
+    EXPECT_FLOAT_EQ(text->fontSize, 60.0f);
+    ThemeManager::instance->ApplySettings({false, false, 100});
+    EXPECT_FLOAT_EQ(text->fontSize, 40.0f);
 }
 
 // A stored setting that is none of the choices starts as the default, with a line naming the

@@ -416,6 +416,10 @@ bool SoakInvariants::NoPanelLeftBlocking(std::string& detail) {
         const SceneObject* object;
         std::vector<const char*> exits;
     };
+    // The settings panel opens over every other: a panel under it is left by closing it first.
+    const SceneObject* settings =
+        SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr;
+    const bool settingsClosable = Shown(settings) && reachable(SettingsPanel::kCloseButton);
     const Panel panels[] = {
         {"hammer panel", hud->hammerPanel, {"CloseHammerPanelButton"}},
         {"letter panel", hud->letterPanel, {"CloseLetterPanelButton", "EndGameButton"}},
@@ -423,14 +427,8 @@ bool SoakInvariants::NoPanelLeftBlocking(std::string& detail) {
          hud->onboardingPanel != nullptr ? hud->onboardingPanel->gameObject() : nullptr,
          {"OnboardingCloseButton"}},
         {"finish panel", hud->finishPanel, {"NextButton", "RetryButton"}},
-        {"settings panel",
-         SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr,
-         {SettingsPanel::kCloseButton}},
+        {"settings panel", settings, {SettingsPanel::kCloseButton}},
     };
-    // The settings panel opens over every other: a panel under it is left by closing it first.
-    const SceneObject* settings =
-        SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr;
-    const bool settingsClosable = Shown(settings) && reachable(SettingsPanel::kCloseButton);
     for (const Panel& panel : panels) {
         bool blocked = Shown(panel.object) && (panel.object == settings || !settingsClosable);
         for (const char* exit : panel.exits) blocked = blocked && !reachable(exit);

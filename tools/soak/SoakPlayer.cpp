@@ -208,7 +208,7 @@ SceneObject* SoakPlayer::RandomCanvasButton() {
 SceneObject* SoakPlayer::ShownPanelButton() {
     const CanvasController* hud = CanvasController::instance;
     std::vector<const char*> names;
-    if (SettingsPanel::instance != nullptr && SettingsPanel::instance->IsOpen())
+    if (SettingsPanel::Shown())
         names = {SettingsPanel::kCloseButton};  // it lies over every other panel
     else if (Shown(hud->hammerPanel))
         names = {"BuyHammerButton", "CloseHammerPanelButton"};
