@@ -1,7 +1,8 @@
 // Draws the game's icon with the game's own renderer: a letter card lying on a board cell, in the
-// shipped theme's colours, written as a square PNG. The build runs it and the install ships it.
+// colours the asset folder's scene values give the game, written as a square PNG. The build runs
+// it and the install ships it.
 //
-//   make_icon FONT.ttf OUT.png [SIZE]
+//   make_icon ASSETS OUT.png [SIZE]
 #include <iostream>
 #include <string>
 
@@ -11,14 +12,11 @@
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "scenes/GameAssetLoader.h"
+#include "scenes/GameSession.h"
+#include "ui/Palette.h"
 
 namespace {
-
-constexpr Engine::Color kBackground{0.14f, 0.19f, 0.27f, 1.0f};
-constexpr Engine::Color kCell{0.45f, 0.74f, 0.50f, 1.0f};
-constexpr Engine::Color kCardUnder{0.80f, 0.76f, 0.68f, 1.0f};
-constexpr Engine::Color kCard{0.98f, 0.95f, 0.88f, 1.0f};
-constexpr Engine::Color kLetter{0.18f, 0.20f, 0.27f, 1.0f};
 
 void Shape(Engine::World& world, Engine::MeshShape shape, glm::vec3 at, glm::vec2 size,
            Engine::Color color) {
@@ -37,32 +35,47 @@ int main(int argc, char** argv) {
     if ((argc != 3 && argc != 4) ||
         (argc == 4 &&
          (!Engine::HeadlessDriver::ParseInt(argv[3], size) || size < 16 || size > 1024))) {
-        std::cerr << "usage: make_icon FONT.ttf OUT.png [SIZE from 16 to 1024]\n";
+        std::cerr << "usage: make_icon ASSETS OUT.png [SIZE from 16 to 1024]\n";
         return 2;
     }
+    const std::filesystem::path assetDir = argv[1];
+    Zephyrtiles::GameAssets assets;
+    Zephyrtiles::SceneConfig config;
+    std::string error;
+    if (!Zephyrtiles::GameAssetLoader::Load(assetDir, assets, error) ||
+        !Zephyrtiles::GameSession::ReadConfig(assets, (assetDir / "scene.json").string(), config,
+                                              error)) {
+        std::cerr << "make_icon: " << error << "\n";
+        return 2;
+    }
+    const Palette palette = config.StandardPalette();
+    // The card under the top one, a darker and warmer shade of it.
+    const Engine::Color cardUnder{palette.card.x * 0.82f, palette.card.y * 0.80f,
+                                  palette.card.z * 0.77f, palette.card.w};
+
     Engine::World world;
     Engine::SceneObject* camera = world.CreateObject("Main Camera");
     camera->tag = "MainCamera";
     camera->transform().localPosition = {0.0f, 10.0f, 0.0f};
     auto* lens = camera->AddComponent<Engine::Camera>();
     lens->orthographicSize = 1.15f;
-    lens->backgroundColor = kBackground;
+    lens->backgroundColor = palette.background;
 
     // A stack of two: the card under it shows a little below the top one.
-    Shape(world, Engine::MeshShape::Hexagon, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f}, kCell);
-    Shape(world, Engine::MeshShape::Card, {0.0f, 0.3f, -0.12f}, {1.15f, 1.3f}, kCardUnder);
-    Shape(world, Engine::MeshShape::Card, {0.0f, 0.5f, 0.0f}, {1.15f, 1.3f}, kCard);
+    Shape(world, Engine::MeshShape::Hexagon, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f}, palette.cellOpenable);
+    Shape(world, Engine::MeshShape::Card, {0.0f, 0.3f, -0.12f}, {1.15f, 1.3f}, cardUnder);
+    Shape(world, Engine::MeshShape::Card, {0.0f, 0.5f, 0.0f}, {1.15f, 1.3f}, palette.card);
     Engine::SceneObject* letter = world.CreateObject("IconLetter");
     letter->transform().localPosition = {0.0f, 0.6f, 0.0f};
     auto* text = letter->AddComponent<Engine::TextMesh>();
     text->text = "Z";
     text->characterSize = 1.0f;
-    text->color = kLetter;
+    text->color = palette.cardText;
     world.Frame(1.0f / 60.0f);
 
-    Engine::OffscreenRenderer renderer(argv[1]);
+    Engine::OffscreenRenderer renderer(assets.fontPath);
     const int side = static_cast<int>(size);
-    const std::string error = renderer.SaveScreenshot(argv[2], side, side);
+    error = renderer.SaveScreenshot(argv[2], side, side);
     if (!error.empty()) {
         std::cerr << "make_icon: " << error << "\n";
         return 1;
