@@ -192,7 +192,8 @@ std::string DataManager::WhyBoardIsNotTheLevels(int level) const {
 }
 
 void DataManager::SaveEverything() {
-    if (!_filesRead)
+    // The HUD holds the level counter that the board is saved for; without it the scene is gone.
+    if (!_filesRead || CanvasController::instance == nullptr)
         return;
     SaveSet set;
     SaveToFile(set);
