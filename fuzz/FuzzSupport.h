@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "data/SaveFileCodec.h"
 #include "platform/storage/JsonFile.h"
 #include "scenes/GameAssetLoader.h"
 
@@ -70,6 +72,12 @@ int FuzzSavedGrid(const std::uint8_t* data, std::size_t size, const Grid& layout
     }
     Grid grid;
     std::string error;
+    // The level the grid was saved for is read first, as DataManager reads it.
+    std::optional<int> level;
+    if (!Zephyrtiles::DecodeSavedForLevel(read.value, "Grid", level, error)) {
+        ExpectError(error, "field Level");
+        return 0;
+    }
     if (!decode(read.value, layout, grid, error)) {
         ExpectError(error, "");
         return 0;

@@ -12,7 +12,6 @@
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "scenes/AssetFolder.h"
 #include "scenes/GameCommands.h"
 #include "scenes/GameSession.h"
@@ -175,6 +174,7 @@ int main(int argc, char** argv) {
                      ? RunHeadless(session, args)
                      : Engine::SdlHost::Run(session.world(), session.assets().fontPath.string(),
                                             args.width, args.height);
-    Engine::PlayerPrefs::Save();
+    // Nothing is written here: the preferences go only with the save set, which the pause
+    // notification writes (closing the window sends it); a quit without one keeps the last set.
     return status;
 }

@@ -7,6 +7,7 @@
 #include "platform/services/Debug.h"
 #include "platform/storage/JsonFile.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "ui/CanvasController.h"
 
 namespace Zephyrtiles {
 
@@ -99,6 +100,8 @@ void DataManager::RecoverSaveSet(const std::string& saveBaseName) {
 // A save that a crash cut short has been finished or dropped by the session, before it read the
 // preferences.
 void DataManager::LoadData() {
+    _dealingLevel.reset();
+    _wordAreaLevel.reset();
     LoadFromFile();
     LoadFromDealingFile();
     LoadFromWordAreaFile();
@@ -107,6 +110,8 @@ void DataManager::LoadData() {
                      (_wordAreaFile == SaveFileState::Used);
     if (used > 0 && used < 3)
         KeepSetWhole();
+    else if (used == 3)
+        KeepBoardToItsLevel();
     _filesRead = true;
 }
 
@@ -129,8 +134,66 @@ void DataManager::KeepSetWhole() {
         "); the current level starts again from its beginning");
 }
 
+// The board and the word area hold the cards of one level. Laid on another, or on a level that
+// has never started (and so deals its words on top), they mix two levels' cards. The level that
+// starts then starts as a restart leaves it: the board keeps the cells that were opened, which
+// every level shares, and loses its cards; its record is reset and its words dealt once.
+void DataManager::KeepBoardToItsLevel() {
+    const int level = CanvasController::instance->Level();
+    const std::string why = WhyBoardIsNotTheLevels(level);
+    if (why.empty())
+        return;
+    LevelManager* levels = LevelManager::instance;
+    for (DealWordCard& cell : levels->GridData->dealingGrid.DealWordCards)
+        cell.LinkedLetters.clear();
+    for (WordAreaCard& slot : levels->WordAreaData->wordAreaGrid.WordAreaCards) {
+        slot.IsFull = false;
+        slot.Letter.clear();
+    }
+    levels->ResetLevel(level);
+    Engine::Debug::Diagnostic(why + "; the board and the word area are not laid on level index " +
+                              std::to_string(level) + ", which starts again from its beginning");
+}
+
+// Empty when the saved board and word area belong to the level. A grid saved before the level
+// was named in it is taken as the level's, as it always was: the level preference saved in the
+// same set named it.
+std::string DataManager::WhyBoardIsNotTheLevels(int level) const {
+    auto otherLevel = [level](const std::filesystem::path& file, const char* root,
+                              const std::optional<int>& savedFor) {
+        if (!savedFor || *savedFor == level)
+            return std::string();
+        return file.string() + ": " + root + ", field " + kSavedForLevelMember + ": is " +
+               std::to_string(*savedFor) + ", expected " + std::to_string(level) +
+               " (the level that starts)";
+    };
+    if (std::string why = otherLevel(DealingFilePath(), "DealingGrid", _dealingLevel); !why.empty())
+        return why;
+    if (std::string why = otherLevel(WordAreaFilePath(), "WordAreaGrid", _wordAreaLevel);
+        !why.empty())
+        return why;
+
+    const LevelManager* levels = LevelManager::instance;
+    if (levels->currentLevel->LevelDatas.StartBefore)
+        return "";
+    bool holdsCards = false;
+    for (const DealWordCard& cell : levels->GridData->dealingGrid.DealWordCards)
+        holdsCards = holdsCards || !cell.LinkedLetters.empty();
+    for (const WordAreaCard& slot : levels->WordAreaData->wordAreaGrid.WordAreaCards)
+        holdsCards = holdsCards || slot.IsFull;
+    if (!holdsCards)
+        return "";
+    const std::string record = "record " + std::to_string(level);
+    return LevelsFilePath().string() + ": " +
+           (static_cast<std::size_t>(level) < _levelRecordsRead
+                ? record + ", field StartBefore: is false"
+                : "no " + record) +
+           ", but the board and the word area saved with it hold cards";
+}
+
 void DataManager::SaveEverything() {
-    if (!_filesRead)
+    // The HUD holds the level counter that the board is saved for; without it the scene is gone.
+    if (!_filesRead || CanvasController::instance == nullptr)
         return;
     SaveSet set;
     SaveToFile(set);
@@ -149,27 +212,32 @@ void DataManager::SaveToFile(SaveSet& set) const {
 
 void DataManager::SaveToDealingFile(SaveSet& set) const {
     set.push_back(
-        {DealingFilePath(), EncodeDealingGrid(LevelManager::instance->GridData->dealingGrid)});
+        {DealingFilePath(), EncodeDealingGridForLevel(LevelManager::instance->GridData->dealingGrid,
+                                                      CanvasController::instance->Level())});
 }
 
 void DataManager::SaveToWordAreaFile(SaveSet& set) const {
     set.push_back({WordAreaFilePath(),
-                   EncodeWordAreaGrid(LevelManager::instance->WordAreaData->wordAreaGrid)});
+                   EncodeWordAreaGridForLevel(LevelManager::instance->WordAreaData->wordAreaGrid,
+                                              CanvasController::instance->Level())});
 }
 
 void DataManager::LoadFromFile() {
-    _levelsFile = Read(LevelsFilePath(), [](const nlohmann::json& json, std::string& error) {
+    _levelRecordsRead = 0;
+    _levelsFile = Read(LevelsFilePath(), [this](const nlohmann::json& json, std::string& error) {
         std::vector<LevelDatas> loaded;
         if (!DecodeLevels(json, loaded, error))
             return false;
         ApplyLevels(loaded, LevelManager::instance->levels);
+        _levelRecordsRead = loaded.size();
         return true;
     });
 }
 
 void DataManager::LoadFromDealingFile() {
     _dealingFile = Read(DealingFilePath(), [this](const nlohmann::json& json, std::string& error) {
-        return DecodeDealingGrid(json, AuthoredDealingGrid,
+        return DecodeSavedForLevel(json, "DealingGrid", _dealingLevel, error) &&
+               DecodeDealingGrid(json, AuthoredDealingGrid,
                                  LevelManager::instance->GridData->dealingGrid, error);
     });
 }
@@ -177,7 +245,8 @@ void DataManager::LoadFromDealingFile() {
 void DataManager::LoadFromWordAreaFile() {
     _wordAreaFile =
         Read(WordAreaFilePath(), [this](const nlohmann::json& json, std::string& error) {
-            return DecodeWordAreaGrid(json, AuthoredWordAreaGrid,
+            return DecodeSavedForLevel(json, "WordAreaGrid", _wordAreaLevel, error) &&
+                   DecodeWordAreaGrid(json, AuthoredWordAreaGrid,
                                       LevelManager::instance->WordAreaData->wordAreaGrid, error);
         });
 }

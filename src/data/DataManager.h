@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,9 @@ public:
 
     // Reads the levels file, then the board file, then the word-area file. When only some of them
     // can be used, the current level starts as a restart leaves it (authored board and word area,
-    // its record reset, its words dealt again) and every other level keeps its saved record.
+    // its record reset, its words dealt again) and every other level keeps its saved record. So
+    // it does, on its saved board emptied of cards, when the board and the word area were saved
+    // for another level or its record says it was never started.
     void LoadData();
     // Writes them in the same order, as one set. Does nothing before LoadData has read them:
     // the records in memory are then still the authored ones and would wipe the saved progress.
@@ -75,6 +79,8 @@ private:
     void LoadFromFile();
     void LoadFromDealingFile();
     void KeepSetWhole();
+    void KeepBoardToItsLevel();
+    std::string WhyBoardIsNotTheLevels(int level) const;
     static std::filesystem::path SavePath(const std::string& folder,
                                           const std::string& saveBaseName);
     static std::vector<std::filesystem::path> SetFiles(const std::string& saveBaseName);
@@ -84,6 +90,10 @@ private:
     SaveFileState _levelsFile = SaveFileState::Missing;
     SaveFileState _dealingFile = SaveFileState::Missing;
     SaveFileState _wordAreaFile = SaveFileState::Missing;
+    // What the files read say: how many level records, which level the grids were saved for.
+    std::size_t _levelRecordsRead = 0;
+    std::optional<int> _dealingLevel;
+    std::optional<int> _wordAreaLevel;
 };
 
 }  // namespace Zephyrtiles

@@ -1,6 +1,8 @@
 #include "data/SaveFileCodec.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "data/RecordChecks.h"
@@ -23,6 +25,47 @@ std::string EncodeDealingGrid(const DealingGrid& grid) {
 
 std::string EncodeWordAreaGrid(const WordAreaGrid& grid) {
     return DumpCompact(ToJson(grid));
+}
+
+namespace {
+
+template <typename Grid>
+std::string EncodeGridForLevel(const Grid& grid, int level) {
+    nlohmann::json json = ToJson(grid);
+    json[kSavedForLevelMember] = level;
+    return DumpCompact(json);
+}
+
+}  // namespace
+
+std::string EncodeDealingGridForLevel(const DealingGrid& grid, int level) {
+    return EncodeGridForLevel(grid, level);
+}
+
+std::string EncodeWordAreaGridForLevel(const WordAreaGrid& grid, int level) {
+    return EncodeGridForLevel(grid, level);
+}
+
+bool DecodeSavedForLevel(const nlohmann::json& json, const char* root, std::optional<int>& level,
+                         std::string& error) {
+    level.reset();
+    error.clear();
+    // A top value that is no object is the grid decoder's to refuse.
+    if (!json.is_object() || !json.contains(kSavedForLevelMember))
+        return true;
+    const nlohmann::json& member = json[kSavedForLevelMember];
+    const bool fits = member.is_number_unsigned()
+                          ? member.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                          : member.is_number_integer() &&
+                                member.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                member.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        error = std::string(root) + ", field " + kSavedForLevelMember +
+                ": expected a whole number from -2147483648 to 2147483647";
+        return false;
+    }
+    level = member.get<int>();
+    return true;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, De
                        std::string& error);
 bool DecodeWordAreaGrid(const nlohmann::json& json, const WordAreaGrid& layout, WordAreaGrid& out,
                         std::string& error);
+
+// The saved board and word area name the level they were saved for, by its position in the level
+// list (as the "level" preference holds it), in this member beside the grid's own. Files written
+// before it was kept have none.
+inline const std::string kSavedForLevelMember = "Level";
+std::string EncodeDealingGridForLevel(const DealingGrid& grid, int level);
+std::string EncodeWordAreaGridForLevel(const WordAreaGrid& grid, int level);
+// Reads that member: level is empty when the file has none. False, with an error naming the root
+// and the field, when it is there but not a whole number an int holds.
+bool DecodeSavedForLevel(const nlohmann::json& json, const char* root, std::optional<int>& level,
+                         std::string& error);
 
 // Records are matched to levels by position; records beyond the last level are dropped and
 // levels beyond the last record keep theirs.

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "data/DataManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Routine.h"
 #include "ui/CanvasController.h"
@@ -74,7 +75,9 @@ Engine::Routine TutorialManager::ShowHandAfterPause() {
 void TutorialManager::FinishTutorial() {
     if (!Engine::PlayerPrefs::HasKey(kTutorialDoneKey))
         Engine::PlayerPrefs::SetInt(kTutorialDoneKey, 1);
-    Engine::PlayerPrefs::Save();
+    // Kept at once, with the set the preferences belong to.
+    if (DataManager::Instance != nullptr)
+        DataManager::Instance->SaveEverything();
     TutorialDone = true;
     CanvasController::instance->DeactivateTutorialHand();
 }

@@ -181,6 +181,8 @@ bool AutoPlayer::PlayLevel(const std::filesystem::path& assetDir, int levelIndex
     Engine::Screen::width = 540;
     Engine::Screen::height = 960;
     Engine::Debug::logEnabled = false;
+    // The folder is new and holds no save set, so these counters cannot go out of step with any
+    // record: they only put a new player at the level.
     Engine::PlayerPrefs::Open(data);
     Engine::PlayerPrefs::SetInt(CanvasController::kLevelKey, levelIndex);
     Engine::PlayerPrefs::SetInt(TutorialManager::kTutorialDoneKey, 1);

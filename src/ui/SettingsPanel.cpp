@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "ui/ThemeManager.h"
 #include "ui/ThemeStyle.h"
 
@@ -46,11 +45,10 @@ Engine::SceneObject* SettingsPanel::OptionButton(std::size_t index) const {
 
 void SettingsPanel::Choose(const AccessibilitySettings& settings) {
     settings.Store();
-    // The preference store is written with the save set, so that both stay in step.
+    // The preference store is written only with the save set, so that the currency and the level
+    // counters in it never go out of step with the records.
     if (Zephyrtiles::DataManager::Instance != nullptr)
         Zephyrtiles::DataManager::Instance->SaveEverything();
-    else
-        Engine::PlayerPrefs::Save();
     if (ThemeManager::instance != nullptr)
         ThemeManager::instance->ApplySettings(settings);
     MarkChosen();

@@ -59,6 +59,17 @@ protected:
         Pause();
     }
 
+    // Taps each letter's card and then its slot, and checks the word.
+    void Spell(const std::vector<std::pair<std::string, int>>& moves) {
+        for (const auto& [letter, slot] : moves) {
+            EXPECT_TRUE(TapCard(letter)) << letter;
+            EXPECT_TRUE(TapSlot(slot)) << slot;
+        }
+        Step(0.5f);
+        EXPECT_TRUE(TapObject("CheckButton"));
+        Step(1.5f);
+    }
+
     DataManager& data() { return *DataManager::Instance; }
 };
 
@@ -126,6 +137,10 @@ TEST_F(SaveSetTest, SaveFilesThatDoNotFitAreMovedAsideAndTheGamePlays) {
              j["Column"] = 4;
          },
          "WordAreaGrid, field Column: is 4, expected 5 (the word area as authored)"},
+        {"a level member that is no number", board, [](json& j) { j["Level"] = "two"; },
+         "DealingGrid, field Level: expected a whole number from -2147483648 to 2147483647"},
+        {"a level member past an int", area, [](json& j) { j["Level"] = 2147483648LL; },
+         "WordAreaGrid, field Level: expected a whole number from -2147483648 to 2147483647"},
         {"a level of no letters", levelsFile, [](json& j) { j[2]["TotalLetterCount"] = 0; },
          "record 2, field TotalLetterCount: is 0, expected more than 0"},
     };
@@ -185,6 +200,127 @@ TEST_F(SaveSetTest, AHalfUsableSetStartsTheCurrentLevelCleanlyDealtOnce) {
         EXPECT_EQ(BoardLetters(), WordLetters(1));
         fs::remove(c.file(data()).string() + ".corrupt");
     }
+}
+
+// A board and a word area are laid only on the level they were saved for. Half of level three
+// saved, with progress on the two levels before it; then the level that starts is another one, or
+// its record says it never started: it starts as a restart leaves it, its words dealt once on the
+// board, with one line naming the file and the field, and every other record and the currency
+// stay.
+TEST_F(SaveSetTest, ABoardIsLaidOnlyOnTheLevelItWasSavedFor) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        int level;  // the level index that starts
+        std::function<fs::path(DataManager&)> file;
+        const char* field;
+        bool recordsKept;  // the other levels' records and the currency
+    };
+    auto setLevel = [this](const json& level) {
+        EditFile(dataDir() / "prefs.json", [&](json& j) { j["ints"]["level"] = level; });
+        Restart();
+    };
+    auto board = [](DataManager& d) { return d.DealingFilePath(); };
+    auto levelsFile = [](DataManager& d) { return d.LevelsFilePath(); };
+    const Case cases[] = {
+        {"an emptied prefs.json",
+         [this] {
+             WriteText(dataDir() / "prefs.json", "");
+             Restart();
+         },
+         0, board, "field Level", false},
+        {"level -5", [&] { setLevel(-5); }, 0, board, "field Level", true},
+        // Past the list the level counter is mended to the start of the loop, the second level.
+        {"level 40", [&] { setLevel(40); }, 1, board, "field Level", true},
+        {"level 99999", [&] { setLevel(99999); }, 1, board, "field Level", true},
+        {"level 2147483647", [&] { setLevel(2147483647); }, 1, board, "field Level", true},
+        {"a levels file of no records",
+         [this] {
+             WriteText(data().LevelsFilePath(), "[]");
+             Restart();
+         },
+         2, levelsFile, "record 2", false},
+        // Every save of the run fails: the next level's scene reads the set saved for this one.
+        {"a full disk, then next",
+         [this] {
+             WriteText(data().WordAreaFilePath().string() + ".next/block", "");
+             Spell({{"U", 1}, {"N", 2}});
+             Spell({{"M", 0}, {"O", 1}, {"O", 2}, {"N", 3}});
+             Step(3.0f);
+             EXPECT_TRUE(Press("NextButton"));
+             Frames(5);
+         },
+         1, board, "field Level", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dataDir() / "Assets");
+        PlayLevel(2);
+        record(0).CompletedCount = 3;
+        record(0).LevelWords[0].IsFind = true;
+        record(1).CompletedCount = 3;
+        record(1).LevelWords[0].IsFind = true;
+        Step(1.0f);  // the deal has landed
+        ASSERT_TRUE(TapCard("S"));
+        ASSERT_TRUE(TapSlot(0));
+        Step(0.5f);
+        Pause();
+        const float currency = CanvasController::instance->Currency();
+        const fs::path file = c.file(data());
+
+        std::vector<std::string> lines;
+        {
+            DiagnosticCapture capture;
+            c.start();
+            lines = capture.lines();
+        }
+        ASSERT_EQ(CanvasController::instance->Level(), c.level);
+        EXPECT_EQ(BoardLetters(), WordLetters(c.level)) << "its words dealt once, no more";
+        for (const WordAreaCard& slot : levels().WordAreaData->wordAreaGrid.WordAreaCards)
+            EXPECT_FALSE(slot.IsFull) << slot.Index;
+        EXPECT_EQ(record(c.level).CompletedCount, 0);
+        EXPECT_FALSE(record(c.level).LevelWords[0].IsFind);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) {
+                                    return line.find(file.string()) != std::string::npos &&
+                                           line.find(c.field) != std::string::npos;
+                                }),
+                  1)
+            << ::testing::PrintToString(lines);
+        if (c.recordsKept) {
+            for (int other : {0, 1}) {
+                if (other != c.level) {
+                    EXPECT_EQ(record(other).CompletedCount, 3) << "level index " << other;
+                }
+            }
+            EXPECT_GE(CanvasController::instance->Currency(), currency);
+        }
+
+        // What the next start reads is whole and its own again.
+        fs::remove_all(data().WordAreaFilePath().string() + ".next");
+        Pause();
+        EXPECT_TRUE(RestartCapturing().empty());
+        EXPECT_EQ(BoardLetters(), WordLetters(c.level));
+        fs::remove(dataDir() / "prefs.json.corrupt");
+    }
+}
+
+// Save files written before the board and the word area named their level are taken as the
+// level's that the preferences saved with them name: a half-played level goes on where it was.
+TEST_F(SaveSetTest, ABoardSavedWithoutItsLevelIsTheCurrentLevels) {
+    HalfPlayLevelTwo();
+    for (const fs::path& file : {data().DealingFilePath(), data().WordAreaFilePath()}) {
+        EditFile(file, [](json& j) {
+            ASSERT_TRUE(j.contains("Level"));
+            j.erase("Level");
+        });
+    }
+    EXPECT_EQ(RestartCapturing(), std::vector<std::string>{});
+    EXPECT_EQ(record(1).CompletedCount, 3);
+    EXPECT_TRUE(record(1).LevelWords[0].IsFind);
+    const WordAreaCard& slot = levels().WordAreaData->wordAreaGrid.WordAreaCards[0];
+    EXPECT_TRUE(slot.IsFull);
+    EXPECT_EQ(slot.Letter, "Q");
 }
 
 // The preferences hold the currency the records' progress paid and the level counters that index

@@ -78,20 +78,6 @@ void PrepareDataFolder(const fs::path& dir) {
     WriteText(dir / "prefs.json", R"({"ints": {"level": 1}})");
 }
 
-// Every file of a data folder by its path under it, but the analytics log: appended to as the
-// game goes, and no part of a save.
-using Folder = std::map<std::string, std::string>;
-
-Folder ReadFolder(const fs::path& dir) {
-    Folder files;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-        const std::string name = fs::relative(entry.path(), dir).string();
-        if (entry.is_regular_file() && name != "analytics.jsonl")
-            files[name] = ReadText(entry.path());
-    }
-    return files;
-}
-
 // What a write cut short leaves: staged files, a commit record, a temporary.
 bool IsLeftover(const std::string& name) {
     return name.find(".next") != std::string::npos || name.find(".commit") != std::string::npos ||
@@ -218,7 +204,7 @@ private:
 };
 
 // What a start on a data folder shows: its state line once the game scene is up, and the folder
-// after it (the restart finishes or drops a save cut short, and writes the preferences on quit).
+// after it (the restart finishes or drops a save cut short).
 struct Restarted {
     std::string state;
     Folder files;

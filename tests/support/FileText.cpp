@@ -18,4 +18,14 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+Folder ReadFolder(const std::filesystem::path& dir) {
+    Folder files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        const std::string name = std::filesystem::relative(entry.path(), dir).string();
+        if (entry.is_regular_file() && name != "analytics.jsonl")
+            files[name] = ReadText(entry.path());
+    }
+    return files;
+}
+
 }  // namespace Zephyrtiles::Testing

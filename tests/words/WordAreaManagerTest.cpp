@@ -105,17 +105,18 @@ TEST_F(WordAreaManagerTest, ASavedFullSlotIsRestoredWithItsCardAtTheLetterPoint)
     EXPECT_TRUE(Cell(0).WordCards.empty()) << "the card left the board with the save";
     EXPECT_EQ(Words().GetWordFromWordArea(), "") << "slot 0 is empty and ends the word";
 
-    // A locked slot restores nothing and keeps its record for the level that opens it.
-    EXPECT_EQ(Slot(4).GetLetter(), std::nullopt);
-    EXPECT_FALSE(Slot(4).IsFull);
-    EXPECT_EQ(Slot(4).CurrentLetterHandler, nullptr);
-    EXPECT_TRUE(SlotRecord(4).IsFull);
-    EXPECT_EQ(SlotRecord(4).Letter, "s");
-    PlayLevel(2);
-    ASSERT_NE(Slot(4).CurrentLetterHandler, nullptr);
-    EXPECT_EQ(Slot(4).CurrentLetterHandler->Letter, "S");
-    EXPECT_EQ(Slot(4).CurrentLetterHandler->LastWordAreaIndex, 4);
-    EXPECT_TRUE(Slot(4).IsFull);
+    // A locked slot restores nothing and keeps its record, saved again as it was (the word area
+    // belongs to this level: another level starts on an empty one).
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "read back" : "saved and read back again");
+        EXPECT_EQ(Slot(4).GetLetter(), std::nullopt);
+        EXPECT_FALSE(Slot(4).IsFull);
+        EXPECT_EQ(Slot(4).CurrentLetterHandler, nullptr);
+        EXPECT_TRUE(SlotRecord(4).IsFull);
+        EXPECT_EQ(SlotRecord(4).Letter, "s");
+        DataManager::Instance->SaveEverything();
+        Restart();
+    }
 }
 
 TEST_F(WordAreaManagerTest, TheWordRunsFromSlotZeroToTheFirstEmptiedSlot) {

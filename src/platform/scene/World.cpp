@@ -5,7 +5,6 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -297,9 +296,6 @@ void World::SendApplicationPause(bool paused) {
             continue;
         c->OnApplicationPause(paused);
     }
-    // Going to the background may be the last chance to keep the preferences.
-    if (paused)
-        PlayerPrefs::Save();
 }
 
 void World::ProcessDestroys() {

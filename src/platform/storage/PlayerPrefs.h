@@ -10,7 +10,8 @@
 namespace Engine {
 
 // The key-value preference store, kept as prefs.json in the data folder:
-// {"ints": {...}, "floats": {...}}. Written on Save (also called on pause and on quit).
+// {"ints": {...}, "floats": {...}}. Written on Save, or by a caller that writes it in one set with
+// other files (FileIn and Text); nothing in the engine writes it by itself.
 class PlayerPrefs {
 public:
     // Loads the store from folder/prefs.json (a corrupt file is moved aside and the store starts
