@@ -13,6 +13,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
+#include "solver/LevelRules.h"
 
 namespace Zephyrtiles {
 
@@ -26,7 +27,8 @@ GameSession::~GameSession() {
 bool GameSession::Open(const Options& options, std::string& error) {
     if (!GameAssetLoader::Load(options.assetDir, _assets, error))
         return false;
-    if (!ReadConfig(_assets, (options.assetDir / "scene.json").string(), _config, error))
+    if (!ReadConfig(_assets, (options.assetDir / "scene.json").string(), _config, error) ||
+        !LevelRules::Check(_assets, _config, options.assetDir, error))
         return false;
 
     Engine::DataFolder::Set(options.dataDir);

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SceneIndex.h"
 #include "scenes/GameAssetLoader.h"
@@ -30,7 +32,8 @@ public:
     GameSession();
     ~GameSession();
 
-    // False with one message naming the file, the record and the field when an asset is broken.
+    // False with one message naming the file, the record and the field when an asset is broken
+    // or its levels break a rule of LevelRules.
     bool Open(const Options& options, std::string& error);
 
     Engine::World& world() { return *_world; }
