@@ -11,6 +11,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/TextCache.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/AssetFolder.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     }
     options.dataDir = Engine::DataFolder::Resolve(args.dataDir);
     options.seed = args.seed;
+    options.checkFont = Engine::TextCache::CheckFont;  // headless too: it draws screenshots
     if (!session.Open(options, error)) {
         std::cerr << "zephyrtiles: " << error << "\n";
         return 2;
