@@ -13,10 +13,11 @@ struct AssetLimits {
     static constexpr int kMostBoardColumns = 16;
     // Slots stand in one line across the screen: 14 card-wide slots fill its 10.8 units.
     static constexpr int kMostSlots = 14;
-    // Every cell of the largest board holding four cards, the deepest stack a level may deal:
-    // more letter cards, coins or particles than that are never on the screen at once, so a
-    // larger pool batch only fills memory.
-    static constexpr int kMostCards = kMostBoardRows * kMostBoardColumns * 4;
+    // A cell's starting letters: a deeper stack buries letters too deep to play.
+    static constexpr int kMostStartingLetters = 4;
+    // Every cell of the largest board holding four cards: more letter cards, coins or particles
+    // than that are never on the screen at once, so a larger pool batch only fills memory.
+    static constexpr int kMostCards = kMostBoardRows * kMostBoardColumns * kMostStartingLetters;
     // Tool counts and prices: far enough from 32-bit overflow that the sums of a level's
     // purchases cannot reach it.
     static constexpr int kMostCount = 1000000;

@@ -125,6 +125,15 @@ bool BoardFromJson(const std::string& name, const nlohmann::json& json, GridData
                          "is " + std::to_string(grid.Column) + ", expected at most " +
                              std::to_string(AssetLimits::kMostBoardColumns),
                          error);
+    for (std::size_t i = 0; i < grid.DealWordCards.size(); ++i) {
+        const std::size_t stack = grid.DealWordCards[i].LinkedLetters.size();
+        if (stack > static_cast<std::size_t>(AssetLimits::kMostStartingLetters))
+            return file.Fail({Member("dealingGrid"), Member("DealWordCards"), Position(i),
+                              Member("LinkedLetters")},
+                             "holds " + std::to_string(stack) + " letters, expected at most " +
+                                 std::to_string(AssetLimits::kMostStartingLetters),
+                             error);
+    }
     return true;
 }
 

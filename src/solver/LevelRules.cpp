@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,10 +77,14 @@ struct Rules {
     bool IsLetter(const std::string& character) const {
         return std::find(alphabet.begin(), alphabet.end(), character) != alphabet.end();
     }
+    // Entries as the dictionary cuts them, without making them.
     bool InDictionary(const std::string& word) const {
-        for (const std::string& entry : VocabularyController::CutEntries(assets.dictionaryText)) {
-            if (entry == word)
+        const std::string_view text = assets.dictionaryText;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+            if (text.substr(start, end - start) == word)
                 return true;
+            start = end + 1;
         }
         return false;
     }

@@ -89,6 +89,14 @@ TEST(AssetRules, ABrokenAssetStopsTheStartWithItsFileRecordAndField) {
              Edit(c, "board.json", [](json& j) { j["dealingGrid"]["Column"] = 17; });
          },
          "dealingGrid, field Column: is 17, expected at most 16"},
+        {"a cell stacked deeper than can be played", "board.json",
+         [](const AssetCopy& c) {
+             Edit(c, "board.json", [](json& j) {
+                 j["dealingGrid"]["DealWordCards"][14]["LinkedLetters"] = {"A", "B", "C", "D", "E"};
+             });
+         },
+         "dealingGrid.DealWordCards[14], field LinkedLetters: holds 5 letters, expected at most "
+         "4"},
         {"more slots than fit across the screen", "wordarea.json",
          [](const AssetCopy& c) {
              Edit(c, "wordarea.json", [](json& j) {
