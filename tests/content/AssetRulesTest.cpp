@@ -199,6 +199,19 @@ TEST(AssetRules, ABrokenAssetStopsTheStartWithItsFileRecordAndField) {
          },
          "levels[0].LevelDatas.LevelWords[0], field Word: is \"TOW\", 3 letters, more than the 2 "
          "slots open in level 1"},
+        {"a word area without the tutorial's third slot", "wordarea.json",
+         [](const AssetCopy& c) {
+             Edit(c, "levels.json", [](json& j) {
+                 j[0]["LevelDatas"]["LevelWords"] = {{{"Word", "TO"}}, {{"Word", "W"}}};
+             });
+             Edit(c, "wordarea.json", [](json& j) {
+                 json& slots = j["wordAreaGrid"]["WordAreaCards"];
+                 slots.erase(slots.begin() + 2, slots.end());
+                 j["wordAreaGrid"]["Column"] = 2;
+             });
+         },
+         "wordAreaGrid, field WordAreaCards: has 2 slots, and the tutorial places its letters in "
+         "slots 0 to 2"},
         {"a board with no open cell", "board.json",
          [](const AssetCopy& c) {
              Edit(c, "board.json", [](json& j) {
