@@ -1,8 +1,11 @@
-// levels.json, read and checked as the asset loader does; levels it accepts must save and read
-// back, or the game would write a save it cannot read.
+// levels.json, read and checked as the asset loader does and then against the start's level
+// rules; levels it accepts must save and read back, or the game would write a save it cannot
+// read.
 #include "FuzzSupport.h"
 #include "data/SaveFileCodec.h"
 #include "platform/storage/JsonFile.h"
+#include "scenes/GameSession.h"
+#include "solver/LevelRules.h"
 
 using namespace Zephyrtiles;
 
@@ -13,6 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzSupport::ExpectError(error, "levels.json");
         return 0;
     }
+    // The start's level rules, with the shipped board, word area, dictionary and scene values.
+    static const SceneConfig config = [] {
+        SceneConfig read;
+        std::string problem;
+        if (!GameSession::ReadConfig(FuzzSupport::ShippedAssets(), "scene.json", read, problem))
+            FuzzSupport::Fail("the shipped scene values do not read: " + problem);
+        return read;
+    }();
+    GameAssets assets = FuzzSupport::ShippedAssets();
+    assets.levels = levels;
+    if (!LevelRules::Check(assets, config, "assets", error))
+        FuzzSupport::ExpectError(error, "assets/");
     const Engine::JsonFile::ReadResult saved = Engine::JsonFile::Parse(EncodeLevels(levels));
     std::vector<LevelDatas> records;
     if (saved.status != Engine::JsonFile::Status::Ok || !DecodeLevels(saved.value, records, error))

@@ -11,6 +11,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/TextCache.h"
 #include "platform/storage/DataFolder.h"
 #include "scenes/AssetFolder.h"
 #include "scenes/GameCommands.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     }
     options.dataDir = Engine::DataFolder::Resolve(args.dataDir);
     options.seed = args.seed;
+    options.checkFont = Engine::TextCache::CheckFont;  // headless too: it draws screenshots
     if (!session.Open(options, error)) {
         std::cerr << "zephyrtiles: " << error << "\n";
         return 2;

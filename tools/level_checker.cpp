@@ -32,7 +32,9 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "scenes/AssetFolder.h"
 #include "scenes/GameAssetLoader.h"
+#include "scenes/GameSession.h"
 #include "solver/AutoPlayer.h"
+#include "solver/LevelRules.h"
 
 namespace {
 
@@ -464,7 +466,12 @@ int main(int argc, char** argv) {
     }
     a.assetDir = found.string();
     Zephyrtiles::GameAssets assets;
-    if (!Zephyrtiles::GameAssetLoader::Load(a.assetDir, assets, error)) {
+    // The rules every start checks come first: a level that breaks one is not played.
+    Zephyrtiles::SceneConfig config;
+    if (!Zephyrtiles::GameAssetLoader::Load(a.assetDir, assets, error) ||
+        !Zephyrtiles::GameSession::ReadConfig(assets, (found / "scene.json").string(), config,
+                                              error) ||
+        !Zephyrtiles::LevelRules::Check(assets, config, found, error)) {
         std::cerr << "level_checker: " << error << "\n";
         return 2;
     }

@@ -8,6 +8,7 @@
 #include "data/RecordJson.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/JsonFile.h"
+#include "scenes/AssetLimits.h"
 
 namespace Zephyrtiles {
 
@@ -112,6 +113,27 @@ bool BoardFromJson(const std::string& name, const nlohmann::json& json, GridData
         readError.Prepend(Member("dealingGrid"));
         return file.Fail(readError, error);
     }
+    // The board makes Row x Column cells; more than the screen can show would only fill memory.
+    const DealingGrid& grid = board.dealingGrid;
+    if (grid.Row > AssetLimits::kMostBoardRows)
+        return file.Fail({Member("dealingGrid"), Member("Row")},
+                         "is " + std::to_string(grid.Row) + ", expected at most " +
+                             std::to_string(AssetLimits::kMostBoardRows),
+                         error);
+    if (grid.Column > AssetLimits::kMostBoardColumns)
+        return file.Fail({Member("dealingGrid"), Member("Column")},
+                         "is " + std::to_string(grid.Column) + ", expected at most " +
+                             std::to_string(AssetLimits::kMostBoardColumns),
+                         error);
+    for (std::size_t i = 0; i < grid.DealWordCards.size(); ++i) {
+        const std::size_t stack = grid.DealWordCards[i].LinkedLetters.size();
+        if (stack > static_cast<std::size_t>(AssetLimits::kMostStartingLetters))
+            return file.Fail({Member("dealingGrid"), Member("DealWordCards"), Position(i),
+                              Member("LinkedLetters")},
+                             "holds " + std::to_string(stack) + " letters, expected at most " +
+                                 std::to_string(AssetLimits::kMostStartingLetters),
+                             error);
+    }
     return true;
 }
 
@@ -129,6 +151,12 @@ bool WordAreaFromJson(const std::string& name, const nlohmann::json& json, WordA
         readError.Prepend(Member("wordAreaGrid"));
         return file.Fail(readError, error);
     }
+    if (wordArea.wordAreaGrid.Column > AssetLimits::kMostSlots)
+        return file.Fail({Member("wordAreaGrid"), Member("Column")},
+                         "is " + std::to_string(wordArea.wordAreaGrid.Column) +
+                             ", expected at most " + std::to_string(AssetLimits::kMostSlots) +
+                             " slots",
+                         error);
     return true;
 }
 

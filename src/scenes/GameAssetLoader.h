@@ -32,8 +32,9 @@ struct GameAssets {
 };
 
 // Loads levels.json, board.json, wordarea.json and scene.json from an asset folder and checks
-// them, and checks that the font and the dictionary text are there and readable. A broken asset
-// yields false and one message naming the file, the record and the field.
+// them, the board's and the word area's sizes against AssetLimits among the rest, and checks
+// that the font and the dictionary text are there and readable. A broken asset yields false and
+// one message naming the file, the record and the field.
 class GameAssetLoader {
 public:
     static bool Load(const std::filesystem::path& assetDir, GameAssets& assets, std::string& error);

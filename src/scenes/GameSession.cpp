@@ -1,9 +1,11 @@
 #include "scenes/GameSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
 #include "data/DataManager.h"
+#include "data/LetterText.h"
 #include "platform/scene/World.h"
 #include "platform/services/AppEventsService.h"
 #include "platform/services/Application.h"
@@ -13,6 +15,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
+#include "solver/LevelRules.h"
 
 namespace Zephyrtiles {
 
@@ -23,10 +26,24 @@ GameSession::~GameSession() {
     _world.reset();
 }
 
+std::vector<std::string> GameSession::DrawnCharacters() const {
+    // The cards' letters, and the printable ASCII that the HUD's texts and numbers are written
+    // in (the space draws nothing, so it is left out).
+    std::vector<std::string> characters = SplitUtf8(_config.data.alphabet);
+    for (char c = '!'; c <= '~'; ++c) {
+        if (std::find(characters.begin(), characters.end(), std::string(1, c)) == characters.end())
+            characters.emplace_back(1, c);
+    }
+    return characters;
+}
+
 bool GameSession::Open(const Options& options, std::string& error) {
     if (!GameAssetLoader::Load(options.assetDir, _assets, error))
         return false;
-    if (!ReadConfig(_assets, (options.assetDir / "scene.json").string(), _config, error))
+    if (!ReadConfig(_assets, (options.assetDir / "scene.json").string(), _config, error) ||
+        !LevelRules::Check(_assets, _config, options.assetDir, error))
+        return false;
+    if (options.checkFont && !options.checkFont(_assets.fontPath, DrawnCharacters(), error))
         return false;
 
     Engine::DataFolder::Set(options.dataDir);

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SceneIndex.h"
 #include "scenes/GameAssetLoader.h"
@@ -25,12 +27,20 @@ public:
         std::filesystem::path dataDir;
         std::optional<std::uint32_t> seed;
         int firstScene = SceneIndex::kBoot;  // tests may start straight in the game scene
+        // Draws each character the game draws (the alphabet's letters, printable ASCII) with
+        // the font as the texts will, false with a message when one comes out blank; run
+        // before anything is opened or built. The program hands in the backend's; without
+        // one the font is only checked for its tag.
+        std::function<bool(const std::filesystem::path& font,
+                           const std::vector<std::string>& letters, std::string& error)>
+            checkFont;
     };
 
     GameSession();
     ~GameSession();
 
-    // False with one message naming the file, the record and the field when an asset is broken.
+    // False with one message naming the file, the record and the field when an asset is broken
+    // or its levels break a rule of LevelRules.
     bool Open(const Options& options, std::string& error);
 
     Engine::World& world() { return *_world; }
@@ -46,6 +56,9 @@ public:
                             const std::string& file, std::string& error);
 
 private:
+    // The characters the game draws, which the font check renders.
+    std::vector<std::string> DrawnCharacters() const;
+
     GameAssets _assets;
     SceneConfig _config;
     std::unique_ptr<Engine::World> _world;

@@ -1,7 +1,10 @@
 #include "scenes/SceneConfig.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
+
+#include "scenes/AssetLimits.h"
 
 namespace Zephyrtiles {
 
@@ -124,30 +127,50 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
     };
 }
 
-// A negative allowance or price would hand out uses or currency instead of counting them.
-void CheckInput(SceneValues& values, const SceneConfig::Input& input) {
-    struct Count {
-        const char* component;
-        const char* field;
-        int value;
-    };
-    const Count counts[] = {
-        {"HammerController", "TotalHammerCount", input.TotalHammerCount},
-        {"HammerController", "ExtraHammerCount", input.ExtraHammerCount},
-        {"HammerController", "ExtraHammerStartCost", input.ExtraHammerStartCost},
-        {"HammerController", "ExtraHammerCostIncreaseFactor", input.ExtraHammerCostIncreaseFactor},
-        {"DealButtonController", "TotalLetterCount", input.TotalLetterCount},
-        {"DealButtonController", "ExtraLetterCount", input.ExtraLetterCount},
-        {"DealButtonController", "ExtraLetterStartCost", input.ExtraLetterStartCost},
-        {"DealButtonController", "ExtraLetterCostIncreaseFactor",
-         input.ExtraLetterCostIncreaseFactor},
-    };
-    for (const Count& count : counts) {
-        if (count.value < 0) {
-            values.Fail(count.component, count.field,
-                        "is " + std::to_string(count.value) + ", expected 0 or more");
-        }
+// A whole-number value's bounds. A value below them would hand out uses, currency or cards
+// instead of counting them; one above them would fill memory with objects never shown, or
+// bring a level's sums near overflow.
+struct Bound {
+    const char* component;
+    const char* field;
+    int value;
+    int low;
+    int high;
+};
+
+void CheckBounds(SceneValues& values, std::initializer_list<Bound> bounds) {
+    for (const Bound& b : bounds) {
+        if (b.value >= b.low && b.value <= b.high)
+            continue;
+        values.Fail(b.component, b.field,
+                    "is " + std::to_string(b.value) + ", expected " + std::to_string(b.low) +
+                        " to " + std::to_string(b.high));
     }
+}
+
+void CheckCounts(SceneValues& values, const SceneConfig& c) {
+    constexpr int kCards = AssetLimits::kMostCards;
+    constexpr int kCount = AssetLimits::kMostCount;
+    CheckBounds(
+        values,
+        {
+            // A batch or a fill of nothing would leave its pool unable to hand one out.
+            {"LetterPoolManager", "_maxLetter", c.board.maxLetter, 1, kCards},
+            {"ParticlePoolManager", "_maxCount", c.check.particleMaxCount, 1, kCards},
+            {"CoinManager", "maxCoins", c.check.maxCoins, 0, kCards},
+            {"WordAreaManager", "GoldFactor", c.wordArea.GoldFactor, 0, kCount},
+            {"HammerController", "TotalHammerCount", c.input.TotalHammerCount, 0, kCount},
+            {"HammerController", "ExtraHammerCount", c.input.ExtraHammerCount, 0, kCount},
+            {"HammerController", "ExtraHammerStartCost", c.input.ExtraHammerStartCost, 0, kCount},
+            {"HammerController", "ExtraHammerCostIncreaseFactor",
+             c.input.ExtraHammerCostIncreaseFactor, 0, kCount},
+            {"DealButtonController", "TotalLetterCount", c.input.TotalLetterCount, 0, kCount},
+            {"DealButtonController", "ExtraLetterCount", c.input.ExtraLetterCount, 0, kCount},
+            {"DealButtonController", "ExtraLetterStartCost", c.input.ExtraLetterStartCost, 0,
+             kCount},
+            {"DealButtonController", "ExtraLetterCostIncreaseFactor",
+             c.input.ExtraLetterCostIncreaseFactor, 0, kCount},
+        });
 }
 
 // The eases a scene may choose for the coin flight, by the names authors write.
@@ -171,15 +194,6 @@ bool EaseByName(const std::string& name, Engine::Ease& ease) {
 }
 
 void CheckCheck(SceneValues& values, SceneConfig::Check& check) {
-    // A fill of no particles would leave the pool unable to hand one out.
-    if (check.particleMaxCount < 1) {
-        values.Fail("ParticlePoolManager", "_maxCount",
-                    "is " + std::to_string(check.particleMaxCount) + ", expected 1 or more");
-    }
-    if (check.maxCoins < 0) {
-        values.Fail("CoinManager", "maxCoins",
-                    "is " + std::to_string(check.maxCoins) + ", expected 0 or more");
-    }
     if (!(check.minAnimDuration >= 0.0f && check.minAnimDuration <= check.maxAnimDuration)) {
         values.Fail("CoinManager", "minAnimDuration",
                     "is " + std::to_string(check.minAnimDuration) +
@@ -234,16 +248,7 @@ Palette SceneConfig::StandardPalette() const {
 
 bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std::string>& errors) {
     values.Read(Rows(config));
-    // A batch of no cards would leave the pool unable to hand one out.
-    if (config.board.maxLetter < 1) {
-        values.Fail("LetterPoolManager", "_maxLetter",
-                    "is " + std::to_string(config.board.maxLetter) + ", expected 1 or more");
-    }
-    // A negative factor would take currency for every completed word.
-    if (config.wordArea.GoldFactor < 0) {
-        values.Fail("WordAreaManager", "GoldFactor",
-                    "is " + std::to_string(config.wordArea.GoldFactor) + ", expected 0 or more");
-    }
+    CheckCounts(values, config);
     if (!(config.wordArea.slotFill > 0.0f && config.wordArea.slotFill <= 1.0f)) {
         values.Fail(
             "WordHandler", "slotFill",
@@ -253,7 +258,6 @@ bool SceneConfig::Read(SceneValues& values, SceneConfig& config, std::vector<std
     // At no speed the hand would never reach its end, and backwards it would run off for ever.
     if (!(config.hud.swipeAnimSpeed > 0.0f))
         values.Fail("CanvasController", "swipeAnimSpeed", "expected more than 0");
-    CheckInput(values, config.input);
     CheckCheck(values, config.check);
     errors = values.errors();
     return errors.empty();

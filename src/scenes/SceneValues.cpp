@@ -1,6 +1,7 @@
 #include "scenes/SceneValues.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace Zephyrtiles {
@@ -22,7 +23,15 @@ std::string Convert(const json& value, bool& out) {
     return Take(value, value.is_boolean(), "expected true or false", out);
 }
 std::string Convert(const json& value, int& out) {
-    return Take(value, value.is_number_integer(), "expected a whole number", out);
+    if (!value.is_number_integer())
+        return "expected a whole number";
+    // A larger number would come back cut to 32 bits, some other number than the one written.
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    return Take(value, fits, "expected a whole number from -2147483648 to 2147483647", out);
 }
 std::string Convert(const json& value, float& out) {
     return Take(value, value.is_number(), "expected a number", out);

@@ -1,6 +1,7 @@
 #include "words/VocabularyController.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <functional>
@@ -74,6 +75,62 @@ bool HasCharacter(std::string_view word, std::string_view character) {
 }
 
 }  // namespace
+
+bool VocabularyController::CheckEntries(std::string_view text,
+                                        const std::vector<std::string>& alphabet,
+                                        std::string& problem) {
+    // One-byte letters by table: the shipped dictionary has a quarter of a million characters,
+    // and this runs at every start.
+    std::array<bool, 256> oneByteLetter{};
+    for (const std::string& letter : alphabet) {
+        if (letter.size() == 1)
+            oneByteLetter[static_cast<unsigned char>(letter[0])] = true;
+    }
+    auto isLetter = [&](std::string_view character) {
+        return character.size() == 1
+                   ? oneByteLetter[static_cast<unsigned char>(character[0])]
+                   : std::find(alphabet.begin(), alphabet.end(), character) != alphabet.end();
+    };
+    int line = 1;
+    bool anyWord = false;
+    bool bad = false;
+    ForEachCharacter(text, [&](std::string_view character) {
+        if (bad)
+            return;
+        if (character == "\n" || character == "\r") {
+            line += character == "\n" ? 1 : 0;
+            return;
+        }
+        if (isLetter(character)) {
+            anyWord = true;
+            return;
+        }
+        // Shown as the character when it is printable ASCII, else as its bytes, so that the
+        // message stays one readable line whatever the file holds.
+        const unsigned char first = static_cast<unsigned char>(character.front());
+        std::string shown;
+        if (character.size() == 1 && first >= 0x20 && first < 0x7F) {
+            shown = "'" + std::string(character) + "'";
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            shown = "the bytes";
+            for (std::size_t i = 0; i < std::min<std::size_t>(character.size(), 4); ++i) {
+                const auto byte = static_cast<unsigned char>(character[i]);
+                shown += std::string(" 0x") + kHex[byte >> 4] + kHex[byte & 15];
+            }
+        }
+        problem = "line " + std::to_string(line) + ": holds " + shown +
+                  ", which is not a letter of the alphabet";
+        bad = true;
+    });
+    if (bad)
+        return false;
+    if (!anyWord) {
+        problem = "holds no word, only empty lines";
+        return false;
+    }
+    return true;
+}
 
 void VocabularyController::Awake() {
     Instance = this;

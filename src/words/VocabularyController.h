@@ -51,6 +51,11 @@ public:
 
     // The text's entries: LF and CR each end one, nothing is trimmed, empty entries are kept.
     static std::vector<std::string> CutEntries(std::string_view text);
+    // Whether a dictionary text can be spelt with the cards: every entry empty or made of the
+    // alphabet's letters (each a one-character string), and one entry at least a word. False
+    // with "line N: ..." naming the first entry that is not.
+    static bool CheckEntries(std::string_view text, const std::vector<std::string>& alphabet,
+                             std::string& problem);
 
 protected:
     void Awake() override;

@@ -89,7 +89,7 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          R"({"DataManager": {"alphabetText": "ABCDEFGHIJKLMNOPQRSTUVWXYZ\uD83D\uDE00"}})",
          "DataManager, field alphabetText: letter 26 needs more than 16 bits"},
         {"a check on a value read", R"({"LetterPoolManager": {"_maxLetter": 0}})",
-         "LetterPoolManager, field _maxLetter: is 0, expected 1 or more"},
+         "LetterPoolManager, field _maxLetter: is 0, expected 1 to 1024"},
         {"no colour preset", R"({"ThemeManager": {"colorPresets": []}})",
          "ThemeManager, field colorPresets: is empty, expected one preset or more"},
         {"presets that are not a list", R"({"ThemeManager": {"colorPresets": {}}})",

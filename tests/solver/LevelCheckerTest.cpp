@@ -1,43 +1,21 @@
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "support/AssetCopy.h"
-#include "support/FileText.h"
-#include "support/TempDir.h"
+#include "support/RunCommand.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
 
 using nlohmann::json;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = CommandOutcome;
 
 // The built checker run with `arguments`, as a user runs it.
 Outcome RunChecker(const std::string& arguments) {
-    TempDir dir;
-    const std::string errFile = (dir.path() / "stderr.txt").string();
-    const std::string command =
-        std::string(ZEPHYRTILES_LEVEL_CHECKER) + " " + arguments + " 2>" + errFile;
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return outcome;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;)
-        outcome.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = ReadText(errFile);
-    return outcome;
+    return RunCommand(std::string(ZEPHYRTILES_LEVEL_CHECKER) + " " + arguments);
 }
 
 // The fixture's levels with the second one made unwinnable: its board shows Q, X and Z, which
@@ -111,6 +89,18 @@ TEST_F(LevelCheckerTest, BadArgumentsAreNamedWithExitStatusTwo) {
             << c.arguments << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << c.arguments << ": " << run.out;
     }
+}
+
+// A level that breaks a rule of every start is not played: the checker stops as the game does.
+TEST_F(LevelCheckerTest, ALevelThatBreaksAStartRuleIsRefusedBeforeAnyRun) {
+    assets.Edit("levels.json",
+                [](json& levels) { levels[2]["LevelDatas"]["TotalLetterCount"] = 8; });
+    const Outcome run = RunChecker(Assets() + " --seeds 1");
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_EQ(run.err, "level_checker: " + (assets.Dir() / "levels.json").string() +
+                           ": levels[2].LevelDatas, field TotalLetterCount: is 8, expected 7 "
+                           "(its words' letters) to 7 (with the 0 deals)\n");
+    EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
 // Every level as it ships must be winnable without buying anything. This plays three seeds of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,6 +32,11 @@ protected:
             record["LevelWords"] = nlohmann::json::array();
             for (const std::string& word : targets)
                 record["LevelWords"].push_back({{"Word", word}});
+        });
+        // Letters beyond the targets must be within reach of the deals, or the game refuses
+        // the level; these tests only need a level that a word does not finish.
+        EditAsset("scene.json", [&](nlohmann::json& scene) {
+            scene["DealButtonController"]["TotalLetterCount"] = std::max(10, totalLetterCount);
         });
         Open();
         PlayLevel(1);
