@@ -43,7 +43,9 @@ case $mode in
     mkdir -p "$(dirname "$target")"
     ln -s "$system_font" "$target"
     if command -v lintian >/dev/null; then
-      lintian --pedantic -I "${debs[0]}" >"$work/lintian.txt" 2>&1 || true
+      # Errors, warnings and pedantic tags. Not the informational ones: the spelling check
+      # reads the compiler's merged string tails, which change with the build type.
+      lintian --pedantic "${debs[0]}" >"$work/lintian.txt" 2>&1 || true
       # As root lintian says so first, whatever the package.
       grep -v '^running with root privileges is not recommended!$' "$work/lintian.txt" \
         >"$work/lintian-tags.txt" || true
