@@ -6,7 +6,7 @@
 # player's data folder and not into the install, and that the program without its assets, or
 # given a wrong --assets, stops with exit status 2 and a message naming the folder. Checks the
 # layout Debian wants (the program in games/, a manual page for every option, the package's
-# documents, a transparent icon), the .deb's font taken from fonts-dejavu-core, and lintian's
+# documents, an icon with an alpha channel), the .deb's font taken from fonts-dejavu-core, and lintian's
 # verdict on the .deb when lintian is installed.
 set -euo pipefail
 mode=$1
@@ -49,7 +49,10 @@ case $mode in
       # As root lintian says so first, whatever the package.
       grep -v '^running with root privileges is not recommended!$' "$work/lintian.txt" \
         >"$work/lintian-tags.txt" || true
-      [[ ! -s $work/lintian-tags.txt ]] || { cat "$work/lintian-tags.txt" >&2; fail "lintian is not clean"; }
+      if [[ -s $work/lintian-tags.txt ]]; then
+        cat "$work/lintian-tags.txt" >&2
+        fail "lintian is not clean"
+      fi
     else
       echo "run-installed.sh (deb): lintian is not installed, the .deb's lint is not checked" >&2
     fi
@@ -60,8 +63,8 @@ case $mode in
     # Nothing may know where it was installed: the prefix moves and the game still runs.
     mv "$work/first" "$work/root"
     root=$work/root
-    [[ -f $root/share/zephyrtiles/fonts/DejaVuSans-Bold.ttf && ! -L $root/share/zephyrtiles/fonts/DejaVuSans-Bold.ttf ]] ||
-      fail "a prefix install does not carry its own font"
+    font=$root/share/zephyrtiles/fonts/DejaVuSans-Bold.ttf
+    [[ -f $font && ! -L $font ]] || fail "a prefix install does not carry its own font"
     ;;
   *)
     fail "mode is deb or prefix"
