@@ -3,7 +3,7 @@
 # a short run of each fuzz target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
 jobs=$(nproc)
 werror=OFF
 if [[ "${CI:-}" == "true" ]]; then werror=ON; fi

@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, by name.
+# Installs the Debian packages the game needs, by name:
+#   scripts/deps.sh [play]  what building and playing the game needs (./run.sh)
+#   scripts/deps.sh test    that and what the tests, benchmarks, fuzzing and packaging need
+#                           (./test.sh)
 # Does nothing when all of them are present already.
 set -euo pipefail
+set_name=${1:-play}
 
-packages=(
+play=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev
   nlohmann-json3-dev libglm-dev zlib1g-dev  # zlib: the screenshots' PNG encoder
+)
+tests=(
+  libsdl2-image-dev  # the tests read screenshots back
   libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev  # header-only: the engine benchmark's measure for its tweens
-  fonts-dejavu-core wamerican wamerican-huge
+  wamerican wamerican-huge  # the dictionary generator's word lists
   clang libclang-rt-14-dev  # the fuzz targets: clang-14 only recommends libFuzzer's runtime
+  # The .deb and its install test: dpkg-shlibdeps (dpkg-dev) and file for CPack, the font the
+  # package depends on, lintian to judge it.
+  dpkg-dev file fonts-dejavu-core lintian
 )
+case $set_name in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [play|test]" >&2
+    exit 2
+    ;;
+esac
 if [[ "${ZEPHYRTILES_WITH_XVFB:-0}" == 1 ]]; then packages+=(xvfb x11-apps); fi
 
 missing=()

@@ -17,7 +17,7 @@ if [[ -z $program ]]; then
   "$root/scripts/deps.sh"
   build=$root/build/release
   [[ -f $build/build.ninja ]] ||
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHYRTILES_TESTS=OFF >/dev/null
   cmake --build "$build" --target zephyrtiles >&2
   program=$build/zephyrtiles
 fi

@@ -4,7 +4,10 @@
 #   run-installed.sh prefix BUILD SCRIPT  cmake --install into a prefix, then the prefix moved
 # SCRIPT must win level one and go on to level two. Also checks that the progress goes to the
 # player's data folder and not into the install, and that the program without its assets, or
-# given a wrong --assets, stops with exit status 2 and a message naming the folder.
+# given a wrong --assets, stops with exit status 2 and a message naming the folder. Checks the
+# layout Debian wants (the program in games/, a manual page for every option, the package's
+# documents, an icon with an alpha channel), the .deb's font taken from fonts-dejavu-core, and lintian's
+# verdict on the .deb when lintian is installed.
 set -euo pipefail
 mode=$1
 build=$2
@@ -26,6 +29,33 @@ case $mode in
     dpkg-deb --field "${debs[0]}" Package | grep -qx zephyrtiles || fail "not the game's package"
     dpkg -x "${debs[0]}" "$work/root"
     root=$work/root/usr
+    # The font is the system's: a link to the file of a package the .deb depends on. The
+    # unpacked root gets that package's folder, as an install would have it.
+    font=$root/share/zephyrtiles/fonts/DejaVuSans-Bold.ttf
+    [[ -L $font ]] || fail "the font is not a link to the system's"
+    target=$(realpath -m "$font")
+    system_font=/usr${target#"$root"}
+    [[ $target == "$root"/* ]] || fail "the font links outside the package's root: $target"
+    owner=$(dpkg-query -S "$system_font" 2>/dev/null | cut -d: -f1) ||
+      fail "$system_font, the font's link target, belongs to no installed package"
+    dpkg-deb --field "${debs[0]}" Depends | tr ',' '\n' | grep -qx " *$owner\( (.*)\)\?" ||
+      fail "the .deb does not depend on $owner, which has its font"
+    mkdir -p "$(dirname "$target")"
+    ln -s "$system_font" "$target"
+    if command -v lintian >/dev/null; then
+      # Errors, warnings and pedantic tags. Not the informational ones: the spelling check
+      # reads the compiler's merged string tails, which change with the build type.
+      lintian --pedantic "${debs[0]}" >"$work/lintian.txt" 2>&1 || true
+      # As root lintian says so first, whatever the package.
+      grep -v '^running with root privileges is not recommended!$' "$work/lintian.txt" \
+        >"$work/lintian-tags.txt" || true
+      if [[ -s $work/lintian-tags.txt ]]; then
+        cat "$work/lintian-tags.txt" >&2
+        fail "lintian is not clean"
+      fi
+    else
+      echo "run-installed.sh (deb): lintian is not installed, the .deb's lint is not checked" >&2
+    fi
     ;;
   prefix)
     cmake --install "$build" --prefix "$work/first" >"$work/install.log" ||
@@ -33,19 +63,38 @@ case $mode in
     # Nothing may know where it was installed: the prefix moves and the game still runs.
     mv "$work/first" "$work/root"
     root=$work/root
+    font=$root/share/zephyrtiles/fonts/DejaVuSans-Bold.ttf
+    [[ -f $font && ! -L $font ]] || fail "a prefix install does not carry its own font"
     ;;
   *)
     fail "mode is deb or prefix"
     ;;
 esac
 
-program=$root/bin/zephyrtiles
+program=$root/games/zephyrtiles
 [[ -x $program ]] || fail "no program at $program"
+[[ ! -e $root/bin ]] || fail "something installed in bin/: $(ls "$root/bin")"
 [[ -f $root/share/zephyrtiles/levels.json ]] || fail "no assets under share/zephyrtiles"
 grep -qx 'Exec=zephyrtiles' "$root/share/applications/zephyrtiles.desktop" ||
   fail "no desktop entry that starts the game"
 icon=$root/share/icons/hicolor/256x256/apps/zephyrtiles.png
 [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG icon"
+# The colour type of the header: 6 is RGBA, a picture that can be transparent.
+[[ $(od -An -tu1 -j25 -N1 "$icon" | tr -d ' ') == 6 ]] || fail "the icon has no alpha channel"
+
+# A manual page in section 6 that names every option the program's usage lists, and the
+# package's copyright and changelog.
+page=$root/share/man/man6/zephyrtiles.6.gz
+gzip -t "$page" 2>/dev/null || fail "no compressed manual page at $page"
+gzip -dc "$page" | sed 's/\\-/-/g' >"$work/page.txt"
+options=$("$program" --help | grep -o -- '--[a-z-]*' | sort -u)
+[[ -n $options ]] || fail "the usage lists no options"
+for option in $options; do
+  grep -qF -- "$option" "$work/page.txt" || fail "the manual page does not describe $option"
+done
+[[ -s $root/share/doc/zephyrtiles/copyright ]] || fail "no copyright file"
+gzip -dc "$root/share/doc/zephyrtiles/changelog.gz" 2>/dev/null | head -1 | grep -q '^zephyrtiles (' ||
+  fail "no changelog"
 
 # The player's environment: a home of their own, no data folder asked for, another folder.
 mkdir -p "$work/home" "$work/elsewhere"

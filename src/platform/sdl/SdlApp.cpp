@@ -9,6 +9,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/WindowIcon.h"
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
 
@@ -88,6 +89,7 @@ bool SdlApp::Open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    WindowIcon::Apply(_window);
     _renderer =
         SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_renderer == nullptr)
