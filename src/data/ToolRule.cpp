@@ -6,7 +6,7 @@
 
 namespace Zephyrtiles {
 
-// The scene values are checked to be 0 or more; a negative one only loosens nothing here.
+// The scene values are checked to be 0 or more; these bounds take a negative one as 0.
 int ToolRule::MostPurchases() const {
     std::int64_t most = INT_MAX;
     if (costIncrease > 0)

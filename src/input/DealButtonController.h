@@ -31,7 +31,7 @@ public:
 
     // The counters are kept within the rule's bounds: a value beyond them is taken at the bound.
     void SetCurrentUseCount(int totalCount, int extraLetterUseCount);
-    // A purchase, after its price is paid; the dispatcher asks CanBuyMore first.
+    // A purchase, after its price is paid; the purchase panel asks CanBuyMore first.
     void DecreaseUseCount();
     bool CanBuyMore() const { return ExtraLetterUseCount < Rule().MostPurchases(); }
     ToolRule Rule() const;

@@ -28,7 +28,7 @@ public:
 
     // The counters are kept within the rule's bounds: a value beyond them is taken at the bound.
     void SetCurrentUseCount(int totalCount, int extraHammerUseCount);
-    // A purchase, after its price is paid; the dispatcher asks CanBuyMore first.
+    // A purchase, after its price is paid; the purchase panel asks CanBuyMore first.
     void DecreaseUseCount();
     void IncreaseUseCount();
     bool CanBuyMore() const { return ExtraHammerUseCount < Rule().MostPurchases(); }
