@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/LevelRecordLimits.h"
 #include "data/SaveFileCodec.h"
 #include "platform/storage/JsonFile.h"
 #include "scenes/GameAssetLoader.h"
@@ -30,6 +31,25 @@ inline const Zephyrtiles::GameAssets& ShippedAssets() {
         return loaded;
     }();
     return assets;
+}
+
+// The bounds the game checks saved level records against, from the shipped scene values.
+inline Zephyrtiles::LevelRecordLimits ShippedLimits() {
+    const nlohmann::json& scene = ShippedAssets().sceneValues;
+    const auto rule = [&scene](const char* component, const char* allowance, const char* more,
+                               const char* start, const char* increase) {
+        const nlohmann::json& values = scene.at(component);
+        return Zephyrtiles::ToolRule{values.at(allowance).get<int>(), values.at(more).get<int>(),
+                                     values.at(start).get<int>(), values.at(increase).get<int>()};
+    };
+    Zephyrtiles::LevelRecordLimits limits;
+    limits.deal = rule("DealButtonController", "TotalLetterCount", "ExtraLetterCount",
+                       "ExtraLetterStartCost", "ExtraLetterCostIncreaseFactor");
+    limits.hammer = rule("HammerController", "TotalHammerCount", "ExtraHammerCount",
+                         "ExtraHammerStartCost", "ExtraHammerCostIncreaseFactor");
+    limits.longestWord =
+        static_cast<int>(ShippedAssets().authoredWordAreaGrid.WordAreaCards.size());
+    return limits;
 }
 
 [[noreturn]] inline void Fail(const std::string& what) {

@@ -29,8 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!LevelRules::Check(assets, config, "assets", error))
         FuzzSupport::ExpectError(error, "assets/");
     const Engine::JsonFile::ReadResult saved = Engine::JsonFile::Parse(EncodeLevels(levels));
+    // Checked against themselves: an authored level starts unplayed, whatever the tools' rules.
+    std::vector<LevelDatas> authored;
+    for (const auto& level : levels) authored.push_back(level->LevelDatas);
     std::vector<LevelDatas> records;
-    if (saved.status != Engine::JsonFile::Status::Ok || !DecodeLevels(saved.value, records, error))
+    if (saved.status != Engine::JsonFile::Status::Ok ||
+        !DecodeLevels(saved.value, authored, LevelRecordLimits{}, records, error))
         FuzzSupport::Fail("authored levels do not read back as a save: " + error + saved.error);
     return 0;
 }

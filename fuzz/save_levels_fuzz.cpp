@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<LevelDatas> loaded;
     std::string error;
-    if (!DecodeLevels(read.value, loaded, error)) {
+    const std::vector<LevelDatas>& authored = FuzzSupport::ShippedAssets().authoredLevels;
+    static const LevelRecordLimits limits = FuzzSupport::ShippedLimits();
+    if (!DecodeLevels(read.value, authored, limits, loaded, error)) {
         FuzzSupport::ExpectError(error, "");
         return 0;
     }
@@ -28,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = EncodeLevels(levels);
     const Engine::JsonFile::ReadResult again = Engine::JsonFile::Parse(saved);
     std::vector<LevelDatas> reloaded;
-    if (again.status != Engine::JsonFile::Status::Ok || !DecodeLevels(again.value, reloaded, error))
+    if (again.status != Engine::JsonFile::Status::Ok ||
+        !DecodeLevels(again.value, authored, limits, reloaded, error))
         FuzzSupport::Fail("saved records do not read back: " + error + again.error);
     ApplyLevels(reloaded, levels);
     if (EncodeLevels(levels) != saved)

@@ -97,9 +97,10 @@ glm::vec3 GridManager::GetLetterPosition(const std::string& firstLetter) const {
 }
 
 void GridManager::ControlLockGridElementsOpenable() {
-    int currency = static_cast<int>(CanvasController::instance->Currency());
+    // Compared as the purchase compares: a stored currency past the int range has no int value.
+    const CanvasController* hud = CanvasController::instance;
     for (GridElementHandler* cell : GridElementHandlers) {
-        if (cell->IsActive && cell->IsLock && cell->LockCoinAmount <= currency) {
+        if (cell->IsActive && cell->IsLock && hud->CanAfford(cell->LockCoinAmount)) {
             cell->SetOpenable();
         } else {
             cell->SetUnopanble();

@@ -3,6 +3,8 @@
 #include "core/LevelManager.h"
 #include "data/LetterText.h"
 #include "data/SaveFileCodec.h"
+#include "input/DealButtonController.h"
+#include "input/HammerController.h"
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
 #include "platform/storage/JsonFile.h"
@@ -222,11 +224,23 @@ void DataManager::SaveToWordAreaFile(SaveSet& set) const {
                                               CanvasController::instance->Level())});
 }
 
+// What bounds a saved level's progress: the tools as the scene set them up, and the word area.
+LevelRecordLimits DataManager::SavedRecordLimits() const {
+    LevelRecordLimits limits;
+    if (const DealButtonController* deal = DealButtonController::Instance)
+        limits.deal = deal->Rule();
+    if (const HammerController* hammer = HammerController::Instance)
+        limits.hammer = hammer->Rule();
+    limits.longestWord = static_cast<int>(AuthoredWordAreaGrid.WordAreaCards.size());
+    return limits;
+}
+
 void DataManager::LoadFromFile() {
     _levelRecordsRead = 0;
-    _levelsFile = Read(LevelsFilePath(), [this](const nlohmann::json& json, std::string& error) {
+    const LevelRecordLimits limits = SavedRecordLimits();
+    _levelsFile = Read(LevelsFilePath(), [&](const nlohmann::json& json, std::string& error) {
         std::vector<LevelDatas> loaded;
-        if (!DecodeLevels(json, loaded, error))
+        if (!DecodeLevels(json, AuthoredLevels, limits, loaded, error))
             return false;
         ApplyLevels(loaded, LevelManager::instance->levels);
         _levelRecordsRead = loaded.size();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/DealingGrid.h"
+#include "data/LevelDatas.h"
+#include "data/LevelRecordLimits.h"
 #include "data/WordAreaGrid.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
@@ -35,8 +37,9 @@ public:
     Engine::Color LetterColor{1.0f};
     static inline DataManager* Instance = nullptr;
 
-    // The board and the word area as authored (set with the scene): saved grids must fit their
-    // layout, and they stand in for a saved set that cannot be used whole.
+    // The levels, the board and the word area as authored (set with the scene): saved records
+    // are checked against them, and the grids stand in for a saved set that cannot be used whole.
+    std::vector<LevelDatas> AuthoredLevels;
     DealingGrid AuthoredDealingGrid;
     WordAreaGrid AuthoredWordAreaGrid;
 
@@ -77,6 +80,7 @@ private:
     void SaveToDealingFile(SaveSet& set) const;
     void SaveToWordAreaFile(SaveSet& set) const;
     void LoadFromFile();
+    LevelRecordLimits SavedRecordLimits() const;
     void LoadFromDealingFile();
     void KeepSetWhole();
     void KeepBoardToItsLevel();

@@ -1,5 +1,6 @@
 #include "data/RecordChecks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -47,6 +48,24 @@ bool CheckIndex(int index, std::size_t position, std::vector<Step> record, JsonR
                 Is(index) + ", expected its position " + std::to_string(position));
 }
 
+// A counter of a saved record within [low, high]; why says where the bounds come from.
+bool CheckCount(int value, std::int64_t low, std::int64_t high, const char* field, const char* why,
+                JsonReadError& error) {
+    if (value >= low && value <= high)
+        return true;
+    return Fail(error, {Member(field)},
+                Is(value) + ", expected " + std::to_string(low) + " to " + std::to_string(high) +
+                    " (" + why + ")");
+}
+
+bool CheckToolCounts(int uses, const char* usesField, int purchases, const char* purchasesField,
+                     const ToolRule& rule, JsonReadError& error) {
+    return CheckCount(purchases, 0, rule.MostPurchases(), purchasesField,
+                      "the purchases whose price and uses fit the price rule", error) &&
+           CheckCount(uses, rule.FewestUses(purchases), rule.MostUses(), usesField,
+                      "uses made less uses bought, at most the allowance", error);
+}
+
 template <typename Grid>
 bool CheckSameLayout(const Grid& saved, const Grid& authored, const char* listName,
                      std::size_t savedCount, std::size_t authoredCount, const char* what,
@@ -72,7 +91,54 @@ bool CheckLevelRecord(const LevelDatas& record, JsonReadError& error) {
     if (record.TotalLetterCount <= 0)
         return Fail(error, {Member("TotalLetterCount")},
                     Is(record.TotalLetterCount) + ", expected more than 0");
+    const std::pair<const char*, int> counters[] = {
+        {"CompletedCount", record.CompletedCount},
+        {"HammerCurrentUseCount", record.HammerCurrentUseCount},
+        {"ExtraHammerUseCount", record.ExtraHammerUseCount},
+        {"CurrentLetterCount", record.CurrentLetterCount},
+        {"ExtraLetterUseCount", record.ExtraLetterUseCount},
+    };
+    for (const auto& [name, value] : counters) {
+        if (value != 0)
+            return Fail(error, {Member(name)},
+                        Is(value) + ", expected 0 (a level starts unplayed)");
+    }
+    for (std::size_t i = 0; i < record.LevelWords.size(); ++i) {
+        if (record.LevelWords[i].IsFind)
+            return Fail(error, {Member("LevelWords"), Position(i), Member("IsFind")},
+                        "is true, expected false (a level starts unplayed)");
+    }
     return true;
+}
+
+bool CheckSavedLevelRecord(const LevelDatas& saved, const LevelDatas& authored,
+                           const LevelRecordLimits& limits, JsonReadError& error) {
+    const std::vector<LevelWords>& words = saved.LevelWords;
+    if (words.size() != authored.LevelWords.size())
+        return Fail(error, {Member("LevelWords")},
+                    "has " + std::to_string(words.size()) + " words, expected " +
+                        std::to_string(authored.LevelWords.size()) + " (the level as authored)");
+    // Each word found was counted once at least, with its length in characters.
+    std::int64_t foundLetters = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].Word != authored.LevelWords[i].Word)
+            return Fail(error, {Member("LevelWords"), Position(i), Member("Word")},
+                        "is " + Quoted(words[i].Word) + ", expected " +
+                            Quoted(authored.LevelWords[i].Word) + " (the level as authored)");
+        if (words[i].IsFind)
+            foundLetters += static_cast<std::int64_t>(SplitUtf8(words[i].Word).size());
+    }
+    // Play stops at the check that reaches TotalLetterCount, which completes one word at most.
+    const std::int64_t mostCompleted =
+        std::int64_t{authored.TotalLetterCount} - 1 + std::max(limits.longestWord, 0);
+    return CheckCount(saved.CompletedCount, foundLetters, mostCompleted, "CompletedCount",
+                      "from the letters of the words found to one word past TotalLetterCount",
+                      error) &&
+           CheckToolCounts(saved.HammerCurrentUseCount, "HammerCurrentUseCount",
+                           saved.ExtraHammerUseCount, "ExtraHammerUseCount", limits.hammer,
+                           error) &&
+           CheckToolCounts(saved.CurrentLetterCount, "CurrentLetterCount",
+                           saved.ExtraLetterUseCount, "ExtraLetterUseCount", limits.deal, error);
 }
 
 bool CheckDealingGrid(const DealingGrid& grid, JsonReadError& error) {
@@ -127,6 +193,14 @@ bool CheckWordAreaGrid(const WordAreaGrid& grid, JsonReadError& error) {
             field.push_back(Member("Letter"));
             return Fail(error, std::move(field),
                         "is " + Quoted(card.Letter) + ", expected empty or one character");
+        }
+        // A full slot without a letter could never be emptied or filled again.
+        if (card.IsFull == card.Letter.empty()) {
+            std::vector<Step> field = record;
+            field.push_back(Member("IsFull"));
+            return Fail(error, std::move(field),
+                        std::string(card.IsFull ? "is true" : "is false") + " with Letter " +
+                            Quoted(card.Letter) + ", expected " + (card.IsFull ? "false" : "true"));
         }
     }
     return true;

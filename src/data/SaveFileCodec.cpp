@@ -97,9 +97,27 @@ bool DecodeGrid(const nlohmann::json& json, const Grid& layout, CheckGrid check,
     return true;
 }
 
+// A stack written as null is not one the game wrote; reading it as empty would drop its cards.
+bool CheckStacksWritten(const nlohmann::json& json, JsonReadError& error) {
+    const auto cards = json.find("DealWordCards");
+    if (cards == json.end() || !cards->is_array())
+        return true;
+    for (std::size_t i = 0; i < cards->size(); ++i) {
+        const nlohmann::json& card = (*cards)[i];
+        if (card.is_object() && card.contains("LinkedLetters") && card["LinkedLetters"].is_null()) {
+            error.path = {{"DealWordCards", 0}, {std::string(), i}, {"LinkedLetters", 0}};
+            error.what = "is null, expected a list of letters";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-bool DecodeLevels(const nlohmann::json& json, std::vector<LevelDatas>& out, std::string& error) {
+bool DecodeLevels(const nlohmann::json& json, const std::vector<LevelDatas>& authored,
+                  const LevelRecordLimits& limits, std::vector<LevelDatas>& out,
+                  std::string& error) {
     if (!json.is_array()) {
         error = "expected an array of level records";
         return false;
@@ -110,13 +128,19 @@ bool DecodeLevels(const nlohmann::json& json, std::vector<LevelDatas>& out, std:
         error = DescribeLevelRecord(detail);
         return false;
     }
-    for (std::size_t i = 0; i < loaded.size(); ++i) {
-        if (!CheckLevelRecord(loaded[i], detail)) {
+    for (std::size_t i = 0; i < loaded.size() && i < authored.size(); ++i) {
+        // The level's own values, whatever a save says: a saved total could never be reached.
+        loaded[i].LevelIndex = authored[i].LevelIndex;
+        loaded[i].TotalLetterCount = authored[i].TotalLetterCount;
+        if (!CheckSavedLevelRecord(loaded[i], authored[i], limits, detail)) {
             detail.Prepend(JsonReadError::Step{std::string(), i});
             error = DescribeLevelRecord(detail);
             return false;
         }
     }
+    // Unchecked, and no level would take them.
+    if (loaded.size() > authored.size())
+        loaded.resize(authored.size());
     out = std::move(loaded);
     error.clear();
     return true;
@@ -124,7 +148,10 @@ bool DecodeLevels(const nlohmann::json& json, std::vector<LevelDatas>& out, std:
 
 bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, DealingGrid& out,
                        std::string& error) {
-    return DecodeGrid(json, layout, CheckDealingGrid, "DealingGrid", out, error);
+    const auto check = [&json](const DealingGrid& grid, JsonReadError& detail) {
+        return CheckStacksWritten(json, detail) && CheckDealingGrid(grid, detail);
+    };
+    return DecodeGrid(json, layout, check, "DealingGrid", out, error);
 }
 
 bool DecodeWordAreaGrid(const nlohmann::json& json, const WordAreaGrid& layout, WordAreaGrid& out,

@@ -10,6 +10,7 @@
 #include "data/DealingGrid.h"
 #include "data/LevelData.h"
 #include "data/LevelDatas.h"
+#include "data/LevelRecordLimits.h"
 #include "data/WordAreaGrid.h"
 
 namespace Zephyrtiles {
@@ -28,7 +29,14 @@ std::string EncodeWordAreaGrid(const WordAreaGrid& grid);
 // error naming the record and the field, e.g. "record 2, field LevelWords[0].Word: expected a
 // string" or "DealWordCards[3], field LinkedLetters[0]: expected a string". out is then left as
 // it was.
-bool DecodeLevels(const nlohmann::json& json, std::vector<LevelDatas>& out, std::string& error);
+// Each level record is checked against the authored level at its position (authored, in playing
+// order) and takes that level's LevelIndex and TotalLetterCount; records beyond the authored
+// levels are dropped.
+bool DecodeLevels(const nlohmann::json& json, const std::vector<LevelDatas>& authored,
+                  const LevelRecordLimits& limits, std::vector<LevelDatas>& out,
+                  std::string& error);
+// A board cell's LinkedLetters may be missing (an empty stack) but not null: the game always
+// writes the stack.
 bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, DealingGrid& out,
                        std::string& error);
 bool DecodeWordAreaGrid(const nlohmann::json& json, const WordAreaGrid& layout, WordAreaGrid& out,

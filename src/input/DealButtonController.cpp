@@ -1,5 +1,6 @@
 #include "input/DealButtonController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/GridManager.h"
@@ -27,17 +28,25 @@ void DealButtonController::OnDestroy() {
         Instance = nullptr;
 }
 
+ToolRule DealButtonController::Rule() const {
+    return {TotalLetterCount, ExtraLetterCount, ExtraLetterStartCost,
+            ExtraLetterCostIncreaseFactor};
+}
+
 void DealButtonController::SetCurrentUseCount(int totalCount, int extraLetterUseCount) {
-    ExtraLetterUseCount = extraLetterUseCount;
-    _currentUseCount = totalCount;
+    const ToolRule rule = Rule();
+    ExtraLetterUseCount = std::clamp(extraLetterUseCount, 0, rule.MostPurchases());
+    _currentUseCount =
+        std::clamp(totalCount, rule.FewestUses(ExtraLetterUseCount), rule.MostUses());
     ShowDealsLeft();
-    ExtraLetterCurrentCost =
-        ExtraLetterStartCost + ExtraLetterUseCount * ExtraLetterCostIncreaseFactor;
+    ExtraLetterCurrentCost = rule.Price(ExtraLetterUseCount);
     Record().CurrentLetterCount = _currentUseCount;
     Record().ExtraLetterUseCount = ExtraLetterUseCount;
 }
 
 void DealButtonController::DecreaseUseCount() {
+    if (!CanBuyMore())
+        return;
     ExtraLetterUseCount += 1;
     _currentUseCount -= ExtraLetterCount;
     ShowDealsLeft();
@@ -47,6 +56,9 @@ void DealButtonController::DecreaseUseCount() {
 }
 
 void DealButtonController::IncreaseUseCount() {
+    // The dispatcher opens the purchase instead of pressing once the allowance is used.
+    if (_currentUseCount >= TotalLetterCount)
+        return;
     _currentUseCount += 1;
     ShowDealsLeft();
     Record().CurrentLetterCount = _currentUseCount;

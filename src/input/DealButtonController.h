@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ToolRule.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -28,9 +29,12 @@ public:
     int ExtraLetterCurrentCost = 0;
     int ExtraLetterUseCount = 0;
 
+    // The counters are kept within the rule's bounds: a value beyond them is taken at the bound.
     void SetCurrentUseCount(int totalCount, int extraLetterUseCount);
-    // A purchase, after its price is paid.
+    // A purchase, after its price is paid; the purchase panel asks CanBuyMore first.
     void DecreaseUseCount();
+    bool CanBuyMore() const { return ExtraLetterUseCount < Rule().MostPurchases(); }
+    ToolRule Rule() const;
     int GetCurrentUseCount() const { return _currentUseCount; }
     // Counts the deal and animates; the dispatcher has already checked the lock and the deals left.
     void PressButton();

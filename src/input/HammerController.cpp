@@ -1,5 +1,6 @@
 #include "input/HammerController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/LevelManager.h"
@@ -26,17 +27,25 @@ void HammerController::OnDestroy() {
         Instance = nullptr;
 }
 
+ToolRule HammerController::Rule() const {
+    return {TotalHammerCount, ExtraHammerCount, ExtraHammerStartCost,
+            ExtraHammerCostIncreaseFactor};
+}
+
 void HammerController::SetCurrentUseCount(int totalCount, int extraHammerUseCount) {
-    ExtraHammerUseCount = extraHammerUseCount;
-    _currentUseCount = totalCount;
+    const ToolRule rule = Rule();
+    ExtraHammerUseCount = std::clamp(extraHammerUseCount, 0, rule.MostPurchases());
+    _currentUseCount =
+        std::clamp(totalCount, rule.FewestUses(ExtraHammerUseCount), rule.MostUses());
     ShowUsesLeft();
-    ExtraHammerCurrentCost =
-        ExtraHammerStartCost + ExtraHammerUseCount * ExtraHammerCostIncreaseFactor;
+    ExtraHammerCurrentCost = rule.Price(ExtraHammerUseCount);
     Record().HammerCurrentUseCount = _currentUseCount;
     Record().ExtraHammerUseCount = ExtraHammerUseCount;
 }
 
 void HammerController::DecreaseUseCount() {
+    if (!CanBuyMore())
+        return;
     ExtraHammerUseCount += 1;
     _currentUseCount -= ExtraHammerCount;
     ShowUsesLeft();
@@ -46,6 +55,9 @@ void HammerController::DecreaseUseCount() {
 }
 
 void HammerController::IncreaseUseCount() {
+    // The dispatcher opens the purchase instead of the hammer mode once the allowance is used.
+    if (_currentUseCount >= TotalHammerCount)
+        return;
     _currentUseCount += 1;
     ShowUsesLeft();
     Record().HammerCurrentUseCount = _currentUseCount;

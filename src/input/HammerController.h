@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ToolRule.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -25,9 +26,13 @@ public:
     int ExtraHammerCostIncreaseFactor = 100;
     int ExtraHammerCurrentCost = 0;
 
+    // The counters are kept within the rule's bounds: a value beyond them is taken at the bound.
     void SetCurrentUseCount(int totalCount, int extraHammerUseCount);
+    // A purchase, after its price is paid; the purchase panel asks CanBuyMore first.
     void DecreaseUseCount();
     void IncreaseUseCount();
+    bool CanBuyMore() const { return ExtraHammerUseCount < Rule().MostPurchases(); }
+    ToolRule Rule() const;
     int GetCurrentUseCount() const { return _currentUseCount; }
     void PressButtonDown();
     void PressButtonUp();

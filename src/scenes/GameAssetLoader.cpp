@@ -233,6 +233,7 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
         !LoadFile(assetDir / "scene.json", SceneValuesFromJson, loaded.sceneValues, error)) {
         return false;
     }
+    for (const auto& level : loaded.levels) loaded.authoredLevels.push_back(level->LevelDatas);
     loaded.authoredDealingGrid = loaded.gridData->dealingGrid;
     loaded.authoredWordAreaGrid = loaded.wordAreaData->wordAreaGrid;
     loaded.fontPath = assetDir / "fonts" / "DejaVuSans-Bold.ttf";

@@ -20,8 +20,9 @@ struct GameAssets {
     std::shared_ptr<WordAreaData> wordAreaData;
     nlohmann::json sceneValues;  // scene.json: the values set on the scene's components
 
-    // The board and the word area as authored, untouched by play: saved grids are checked
-    // against them, and they stand in for a saved set that cannot be used whole.
+    // The levels, the board and the word area as authored, untouched by play: saved records
+    // are checked against them, and they stand in for a saved set that cannot be used whole.
+    std::vector<LevelDatas> authoredLevels;  // playing order
     DealingGrid authoredDealingGrid;
     WordAreaGrid authoredWordAreaGrid;
 

@@ -62,6 +62,7 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     std::string problem;
     DecodeAlphabet(config.data.alphabet, data->alphabetText, problem);
     data->LetterColor = config.data.letterColor;
+    data->AuthoredLevels = assets.authoredLevels;
     data->AuthoredDealingGrid = assets.authoredDealingGrid;
     data->AuthoredWordAreaGrid = assets.authoredWordAreaGrid;
 

@@ -74,12 +74,18 @@ void CanvasController::Start() {
     Show(levelSlider, hasLevelSlider);
     if (hasLevelSlider && sliderLevelText != nullptr)
         sliderLevelText->text = "LEVEL " + std::to_string(Level() + 1);
+    if (const float stored = PlayerPrefs::GetFloat(kCurrencyKey, 0.0f); stored < 0.0f)
+        Engine::Debug::Diagnostic("preference \"" + kCurrencyKey + "\" is " +
+                                  FormatCurrency(stored) + ", expected 0 or more; taken as 0");
     StoreCurrency(Currency());
     lastLevelCurreny = Currency();
 }
 
+// A damaged store's negative currency would make every price look unaffordable forever, and
+// could never have been earned: it reads as none.
 float CanvasController::Currency() const {
-    return PlayerPrefs::GetFloat(kCurrencyKey, 0.0f);
+    const float stored = PlayerPrefs::GetFloat(kCurrencyKey, 0.0f);
+    return stored > 0.0f ? stored : 0.0f;
 }
 
 void CanvasController::StoreCurrency(float value) {

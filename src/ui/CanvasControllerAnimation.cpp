@@ -23,7 +23,8 @@ void CanvasController::SetCurrency(int value, float time) {
 }
 
 Routine CanvasController::CurrencyCountUp(int value, float time) {
-    const int start = static_cast<int>(Currency());
+    // Whole, as shown; kept wide, as a stored currency may be past the int range.
+    const double start = std::trunc(Currency());
     float amount = 0.0f;
     float t = 0.0f;
     currencyText->transform()->localScale = currencyTextAnimScale;

@@ -56,8 +56,9 @@ void CanvasController::OpenHammerPanel(float waitTime) {
 
 void CanvasController::OnClickExtraHammerButton() {
     Zephyrtiles::HammerController* hammer = Zephyrtiles::HammerController::Instance;
-    // Both deductions use the price before the purchase raises it.
-    if (!PayForPurchase(hammer->ExtraHammerCurrentCost, noEnoughMoneyText))
+    // Both deductions use the price before the purchase raises it. Past the price rule's last
+    // purchase nothing is sold, so nothing is paid.
+    if (!hammer->CanBuyMore() || !PayForPurchase(hammer->ExtraHammerCurrentCost, noEnoughMoneyText))
         return;
     StartCoroutine(CloseExtraHammerPanel());
     hammer->DecreaseUseCount();
@@ -81,7 +82,8 @@ void CanvasController::OpenLetterPanel(float waitTime) {
 
 void CanvasController::OnClickExtraLetterButton() {
     Zephyrtiles::DealButtonController* deal = Zephyrtiles::DealButtonController::Instance;
-    if (!PayForPurchase(deal->ExtraLetterCurrentCost, noEnoughMoneyForLetterText))
+    if (!deal->CanBuyMore() ||
+        !PayForPurchase(deal->ExtraLetterCurrentCost, noEnoughMoneyForLetterText))
         return;
     StartCoroutine(CloseExtraLetterPanel());
     deal->DecreaseUseCount();

@@ -121,8 +121,11 @@ TEST_F(GridManagerTest, LocksTakeTheOpenableColourOnlyWhenTheTruncatedCurrencyCo
     struct Case {
         float currency;
         bool fiftyOpenable;
+        bool hundredFiftyOpenable;
     };
-    for (Case c : {Case{49.9f, false}, Case{50.0f, true}, Case{149.99f, true}}) {
+    // A stored currency beyond the int range still pays for both.
+    for (Case c : {Case{49.9f, false, false}, Case{50.0f, true, false}, Case{149.99f, true, false},
+                   Case{3e9f, true, true}}) {
         CanvasController::instance->StoreCurrency(c.currency);
         Grid().ControlLockGridElementsOpenable();
         auto colour = [](int i) {
@@ -130,7 +133,9 @@ TEST_F(GridManagerTest, LocksTakeTheOpenableColourOnlyWhenTheTruncatedCurrencyCo
         };
         EXPECT_EQ(colour(4), c.fiftyOpenable ? Cell(4).OpenableColor : Cell(4).UnopenableColor)
             << "currency " << c.currency << ", price 50";
-        EXPECT_EQ(colour(8), Cell(8).UnopenableColor) << "currency " << c.currency << ", price 150";
+        EXPECT_EQ(colour(8),
+                  c.hundredFiftyOpenable ? Cell(8).OpenableColor : Cell(8).UnopenableColor)
+            << "currency " << c.currency << ", price 150";
         EXPECT_EQ(colour(0), Cell(0).UnopenableColor) << "an open cell is never openable";
         EXPECT_EQ(colour(7), Cell(7).UnopenableColor) << "nor an inactive one";
     }

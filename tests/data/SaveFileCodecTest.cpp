@@ -1,5 +1,7 @@
 #include "data/SaveFileCodec.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/HalfPlayedRecords.h"
@@ -16,6 +18,18 @@ std::vector<std::shared_ptr<LevelData>> Levels(const std::vector<LevelDatas>& re
         levels.push_back(std::make_shared<LevelData>(LevelData{record}));
     }
     return levels;
+}
+
+// The shipped tools' rules and a word area of 7 slots.
+const LevelRecordLimits kLimits{{10, 5, 100, 50}, {3, 3, 200, 100}, 7};
+
+// The level as authored: its words, none found, no counter moved.
+LevelDatas Unplayed(LevelDatas level) {
+    LevelDatas unplayed;
+    unplayed.LevelIndex = level.LevelIndex;
+    unplayed.TotalLetterCount = level.TotalLetterCount;
+    for (LevelWords& word : level.LevelWords) unplayed.LevelWords.push_back({word.Word, false});
+    return unplayed;
 }
 
 LevelDatas Fresh(int levelIndex, const char* word) {
@@ -45,7 +59,10 @@ TEST(SaveFileCodec, AHalfPlayedLevelComesBackFromTheThreeFiles) {
     DealingGrid board;
     WordAreaGrid wordArea;
     std::string error;
-    ASSERT_TRUE(DecodeLevels(levelsJson, loaded, error)) << error;
+    ASSERT_TRUE(DecodeLevels(levelsJson,
+                             {Fresh(1, "CAT"), Unplayed(HalfPlayed::Level()), Fresh(3, "SUN")},
+                             kLimits, loaded, error))
+        << error;
     ASSERT_TRUE(DecodeDealingGrid(json::parse(boardText), HalfPlayed::Board(), board, error))
         << error;
     ASSERT_TRUE(
@@ -93,7 +110,9 @@ TEST(SaveFileCodec, AWrongShapeNamesTheRecordAndTheField) {
         switch (c.file) {
             case File::Levels: {
                 std::vector<LevelDatas> out{HalfPlayed::Level()};
-                EXPECT_FALSE(DecodeLevels(value, out, error));
+                EXPECT_FALSE(DecodeLevels(value,
+                                          {Fresh(1, "CAT"), Fresh(2, "DOG"), Fresh(3, "SUN")},
+                                          kLimits, out, error));
                 EXPECT_EQ(out, std::vector<LevelDatas>{HalfPlayed::Level()});
                 break;
             }
@@ -111,6 +130,71 @@ TEST(SaveFileCodec, AWrongShapeNamesTheRecordAndTheField) {
             }
         }
         EXPECT_EQ(error, c.message);
+    }
+}
+
+// The level's own index and total win over a saved one; a record no level takes is dropped; a
+// counter out of its bounds names the record, the field and the bounds.
+TEST(SaveFileCodec, ASavedRecordIsReadAgainstItsLevelAsAuthored) {
+    const std::vector<LevelDatas> authored{Fresh(1, "CAT"), Unplayed(HalfPlayed::Level())};
+    json records = json::parse(EncodeLevels(Levels({Fresh(1, "CAT"), HalfPlayed::Level()})));
+    records[1]["TotalLetterCount"] = 2147483647;
+    records[1]["LevelIndex"] = 1;
+    records.push_back(records[0]);
+    std::vector<LevelDatas> loaded;
+    std::string error;
+    ASSERT_TRUE(DecodeLevels(records, authored, kLimits, loaded, error)) << error;
+    EXPECT_EQ(loaded, (std::vector<LevelDatas>{Fresh(1, "CAT"), HalfPlayed::Level()}));
+
+    records[1]["CompletedCount"] = 99999;
+    EXPECT_FALSE(DecodeLevels(records, authored, kLimits, loaded, error));
+    // MOON is found: 4 letters at least; 11 to complete and 7 slots: 17 at most.
+    EXPECT_EQ(error,
+              "record 1, field CompletedCount: is 99999, expected 4 to 17 (from the letters of the "
+              "words found to one word past TotalLetterCount)");
+}
+
+// A flag or list the game keeps in step with another: a slot marked full without a letter could
+// never be filled or emptied again, and a stack written as null would lose its cards.
+TEST(SaveFileCodec, ACellOrSlotOutOfStepWithItsPartnerIsRefused) {
+    struct Case {
+        File file;
+        std::function<void(json&)> edit;
+        const char* message;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {File::Board, [](json& j) { j["DealWordCards"][0]["LinkedLetters"] = nullptr; },
+         "DealWordCards[0], field LinkedLetters: is null, expected a list of letters"},
+        {File::Board, [](json& j) { j["DealWordCards"][0].erase("LinkedLetters"); }, nullptr},
+        {File::Board, [](json& j) { j["DealWordCards"][1]["LinkedLetters"] = json::array(); },
+         nullptr},
+        {File::WordArea, [](json& j) { j["WordAreaCards"][0]["Letter"] = ""; },
+         "WordAreaCards[0], field IsFull: is true with Letter \"\", expected false"},
+        {File::WordArea, [](json& j) { j["WordAreaCards"][1]["Letter"] = nullptr; },
+         "WordAreaCards[1], field IsFull: is true with Letter \"\", expected false"},
+        {File::WordArea, [](json& j) { j["WordAreaCards"][2]["Letter"] = "Q"; },
+         "WordAreaCards[2], field IsFull: is false with Letter \"Q\", expected true"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        bool taken = false;
+        if (c.file == File::Board) {
+            json value = json::parse(EncodeDealingGrid(HalfPlayed::Board()));
+            c.edit(value);
+            SCOPED_TRACE(value.dump());
+            DealingGrid out;
+            taken = DecodeDealingGrid(value, HalfPlayed::Board(), out, error);
+        } else {
+            json value = json::parse(EncodeWordAreaGrid(HalfPlayed::WordArea()));
+            c.edit(value);
+            SCOPED_TRACE(value.dump());
+            WordAreaGrid out;
+            taken = DecodeWordAreaGrid(value, HalfPlayed::WordArea(), out, error);
+        }
+        EXPECT_EQ(taken, c.message == nullptr) << error;
+        if (c.message != nullptr) {
+            EXPECT_EQ(error, c.message);
+        }
     }
 }
 

@@ -141,8 +141,10 @@ TEST_F(SaveSetTest, SaveFilesThatDoNotFitAreMovedAsideAndTheGamePlays) {
          "DealingGrid, field Level: expected a whole number from -2147483648 to 2147483647"},
         {"a level member past an int", area, [](json& j) { j["Level"] = 2147483648LL; },
          "WordAreaGrid, field Level: expected a whole number from -2147483648 to 2147483647"},
-        {"a level of no letters", levelsFile, [](json& j) { j[2]["TotalLetterCount"] = 0; },
-         "record 2, field TotalLetterCount: is 0, expected more than 0"},
+        {"a word the level does not have", levelsFile,
+         [](json& j) { j[2]["LevelWords"][0]["Word"] = "SUNS"; },
+         "record 2, field LevelWords[0].Word: is \"SUNS\", expected \"SUN\" (the level as "
+         "authored)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,7 +369,7 @@ TEST_F(SaveSetTest, ASaveCutShortKeepsThePreferencesInStepWithTheRecords) {
 // written or the one before, never a mix. Each save marks all three files with its generation.
 TEST_F(SaveSetTest, AGameKilledWhileSavingLeavesAWholeSet) {
     auto mark = [this](int generation) {
-        record(0).CompletedCount = generation;
+        record(0).ExtraLetterUseCount = generation;  // a count the price rule lets run far
         levels().GridData->dealingGrid.DealWordCards[0].Name = "gen " + std::to_string(generation);
         levels().WordAreaData->wordAreaGrid.WordAreaCards[0].Name =
             "gen " + std::to_string(generation);
@@ -390,7 +392,7 @@ TEST_F(SaveSetTest, AGameKilledWhileSavingLeavesAWholeSet) {
         waitpid(child, nullptr, 0);
 
         EXPECT_TRUE(RestartCapturing().empty()) << "every file read";
-        const int generation = record(0).CompletedCount;
+        const int generation = record(0).ExtraLetterUseCount;
         EXPECT_GE(generation, lastSeen) << "a saved set is never lost";
         EXPECT_EQ(levels().GridData->dealingGrid.DealWordCards[0].Name,
                   "gen " + std::to_string(generation));

@@ -6,6 +6,7 @@
 #include "input/DealButtonController.h"
 #include "input/InputFixture.h"
 #include "platform/render/TextMesh.h"
+#include "ui/CanvasController.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -80,11 +81,10 @@ class DealRestoreTest : public DealButtonTest, public ::testing::WithParamInterf
 
 TEST_P(DealRestoreTest, TheLevelRestoresTheCountersFromItsRecord) {
     const RestoreCase& c = GetParam();
-    EditAsset("levels.json", [&](json& levels) {
-        levels[1]["LevelDatas"]["CurrentLetterCount"] = c.currentLetterCount;
-        levels[1]["LevelDatas"]["ExtraLetterUseCount"] = c.extraLetterUseCount;
+    EditSavedLevels([&](json& levels) {
+        levels[1]["CurrentLetterCount"] = c.currentLetterCount;
+        levels[1]["ExtraLetterUseCount"] = c.extraLetterUseCount;
     });
-    Restart();
     EXPECT_EQ(State()["deal"]["left"], c.left);
     EXPECT_EQ(State()["deal"]["price"], c.price);
     EXPECT_EQ(CountText(), std::to_string(c.left));
@@ -132,6 +132,54 @@ TEST_F(DealButtonTest, AScriptDealsByTappingTheButtonAndReportsTheCardTheCounter
     EXPECT_EQ(state["deal"], (json{{"left", 9}, {"price", 100}, {"canPress", true}}));
     // With the word area empty the letter is a random one and the queue waits with DOG.
     EXPECT_EQ(state["currentWord"], (json{"D", "O", "G"}));
+}
+
+// A record from elsewhere may carry any counters: taken at the rule's bounds, the deals left and
+// the price always fit.
+TEST_F(DealButtonTest, CountersBeyondTheRulesBoundsAreTakenAtTheBounds) {
+    struct Case {
+        int used;
+        int bought;
+        int left;
+        int price;
+    };
+    const Case cases[] = {
+        {2147483647, 0, 0, 100},
+        {-2147483648, 0, 10, 100},
+        {-2147483648, 2, 20, 200},        // at most the deals bought
+        {0, 2147483647, 10, 2147483600},  // the price rule's last purchase, (2^31 - 1 - 100) / 50
+        {0, -3, 10, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.used) + " used, " + std::to_string(c.bought) + " bought");
+        Button().SetCurrentUseCount(c.used, c.bought);
+        EXPECT_EQ(State()["deal"]["left"], c.left);
+        EXPECT_EQ(State()["deal"]["price"], c.price);
+        EXPECT_EQ(CountText(), std::to_string(c.left));
+    }
+}
+
+// Each purchase raises the price; where the next price would not fit, nothing more is sold and
+// nothing is paid.
+TEST_F(DealButtonTest, NothingIsSoldPastThePriceRulesLastPurchase) {
+    Button().ExtraLetterCostIncreaseFactor = 1 << 30;  // the first purchase is the last
+    CanvasController::instance->StoreCurrency(4e9f);
+    Button().SetCurrentUseCount(10, 0);
+    Do("object DealButton");
+    ASSERT_TRUE(Press("BuyLetterButton"));
+    EXPECT_EQ(State()["deal"]["left"], 5);
+    EXPECT_EQ(State()["deal"]["price"], 100 + (1 << 30));
+
+    Step(0.5f);  // the panel has closed
+    Button().SetCurrentUseCount(10, 1);
+    Do("object DealButton");
+    ASSERT_EQ(State()["panels"]["letter"], true);
+    const float currency = CanvasController::instance->Currency();
+    ASSERT_TRUE(Press("BuyLetterButton"));
+    EXPECT_EQ(State()["deal"]["left"], 0);
+    EXPECT_EQ(State()["deal"]["price"], 100 + (1 << 30));
+    EXPECT_EQ(State()["levelRecord"]["ExtraLetterUseCount"], 1);
+    EXPECT_EQ(CanvasController::instance->Currency(), currency);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "input/InputFixture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+#include "ui/CanvasController.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -85,11 +86,10 @@ TEST_F(HammerTest, APurchaseAddsTheBoughtUsesAndRaisesThePrice) {
 }
 
 TEST_F(HammerTest, TheLevelRestoresTheCountersFromItsRecordAndARestartGivesThemBack) {
-    EditAsset("levels.json", [](json& levels) {
-        levels[1]["LevelDatas"]["HammerCurrentUseCount"] = 1;
-        levels[1]["LevelDatas"]["ExtraHammerUseCount"] = 1;
+    EditSavedLevels([](json& levels) {
+        levels[1]["HammerCurrentUseCount"] = 1;
+        levels[1]["ExtraHammerUseCount"] = 1;
     });
-    Restart();
     EXPECT_EQ(State()["hammer"], (json{{"left", 2}, {"price", 300}}));
     EXPECT_EQ(CountText(), "2");
 
@@ -97,6 +97,39 @@ TEST_F(HammerTest, TheLevelRestoresTheCountersFromItsRecordAndARestartGivesThemB
     EXPECT_EQ(State()["hammer"], (json{{"left", 3}, {"price", 200}}));
     EXPECT_EQ(State()["levelRecord"]["HammerCurrentUseCount"], 0);
     EXPECT_EQ(State()["levelRecord"]["ExtraHammerUseCount"], 0);
+}
+
+// A record from elsewhere may carry any counters: taken at the rule's bounds, the uses left and the
+// price always fit.
+TEST_F(HammerTest, CountersBeyondTheRulesBoundsAreTakenAtTheBounds) {
+    HammerController::Instance->SetCurrentUseCount(2147483647, 0);
+    EXPECT_EQ(State()["hammer"], (json{{"left", 0}, {"price", 200}}));
+    EXPECT_EQ(CountText(), "0");
+    // The price rule's last purchase is (2^31 - 1 - 200) / 100.
+    HammerController::Instance->SetCurrentUseCount(-2147483648, 2147483647);
+    EXPECT_EQ(State()["hammer"], (json{{"left", 3 + 3 * 21474834}, {"price", 2147483600}}));
+}
+
+// Each purchase raises the price; where the next price would not fit, nothing more is sold and
+// nothing is paid.
+TEST_F(HammerTest, NothingIsSoldPastThePriceRulesLastPurchase) {
+    HammerController& hammer = *HammerController::Instance;
+    hammer.ExtraHammerCostIncreaseFactor = 1 << 30;  // the first purchase is the last
+    CanvasController::instance->StoreCurrency(4e9f);
+    hammer.SetCurrentUseCount(3, 0);
+    Do("object HammerButton");
+    ASSERT_TRUE(Press("BuyHammerButton"));
+    EXPECT_EQ(State()["hammer"], (json{{"left", 3}, {"price", 200 + (1 << 30)}}));
+
+    Step(0.5f);  // the panel has closed
+    hammer.SetCurrentUseCount(3, 1);
+    Do("object HammerButton");
+    ASSERT_EQ(State()["panels"]["hammer"], true);
+    const float currency = CanvasController::instance->Currency();
+    ASSERT_TRUE(Press("BuyHammerButton"));
+    EXPECT_EQ(State()["hammer"], (json{{"left", 0}, {"price", 200 + (1 << 30)}}));
+    EXPECT_EQ(State()["levelRecord"]["ExtraHammerUseCount"], 1);
+    EXPECT_EQ(CanvasController::instance->Currency(), currency);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "data/DataManager.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GameCommands.h"
+#include "support/FileText.h"
 
 namespace Zephyrtiles::Testing {
 
@@ -122,6 +124,15 @@ std::filesystem::path GameFixture::EditableAssets() {
         assetDir = _assetsCopy->Dir();
     }
     return assetDir;
+}
+
+void GameFixture::EditSavedLevels(const std::function<void(nlohmann::json&)>& edit) {
+    Pause();
+    const std::filesystem::path file = DataManager::Instance->LevelsFilePath();
+    nlohmann::json levels = nlohmann::json::parse(ReadText(file));
+    edit(levels);
+    WriteText(file, levels.dump());
+    Restart();
 }
 
 void GameFixture::EditAsset(const std::string& file,

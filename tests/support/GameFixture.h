@@ -57,6 +57,9 @@ protected:
     std::filesystem::path EditableAssets();
     // Edits one JSON file of that copy; the next Open uses it.
     void EditAsset(const std::string& file, const std::function<void(nlohmann::json&)>& edit);
+    // Saves the whole set, edits the levels save (an array of level records) and starts again
+    // on it.
+    void EditSavedLevels(const std::function<void(nlohmann::json&)>& edit);
 
     Engine::World& world() { return _session->world(); }
     const std::filesystem::path& dataDir() const { return _data.path(); }

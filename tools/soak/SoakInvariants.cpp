@@ -19,6 +19,7 @@
 #include "platform/input/TouchPoint.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -378,7 +379,8 @@ bool SoakInvariants::PoolsBalance(std::string& detail) {
 }
 
 bool SoakInvariants::CurrencyIsValid(std::string& detail) const {
-    const float currency = CanvasController::instance->Currency();
+    // As stored: reading takes a negative store as none, which would hide the fault.
+    const float currency = Engine::PlayerPrefs::GetFloat(CanvasController::kCurrencyKey, 0.0f);
     if (!std::isfinite(currency) || currency < 0.0f)
         return Fail(detail, "the currency is " + std::to_string(currency));
     if (const auto* coins = RunTime::Managers::CoinManager::instance) {
