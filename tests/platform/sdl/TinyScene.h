@@ -91,6 +91,15 @@ inline SDL_Color PixelAtScreenPoint(SDL_Surface* surface, glm::vec2 screen) {
     return c;
 }
 
+// The window SdlApp opened, while it runs: the only one there is.
+inline SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 64; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return window;
+    }
+    return nullptr;
+}
+
 inline bool SameColour(SDL_Color pixel, Color expected) {
     auto near = [](Uint8 got, float want) {
         return std::abs(static_cast<int>(got) - static_cast<int>(want * 255.0f + 0.5f)) <= 1;
