@@ -112,14 +112,18 @@ protected:
 // stop, not play on unseen.
 TEST_F(CommandLineTest, WindowModeWithoutADisplayStopsAndPointsAtHeadless) {
     const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    // SDL's tries of X11 and Wayland leave memory in those libraries, which it unloads before a
+    // sanitizer build's leak check could name them; the same refusal is checked for leaks in
+    // the backend's own tests.
+    const std::string noLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
     struct Case {
         const char* name;
         std::vector<std::string> set;
     };
     const Case cases[] = {
-        {"no DISPLAY", {}},
-        {"a DISPLAY nobody serves", {"DISPLAY=" + DeadDisplay()}},
-        {"SDL told to draw off-screen", {"SDL_VIDEODRIVER=offscreen"}},
+        {"no DISPLAY", {noLeakCheck}},
+        {"a DISPLAY nobody serves", {"DISPLAY=" + DeadDisplay(), noLeakCheck}},
+        {"SDL told to draw off-screen", {"SDL_VIDEODRIVER=offscreen", noLeakCheck}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -309,6 +309,9 @@ bool GlRendererOpens() {
 // Frames presented to a surface nobody shows must not be kept: through a GL renderer on the
 // offscreen driver each one stayed queued in the GL driver, gigabytes within a minute.
 TEST_F(SdlAppTest, FramesThatNobodySeesDoNotPileUp) {
+    if (Engine::Testing::SystemLibraryLeaksIgnored::kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the resident size "
+                        "says nothing of what is kept";
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (!GlRendererOpens()) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);

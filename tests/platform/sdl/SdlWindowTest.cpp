@@ -112,6 +112,7 @@ protected:
     int Run() {
         SdlAppOptions options;
         options.fontPath = Engine::Testing::kFontPath;
+        Engine::Testing::SystemLibraryLeaksIgnored x11AndMesa;
         return SdlApp::Run(world, options);
     }
 
