@@ -90,6 +90,34 @@ bool Place(int display, glm::ivec2 wanted, const Borders& borders, SDL_Rect& pla
     return true;
 }
 
+constexpr Uint32 kBorderWaitMs = 200;
+
+// Lets SDL take the window system's events for a while; they stay queued for the loop.
+void PumpEventsFor(Uint32 ms) {
+    const Uint32 start = SDL_GetTicks();
+    while (SDL_GetTicks() - start < ms) {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+}
+
+// The window manager's borders around a window just shown, waited for a little; false when
+// there are none or none are told.
+bool WaitForBorders(SDL_Window* window, Borders& borders) {
+    const Uint32 start = SDL_GetTicks();
+    while (true) {
+        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
+                                     &borders.right) != 0)
+            return false;  // the platform does not tell them
+        if ((borders.top | borders.left | borders.bottom | borders.right) != 0)
+            return true;
+        if (SDL_GetTicks() - start >= kBorderWaitMs)
+            return false;  // no window manager, or one that does not tell them
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+}
+
 }  // namespace
 
 int SdlApp::Run(World& world, const SdlAppOptions& options) {
@@ -145,14 +173,23 @@ bool SdlApp::Open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    // The window manager's borders are known once the window is shown.
+    // A window manager tells its borders (title bar and frame) a moment after the window
+    // shows; the first window must fit with them.
     Borders borders;
-    if (SDL_GetWindowBordersSize(_window, &borders.top, &borders.left, &borders.bottom,
-                                 &borders.right) == 0 &&
-        (borders.top | borders.left | borders.bottom | borders.right) != 0 &&
-        Place(std::max(SDL_GetWindowDisplayIndex(_window), 0), wanted, borders, place)) {
-        SDL_SetWindowSize(_window, place.w, place.h);
-        SDL_SetWindowPosition(_window, place.x, place.y);
+    if (WaitForBorders(_window, borders)) {
+        // Some window managers take a position for the frame's corner, others for the inside's:
+        // where this one put the inside for the position asked tells which.
+        glm::ivec2 at(0);
+        SDL_GetWindowPosition(_window, &at.x, &at.y);
+        const glm::ivec2 shift(std::clamp(at.x - place.x, 0, borders.left),
+                               std::clamp(at.y - place.y, 0, borders.top));
+        if (Place(std::max(SDL_GetWindowDisplayIndex(_window), 0), wanted, borders, place)) {
+            SDL_SetWindowSize(_window, place.w, place.h);
+            SDL_SetWindowPosition(_window, place.x - shift.x, place.y - shift.y);
+            // Seen on X11: unless its events are taken now, the window manager moves the window
+            // back by its borders.
+            PumpEventsFor(kBorderWaitMs);
+        }
     }
     // A GL driver keeps the frames drawn for a surface that is never shown (tens of kilobytes
     // each, without end); the software renderer draws each frame over the last in one surface.
