@@ -92,15 +92,6 @@ bool Place(int display, glm::ivec2 wanted, const Borders& borders, SDL_Rect& pla
 
 constexpr Uint32 kBorderWaitMs = 200;
 
-// Lets SDL take the window system's events for a while; they stay queued for the loop.
-void PumpEventsFor(Uint32 ms) {
-    const Uint32 start = SDL_GetTicks();
-    while (SDL_GetTicks() - start < ms) {
-        SDL_PumpEvents();
-        SDL_Delay(5);
-    }
-}
-
 // The window manager's borders around a window just shown, waited for a little; false when
 // there are none or none are told.
 bool WaitForBorders(SDL_Window* window, Borders& borders) {
@@ -173,24 +164,6 @@ bool SdlApp::Open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    // A window manager tells its borders (title bar and frame) a moment after the window
-    // shows; the first window must fit with them.
-    Borders borders;
-    if (WaitForBorders(_window, borders)) {
-        // Some window managers take a position for the frame's corner, others for the inside's:
-        // where this one put the inside for the position asked tells which.
-        glm::ivec2 at(0);
-        SDL_GetWindowPosition(_window, &at.x, &at.y);
-        const glm::ivec2 shift(std::clamp(at.x - place.x, 0, borders.left),
-                               std::clamp(at.y - place.y, 0, borders.top));
-        if (Place(std::max(SDL_GetWindowDisplayIndex(_window), 0), wanted, borders, place)) {
-            SDL_SetWindowSize(_window, place.w, place.h);
-            SDL_SetWindowPosition(_window, place.x - shift.x, place.y - shift.y);
-            // Seen on X11: unless its events are taken now, the window manager moves the window
-            // back by its borders.
-            PumpEventsFor(kBorderWaitMs);
-        }
-    }
     // A GL driver keeps the frames drawn for a surface that is never shown (tens of kilobytes
     // each, without end); the software renderer draws each frame over the last in one surface.
     if (!invisible) {
@@ -202,6 +175,15 @@ bool SdlApp::Open(std::string& error) {
     if (_renderer == nullptr) {
         error = SDL_GetError();
         return false;
+    }
+    // A window manager tells its borders (title bar and frame) a moment after the window
+    // shows; the first window must fit with them. After the renderer, which may make the
+    // window anew for its kind of drawing.
+    Borders borders;
+    if (WaitForBorders(_window, borders) &&
+        Place(std::max(SDL_GetWindowDisplayIndex(_window), 0), wanted, borders, place)) {
+        SDL_SetWindowSize(_window, place.w, place.h);
+        SDL_SetWindowPosition(_window, place.x, place.y);  // where the inside goes
     }
     _scene = std::make_unique<SceneRenderer>(_options.fontPath);
     ApplySleepTimeout();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,59 +41,75 @@ private:
     int _frame = 0;
 };
 
-// An Xvfb server for the life of the object; its display number once it is ready, else -1.
-class VirtualDisplay {
+// A program run in the background for the life of the object, its errors thrown away; it is
+// stopped when the object goes.
+class Background {
 public:
-    VirtualDisplay(const std::string& screen) {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
+    // `keepClosed`: a descriptor of ours that the program must not hold.
+    Background(std::vector<std::string> args, int keepClosed = -1) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        // The server picks a free display and writes its number on the pipe once it serves.
-        const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd,    "-screen", "0",
-                                         screen, "-nolisten",  "tcp", "-noreset"};
+        if (keepClosed >= 0)
+            posix_spawn_file_actions_addclose(&actions, keepClosed);
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        if (::posix_spawnp(&_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
+        if (::posix_spawnp(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
             _pid = -1;
         posix_spawn_file_actions_destroy(&actions);
-        ::close(ready[1]);
-        std::string number;
-        char c = 0;
-        while (_pid > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(ready[0]);
-        if (!number.empty())
-            _display = std::atoi(number.c_str());
     }
-    ~VirtualDisplay() {
+    ~Background() {
         if (_pid > 0) {
             ::kill(_pid, SIGTERM);
             ::waitpid(_pid, nullptr, 0);
         }
     }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    bool started() const { return _pid > 0; }
+
+private:
+    pid_t _pid = -1;
+};
+
+// An Xvfb server for the life of the object; its display number once it is ready, else -1.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::string& screen) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        // The server picks a free display and writes its number on the pipe once it serves.
+        _server = std::make_unique<Background>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                                     screen, "-nolisten", "tcp", "-noreset"},
+            ready[0]);
+        ::close(ready[1]);
+        std::string number;
+        char c = 0;
+        while (_server->started() && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(ready[0]);
+        if (!number.empty())
+            _display = std::atoi(number.c_str());
+    }
 
     int display() const { return _display; }
 
 private:
-    pid_t _pid = -1;
+    std::unique_ptr<Background> _server;
     int _display = -1;
 };
 
-bool XvfbInstalled() {
-    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+bool Installed(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!XvfbInstalled())
+        if (!Installed("Xvfb"))
             GTEST_SKIP() << "Xvfb is not installed: no X display to open a window on";
         display = std::make_unique<VirtualDisplay>("1366x768x24");
         ASSERT_GE(display->display(), 0) << "Xvfb did not start";
@@ -146,6 +163,46 @@ TEST_F(SdlWindowTest, TheDefaultWindowFitsALaptopScreen) {
     EXPECT_LE(window.y + window.h, usable.h);
     EXPECT_EQ(Screen::width, 432) << "the game draws at the window's size";
     EXPECT_EQ(Screen::height, 768);
+}
+
+// A window manager's title bar and frame count too: the window and its frame fit the screen.
+// Runs where openbox (a window manager that tells its borders) and xprop are installed.
+TEST_F(SdlWindowTest, TheWindowFitsWithTheWindowManagersBorders) {
+    if (!Installed("openbox") || !Installed("xprop"))
+        GTEST_SKIP() << "openbox or xprop is not installed: no window manager to frame the window";
+    Background manager({"openbox"});
+    ASSERT_TRUE(manager.started());
+    // The manager is at work once it has marked the screen as its own.
+    bool managed = false;
+    for (int i = 0; i < 100 && !managed; ++i) {
+        managed = std::system(
+                      "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
+                      "grep -q 'window id'") == 0;
+        if (!managed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(managed) << "openbox did not start";
+    SDL_Rect window{-1, -1, 0, 0};
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    frames->onFrame = [&](int) {
+        SDL_Window* w = Engine::Testing::TheWindow();
+        ASSERT_NE(w, nullptr);
+        SDL_GetWindowPosition(w, &window.x, &window.y);
+        SDL_GetWindowSize(w, &window.w, &window.h);
+        SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right);
+        Application::Quit();
+    };
+    ASSERT_EQ(Run(), 0);
+    ASSERT_GT(top, 0) << "the manager told no borders";
+    EXPECT_GE(window.y - top, 0) << "the title bar is on the screen";
+    EXPECT_LE(window.y + window.h + bottom, 768) << "the frame's bottom is on the screen";
+    EXPECT_GE(window.x - left, 0);
+    EXPECT_LE(window.x + window.w + right, 1366);
+    EXPECT_EQ(window.h, 768 - top - bottom);
+    EXPECT_NEAR(window.w, window.h * 540 / 960, 1) << "the shape asked for";
 }
 
 // With EGL, Mesa's renderer on Xvfb says it waits for vsync and presents at once: the loop must
