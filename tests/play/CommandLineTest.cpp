@@ -141,7 +141,7 @@ TEST_F(CommandLineTest, WindowModeWithoutADisplayStopsAndPointsAtHeadless) {
 TEST_F(CommandLineTest, BadArgumentsAreRefusedWithAShortMessage) {
     // One argument can be at most 128 KiB (Linux's MAX_ARG_STRLEN); a script line has no limit.
     const std::string huge(100000, 'x');
-    const std::string hugeLine = "key " + std::string(1 << 20, 'k') + "\n";
+    const std::string hugeWord(1 << 20, 'k');
     struct Case {
         std::vector<std::string> args;
         std::string script;  // on standard input
@@ -154,7 +154,9 @@ TEST_F(CommandLineTest, BadArgumentsAreRefusedWithAShortMessage) {
         {{"--headless", "--size", "540x 960"}, "", "--size: expects WIDTHxHEIGHT"},
         {{"--" + huge}, "", "unknown option '--xxx"},
         {{"--headless", "--seed", huge}, "", "... (100000 bytes)"},
-        {{"--headless", "--script", "-"}, hugeLine, "... (1048576 bytes)"},
+        {{"--headless", "--script", "-"}, "key " + hugeWord + "\n", "... (1048576 bytes)"},
+        {{"--headless", "--script", "-"}, "tap-object " + hugeWord + "\n", "... (1048576 bytes)"},
+        {{"--headless", "--script", "-"}, "press " + hugeWord + "\n", "... (1048576 bytes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back().substr(0, 40) + " / " + c.script);
