@@ -3,6 +3,8 @@
 # a short run of each fuzz target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+# The window tests run on a virtual X display; without one they are skipped.
+export ZEPHYRTILES_WITH_XVFB=1
 "$root/scripts/deps.sh" test
 jobs=$(nproc)
 werror=OFF

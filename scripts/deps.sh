@@ -30,7 +30,9 @@ case $set_name in
     exit 2
     ;;
 esac
-if [[ "${ZEPHYRTILES_WITH_XVFB:-0}" == 1 ]]; then packages+=(xvfb x11-apps); fi
+# A virtual display for the window tests, and a window manager (openbox) with xprop (x11-utils)
+# to frame the window as a desktop does.
+if [[ "${ZEPHYRTILES_WITH_XVFB:-0}" == 1 ]]; then packages+=(xvfb x11-apps x11-utils openbox); fi
 
 missing=()
 for p in "${packages[@]}"; do

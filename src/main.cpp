@@ -76,7 +76,8 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
             if (!value(v))
                 return false;
             if (!Engine::HeadlessDriver::ParseInt(v, seed) || seed < 0 || seed > 4294967295L) {
-                error = "--seed: expects a whole number from 0 to 4294967295, got '" + v + "'";
+                error = "--seed: expects a whole number from 0 to 4294967295, got '" +
+                        Engine::HeadlessDriver::Shown(v) + "'";
                 return false;
             }
             a.seed = static_cast<std::uint32_t>(seed);
@@ -84,12 +85,20 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
             if (!value(v))
                 return false;
             if (!ParseSize(v, a.width, a.height)) {
-                error = "--size: expects WIDTHxHEIGHT (at least 90x160), got '" + v + "'";
+                error = "--size: expects WIDTHxHEIGHT (at least 90x160), got '" +
+                        Engine::HeadlessDriver::Shown(v) + "'";
                 return false;
             }
         } else if (flag == "--script") {
             if (!value(v))
                 return false;
+            // A folder opens as a stream that reads as empty: it would pass as a script that
+            // does nothing.
+            if (v != "-" && std::filesystem::is_directory(v)) {
+                error = "--script: '" + Engine::HeadlessDriver::Shown(v) +
+                        "' is a folder; expects a script file or -";
+                return false;
+            }
             a.script = v;
         } else if (flag == "--screenshot") {
             if (!value(v))
@@ -107,7 +116,7 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
             std::cout << kUsage;
             std::exit(0);
         } else {
-            error = "unknown option '" + flag + "'";
+            error = "unknown option '" + Engine::HeadlessDriver::Shown(flag) + "'";
             return false;
         }
     }
@@ -130,7 +139,8 @@ int RunHeadless(Zephyrtiles::GameSession& session, const Arguments& a) {
         } else {
             std::ifstream file(*a.script);
             if (!file) {
-                std::cerr << "zephyrtiles: " << *a.script << ": cannot open the script\n";
+                std::cerr << "zephyrtiles: " << Engine::HeadlessDriver::Shown(*a.script)
+                          << ": cannot open the script\n";
                 return 2;
             }
             status = driver.Run(file, *a.script, std::cerr);

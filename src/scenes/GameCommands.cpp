@@ -60,16 +60,16 @@ void GameCommands::Register(Engine::HeadlessDriver& driver) {
         driver.out() << GameStateReport::Build().dump() << std::endl;
         return true;
     });
-    driver.AddCommand("tap-object",
-                      [&driver](const std::vector<std::string>& args, std::string& error) {
-                          if (args.size() != 1) {
-                              error = "tap-object: expected one object name";
-                              return false;
-                          }
-                          return Tap(driver, Engine::World::Current()->Find(args[0]), error,
-                                     "tap-object: no active object named '" + args[0] +
-                                         "' with a collider or a rectangle");
-                      });
+    driver.AddCommand("tap-object", [&driver](const std::vector<std::string>& args,
+                                              std::string& error) {
+        if (args.size() != 1) {
+            error = "tap-object: expected one object name";
+            return false;
+        }
+        return Tap(driver, Engine::World::Current()->Find(args[0]), error,
+                   "tap-object: no active object named '" + Engine::HeadlessDriver::Shown(args[0]) +
+                       "' with a collider or a rectangle");
+    });
     driver.AddCommand("tap-card",
                       [&driver](const std::vector<std::string>& args, std::string& error) {
                           if (args.size() != 1 || args[0].empty()) {
@@ -77,7 +77,8 @@ void GameCommands::Register(Engine::HeadlessDriver& driver) {
                               return false;
                           }
                           return Tap(driver, FindCard(args[0]), error,
-                                     "tap-card: no touchable card shows '" + args[0] + "'");
+                                     "tap-card: no touchable card shows '" +
+                                         Engine::HeadlessDriver::Shown(args[0]) + "'");
                       });
     driver.AddCommand(
         "tap-slot", [&driver](const std::vector<std::string>& args, std::string& error) {
@@ -96,7 +97,9 @@ void GameCommands::Register(Engine::HeadlessDriver& driver) {
         Engine::SceneObject* object = Engine::World::Current()->Find(args[0]);
         if (object != nullptr && object->GetComponent<Engine::Button>() == nullptr)
             object = nullptr;
-        return Tap(driver, object, error, "press: no active canvas button named '" + args[0] + "'");
+        return Tap(driver, object, error,
+                   "press: no active canvas button named '" +
+                       Engine::HeadlessDriver::Shown(args[0]) + "'");
     });
 }
 

@@ -38,6 +38,8 @@ TEST_F(WindowCloseTest, ClosingTheWindowWritesTheSaveFilesAndThePreferences) {
     world().CreateObject("CloseWindow")->AddComponent<CloseWindow>();
     Engine::SdlAppOptions options;
     options.fontPath = std::filesystem::path(ZEPHYRTILES_ASSET_DIR) / "fonts/DejaVuSans-Bold.ttf";
+    options.acceptInvisibleWindow =
+        true;  // the dummy driver: the loop and the saves are what count
     ASSERT_EQ(Engine::SdlApp::Run(world(), options), 0);
 
     for (const auto& file : files) EXPECT_TRUE(std::filesystem::exists(file)) << file;

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -72,7 +73,8 @@ HeadlessDriver::HeadlessDriver(World& world, std::ostream& out) : _world(world),
         }
         const std::optional<KeyPress> key = KeyNames::Parse(args[0]);
         if (!key) {
-            error = "key: NAME '" + args[0] + "' is not a key; expected " + KeyNames::kExpected;
+            error =
+                "key: NAME '" + Shown(args[0]) + "' is not a key; expected " + KeyNames::kExpected;
             return false;
         }
         PressKey(*key);
@@ -92,22 +94,66 @@ void HeadlessDriver::AddCommand(const std::string& name, Command command) {
     _commands[name] = std::move(command);
 }
 
+namespace {
+
+// The length of the leading run of decimal digits.
+std::size_t Digits(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+    return n;
+}
+
+// Without its sign, if it has one.
+std::string_view Unsigned(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
 bool HeadlessDriver::ParseFloat(const std::string& text, double& value) {
-    if (text.empty())
+    // strtod alone would also take " 1", "0x10", "1e3" and "inf".
+    std::string_view number = Unsigned(text);
+    const std::size_t whole = Digits(number);
+    std::size_t used = whole;
+    std::size_t fraction = 0;
+    if (used < number.size() && number[used] == '.') {
+        fraction = Digits(number.substr(used + 1));
+        used += 1 + fraction;
+    }
+    if (whole + fraction == 0 || used != number.size())
         return false;
     errno = 0;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return errno == 0 && end == text.c_str() + text.size() && std::isfinite(value);
+    value = std::strtod(text.c_str(), nullptr);
+    return errno == 0 && std::isfinite(value);
 }
 
 bool HeadlessDriver::ParseInt(const std::string& text, long& value) {
-    if (text.empty())
+    // strtol alone would also take leading spaces.
+    std::string_view number = Unsigned(text);
+    if (number.empty() || Digits(number) != number.size())
         return false;
     errno = 0;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return errno == 0 && end == text.c_str() + text.size();
+    value = std::strtol(text.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+std::string HeadlessDriver::Shown(const std::string& text) {
+    std::size_t length = text.size();
+    if (length > kMaxShownLength) {
+        length = kMaxShownLength;
+        // Never cut a character of several bytes in two.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    }
+    std::string shown = text.substr(0, length);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
+    if (length < text.size())
+        shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
 }
 
 void HeadlessDriver::Frames(int count) {
@@ -156,7 +202,7 @@ int HeadlessDriver::Run(std::istream& script, const std::string& scriptName, std
         auto command = _commands.find(parts[0]);
         std::string where = scriptName + ":" + std::to_string(lineNumber) + ": ";
         if (command == _commands.end()) {
-            errors << where << "unknown command '" << parts[0] << "'\n";
+            errors << where << "unknown command '" << Shown(parts[0]) << "'\n";
             return 2;
         }
         std::string error;

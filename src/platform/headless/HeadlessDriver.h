@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -44,8 +45,15 @@ public:
     bool quitRequested() const { return _quit; }
     std::ostream& out() { return _out; }
 
+    // Plain decimal numbers only, an optional sign first: no spaces, hexadecimal, exponents,
+    // "inf" or "nan", which a reader would not take for the number they are.
     static bool ParseFloat(const std::string& text, double& value);
     static bool ParseInt(const std::string& text, long& value);
+    // Text from outside (an argument, a script word) as a message quotes it: cut to
+    // kMaxShownLength bytes with the cut marked, control characters shown as '?', so that a
+    // message stays one readable line.
+    static std::string Shown(const std::string& text);
+    static constexpr std::size_t kMaxShownLength = 80;
 
 private:
     World& _world;

@@ -1,8 +1,11 @@
 #include "platform/sdl/SdlApp.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/input/Input.h"
@@ -45,14 +48,78 @@ std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
     }
 }
 
+// SDL's drivers that draw into memory and show nothing; SDL falls back to offscreen when no
+// display answers.
+bool ShowsNothing(const char* driver) {
+    for (const char* name : {"dummy", "evdev", "offscreen"}) {
+        if (driver != nullptr && std::strcmp(driver, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The largest size of the wanted one's aspect ratio that fits the room; the wanted size itself
+// when it fits.
+glm::ivec2 FitInside(glm::ivec2 wanted, glm::ivec2 room) {
+    if (room.x < 1 || room.y < 1 || (wanted.x <= room.x && wanted.y <= room.y))
+        return wanted;
+    const long long w = wanted.x;
+    const long long h = wanted.y;
+    if (w * room.y >= h * room.x)
+        return {room.x, std::max(1, static_cast<int>(h * room.x / w))};
+    return {std::max(1, static_cast<int>(w * room.y / h)), room.y};
+}
+
+struct Borders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+// Where a window of the wanted size goes on a display: fitted into its usable area (less the
+// window manager's borders, when known) and centred there. False when the display is unknown.
+bool Place(int display, glm::ivec2 wanted, const Borders& borders, SDL_Rect& place) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return false;
+    const glm::ivec2 room(usable.w - borders.left - borders.right,
+                          usable.h - borders.top - borders.bottom);
+    const glm::ivec2 size = FitInside(wanted, room);
+    place = {usable.x + borders.left + std::max(room.x - size.x, 0) / 2,
+             usable.y + borders.top + std::max(room.y - size.y, 0) / 2, size.x, size.y};
+    return true;
+}
+
+constexpr Uint32 kBorderWaitMs = 200;
+
+// The window manager's borders around a window just shown, waited for a little; false when
+// there are none or none are told.
+bool WaitForBorders(SDL_Window* window, Borders& borders) {
+    const Uint32 start = SDL_GetTicks();
+    while (true) {
+        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom,
+                                     &borders.right) != 0)
+            return false;  // the platform does not tell them
+        if ((borders.top | borders.left | borders.bottom | borders.right) != 0)
+            return true;
+        if (SDL_GetTicks() - start >= kBorderWaitMs)
+            return false;  // no window manager, or one that does not tell them
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+}
+
 }  // namespace
 
 int SdlApp::Run(World& world, const SdlAppOptions& options) {
     SdlApp app(world, options);
     std::string error;
     if (!app.Open(error)) {
-        Debug::Diagnostic("cannot open the window: " + error);
-        return 1;
+        Debug::Diagnostic("cannot open a window to play in: " + error +
+                          "; run it where a display is (DISPLAY or WAYLAND_DISPLAY), or play "
+                          "with --headless and a script");
+        return 2;
     }
     return app.Loop();
 }
@@ -77,30 +144,50 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = std::string("no display answers (") + SDL_GetError() + ")";
         return false;
     }
     _videoStarted = true;
-    _window =
-        SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(_options.width, 1), std::max(_options.height, 1),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = ShowsNothing(driver);
+    if (invisible && !_options.acceptInvisibleWindow) {
+        error = std::string("no display answers (SDL's video driver '") + driver +
+                "' draws a window that nobody sees)";
+        return false;
+    }
+    const glm::ivec2 wanted(std::max(_options.width, 1), std::max(_options.height, 1));
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                   static_cast<int>(SDL_WINDOWPOS_CENTERED), wanted.x, wanted.y};
+    Place(0, wanted, Borders{}, place);
+    _window = SDL_CreateWindow(_options.title.c_str(), place.x, place.y, place.w, place.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
         error = SDL_GetError();
         return false;
     }
-    WindowIcon::Apply(_window);
-    _renderer =
-        SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A GL driver keeps the frames drawn for a surface that is never shown (tens of kilobytes
+    // each, without end); the software renderer draws each frame over the last in one surface.
+    if (!invisible) {
+        _renderer =
+            SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (_renderer == nullptr)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (_renderer == nullptr) {
         error = SDL_GetError();
         return false;
     }
-    SDL_RendererInfo info;
-    _vsync =
-        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // After the renderer, which may make the window anew.
+    WindowIcon::Apply(_window);
+    // A window manager tells its borders (title bar and frame) a moment after the window
+    // shows; the first window must fit with them. After the renderer, which may make the
+    // window anew for its kind of drawing.
+    Borders borders;
+    if (WaitForBorders(_window, borders) &&
+        Place(std::max(SDL_GetWindowDisplayIndex(_window), 0), wanted, borders, place)) {
+        SDL_SetWindowSize(_window, place.w, place.h);
+        SDL_SetWindowPosition(_window, place.x, place.y);  // where the inside goes
+    }
     _scene = std::make_unique<SceneRenderer>(_options.fontPath);
     ApplySleepTimeout();
     UpdateScreenSize();
@@ -165,13 +252,16 @@ int SdlApp::Loop() {
 }
 
 void SdlApp::PaceFrame(Uint64 frameStart) const {
-    if (_vsync || Application::targetFrameRate <= 0)
+    // Paced even when the renderer claims vsync: some drivers claim it and present at once
+    // (EGL on a virtual display, off-screen surfaces), which would run the loop flat out.
+    if (Application::targetFrameRate <= 0)
         return;
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    double target = 1.0 / Application::targetFrameRate;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double target = 1.0 / Application::targetFrameRate;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    // Finer than SDL_Delay's milliseconds, which would run a 60 Hz target at 62 frames a second.
     if (spent < target)
-        SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+        std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
 }
 
 void SdlApp::SetPaused(bool paused) {

@@ -17,12 +17,19 @@ struct SdlAppOptions {
     int height = 960;
     std::string title = "Zephyrtiles";
     std::filesystem::path fontPath = "assets/fonts/DejaVuSans-Bold.ttf";
+    // A player must see the window, so a video driver that shows nothing (SDL's dummy and
+    // offscreen drivers, which SDL falls back to without a display) is refused. Tests of the
+    // loop's input and lifecycle, which no driver changes, accept one.
+    bool acceptInvisibleWindow = false;
 };
 
 // Window mode: a resizable window that draws the world every frame and feeds it input (pointer,
 // fingers and keys) and the application's lifecycle. Run returns when the window is closed or the
 // game asks to quit, having sent the pause notification first so that progress is saved; 0 then,
-// 1 when the window cannot be opened. Escape is a key like the others: the game takes it.
+// 2 when no window a player can see opens (with a message pointing at headless mode). The first
+// window fits the display's usable area, keeping the asked size's aspect ratio. Frames are paced
+// to Application::targetFrameRate whatever the renderer says of vsync. Escape is a key like the
+// others: the game takes it.
 class SdlApp {
 public:
     static int Run(World& world, const SdlAppOptions& options);
@@ -51,7 +58,6 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SceneRenderer> _scene;
-    bool _vsync = false;
     bool _paused = false;
     bool _closing = false;
     bool _fingerDown = false;

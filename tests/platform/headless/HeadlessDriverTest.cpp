@@ -121,3 +121,78 @@ TEST_F(HeadlessDriverTest, KeyRunsUntilItsTapIsDoneAndNoReaderLetsItGo) {
 }
 
 }  // namespace
+
+// Numbers in scripts and on the command line are plain decimals: anything strtod or strtol would
+// read as something else (a hexadecimal 16, an exponent, a leading space) is refused.
+TEST(HeadlessDriverNumbers, OnlyPlainDecimalsAreNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<double> asFloat;
+        std::optional<long> asInt;
+    };
+    const Case cases[] = {
+        {"16", 16.0, 16},
+        {"-3", -3.0, -3},
+        {"+7", 7.0, 7},
+        {"007", 7.0, 7},
+        {"0.25", 0.25, std::nullopt},
+        {".5", 0.5, std::nullopt},
+        {"2.", 2.0, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"0X1p4", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {" 16", std::nullopt, std::nullopt},
+        {"16 ", std::nullopt, std::nullopt},
+        {"\t1", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"1x", std::nullopt, std::nullopt},
+        {"1.2.3", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"+-1", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"99999999999999999999", 1e20, std::nullopt},  // past a long, not past a double
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        double f = 0;
+        long i = 0;
+        const bool isFloat = HeadlessDriver::ParseFloat(c.text, f);
+        EXPECT_EQ(isFloat, c.asFloat.has_value());
+        if (isFloat && c.asFloat) {
+            EXPECT_DOUBLE_EQ(f, *c.asFloat);
+        }
+        const bool isInt = HeadlessDriver::ParseInt(c.text, i);
+        EXPECT_EQ(isInt, c.asInt.has_value());
+        if (isInt && c.asInt) {
+            EXPECT_EQ(i, *c.asInt);
+        }
+    }
+}
+
+TEST_F(HeadlessDriverTest, AHexadecimalWaitIsABadLine) {
+    EXPECT_EQ(Run("wait 0x10\n"), 2);
+    EXPECT_NE(errors.str().find("test.txt:1: wait: expected a number of seconds"),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(Time::frameCount, 0) << "nothing ran";
+}
+
+// A huge or binary word is quoted cut short on one line, the cut marked with the full size.
+TEST_F(HeadlessDriverTest, LongWordsAreQuotedCutShort) {
+    const std::string huge(1 << 20, 'k');
+    for (const std::string& script : {huge + "\n", "key " + huge + "\n"}) {
+        errors.str("");
+        EXPECT_EQ(Run(script), 2);
+        const std::string message = errors.str();
+        EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
+        EXPECT_NE(message.find("... (1048576 bytes)"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line";
+    }
+    EXPECT_EQ(HeadlessDriver::Shown("a\x1b[2Jb"), "a?[2Jb") << "no terminal escapes";
+    // Cut before a two-byte letter that straddles the limit, not inside it.
+    const std::string accented = std::string(HeadlessDriver::kMaxShownLength - 1, 'e') + "\xc3\xa9";
+    EXPECT_EQ(HeadlessDriver::Shown(accented),
+              std::string(HeadlessDriver::kMaxShownLength - 1, 'e') + "... (81 bytes)");
+}

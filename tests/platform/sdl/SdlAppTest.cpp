@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -78,10 +79,15 @@ protected:
         Application::ResetQuit();
         Input::multiTouchEnabled = true;
     }
-    int Run() {
+    // A window that fits the dummy driver's 1024x768 display as it is asked for.
+    int Run(SdlAppOptions options = Options()) { return SdlApp::Run(world, options); }
+    static SdlAppOptions Options() {
         SdlAppOptions options;
+        options.width = 360;
+        options.height = 640;
         options.fontPath = Engine::Testing::kFontPath;
-        return SdlApp::Run(world, options);
+        options.acceptInvisibleWindow = true;
+        return options;
     }
 
     // Pausing saves the preferences, which have no data folder here and say so.
@@ -115,8 +121,8 @@ TEST_P(SdlAppQuitTest, LifecycleSendsEachPauseOnceAndQuitPausesFirst) {
         },
         [this] {
             EXPECT_EQ(script->pauses, (std::vector<bool>{true, false}));
-            EXPECT_EQ(Screen::width, 540) << "the drawable size of the default window";
-            EXPECT_EQ(Screen::height, 960);
+            EXPECT_EQ(Screen::width, 360) << "the drawable size of the window asked for";
+            EXPECT_EQ(Screen::height, 640);
             GetParam().quit();
         },
     };
@@ -178,7 +184,7 @@ TEST_F(SdlAppTest, MouseAndFirstFingerDriveThePointerInScreenCoordinates) {
         },
         [] {
             EXPECT_TRUE(Input::GetMouseButtonDown(0));
-            EXPECT_EQ(Input::mousePosition(), glm::vec3(100.0f, 960.0f - 200.0f, 0.0f))
+            EXPECT_EQ(Input::mousePosition(), glm::vec3(100.0f, 640.0f - 200.0f, 0.0f))
                 << "origin bottom left, y up";
             PushMouse(SDL_MOUSEBUTTONUP, 110, 210);
         },
@@ -189,7 +195,7 @@ TEST_F(SdlAppTest, MouseAndFirstFingerDriveThePointerInScreenCoordinates) {
         },
         [] {
             EXPECT_TRUE(Input::GetMouseButtonDown(0));
-            EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(135.0f, 240.0f));
+            EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(90.0f, 160.0f));
             PushFinger(SDL_FINGERUP, 8, 0.9f, 0.1f);
         },
         [] {
@@ -198,12 +204,134 @@ TEST_F(SdlAppTest, MouseAndFirstFingerDriveThePointerInScreenCoordinates) {
         },
         [] {
             EXPECT_TRUE(Input::GetMouseButtonUp(0));
-            EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(270.0f, 480.0f));
+            EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(180.0f, 320.0f));
             PushType(SDL_QUIT);
         },
     };
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(script->frames, 6u);
+}
+
+struct DriverCase {
+    const char* driver;
+};
+void PrintTo(const DriverCase& c, std::ostream* os) {
+    *os << c.driver;
+}
+
+class SdlAppRefusesTest : public SdlAppTest, public ::testing::WithParamInterface<DriverCase> {
+protected:
+    void TearDown() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SdlAppTest::TearDown();
+    }
+};
+
+// SDL falls back to a driver that draws into memory when no display answers: a player would get
+// a game running where nobody sees it, so window mode stops at once and says what to do.
+TEST_P(SdlAppRefusesTest, ADriverThatShowsNothingIsNoWindow) {
+    ::setenv("SDL_VIDEODRIVER", GetParam().driver, 1);
+    script->steps = {[] { Application::Quit(); }};  // so that a run that opens one ends
+    SdlAppOptions options = Options();
+    options.acceptInvisibleWindow = false;
+    EXPECT_EQ(Run(options), 2);
+    EXPECT_EQ(script->frames, 0u);
+    EXPECT_TRUE(quiet.OneLineWith(
+        {"cannot open a window", std::string("'") + GetParam().driver + "'", "--headless"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlAppRefusesTest,
+                         ::testing::Values(DriverCase{"dummy"}, DriverCase{"offscreen"}),
+                         [](const auto& info) { return std::string(info.param.driver); });
+
+// The dummy driver's display is 1024x768: a window asked larger keeps its shape and fits it,
+// centred; one that fits keeps its size.
+TEST_F(SdlAppTest, TheFirstWindowFitsTheDisplayKeepingItsShape) {
+    struct Case {
+        glm::ivec2 asked;
+        glm::ivec2 opened;
+    };
+    const Case cases[] = {
+        {{540, 960}, {432, 768}}, {{1600, 900}, {1024, 576}}, {{2000, 700}, {1024, 358}},
+        {{360, 640}, {360, 640}}, {{1024, 768}, {1024, 768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.asked.x) + "x" + std::to_string(c.asked.y));
+        SdlAppOptions options = Options();
+        options.width = c.asked.x;
+        options.height = c.asked.y;
+        glm::ivec2 position{-1};
+        script->frames = 0;
+        script->steps = {[&] {
+            SDL_GetWindowPosition(Engine::Testing::TheWindow(), &position.x, &position.y);
+            Application::Quit();
+        }};
+        ASSERT_EQ(Run(options), 0);
+        Application::ResetQuit();
+        EXPECT_EQ(Screen::width, c.opened.x);
+        EXPECT_EQ(Screen::height, c.opened.y);
+        EXPECT_EQ(position.x, (1024 - c.opened.x) / 2) << "centred";
+        EXPECT_EQ(position.y, (768 - c.opened.y) / 2);
+    }
+}
+
+// The resident memory of this process, in bytes.
+long ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4096;
+}
+
+// Whether a GL renderer opens on the current driver: where none does, frames cannot pile up in
+// one and the test below has nothing to show.
+bool GlRendererOpens() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    bool opens = false;
+    if (SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+            SDL_RendererInfo info;
+            opens = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                    (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+            SDL_DestroyRenderer(renderer);
+        }
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return opens;
+}
+
+// Frames presented to a surface nobody shows must not be kept: through a GL renderer on the
+// offscreen driver each one stayed queued in the GL driver, gigabytes within a minute.
+TEST_F(SdlAppTest, FramesThatNobodySeesDoNotPileUp) {
+    if (Engine::Testing::SystemLibraryLeaksIgnored::kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the resident size "
+                        "says nothing of what is kept";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!GlRendererOpens()) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        GTEST_SKIP() << "no GL renderer opens on SDL's offscreen driver here";
+    }
+    constexpr std::size_t kWarmFrames = 100;
+    constexpr std::size_t kFrames = 700;
+    long warm = 0;
+    long end = 0;
+    script->steps.assign(kFrames + 1, [] {});
+    script->steps[kWarmFrames] = [&] { warm = ResidentBytes(); };
+    script->steps[kFrames] = [&] {
+        end = ResidentBytes();
+        Application::Quit();
+    };
+    EXPECT_EQ(Run(), 0);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_GT(warm, 0);
+    EXPECT_LT(end - warm, 8L << 20)
+        << "grew by " << (end - warm) / 1024 << " KB over " << kFrames - kWarmFrames << " frames";
 }
 
 }  // namespace

@@ -5,6 +5,17 @@
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPHYRTILES_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPHYRTILES_TEST_ASAN 1
+#endif
+#endif
+#if defined(ZEPHYRTILES_TEST_ASAN)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -89,6 +100,37 @@ inline SDL_Color PixelAtScreenPoint(SDL_Surface* surface, glm::vec2 screen) {
     }
     SDL_FreeSurface(rgba);
     return c;
+}
+
+// While it lives, LeakSanitizer overlooks what this thread allocates. X11, D-Bus and Mesa keep
+// memory that SDL's start-up had them allocate, and SDL unloads them before the leak check, so
+// their leaks cannot be told from ours by name. Only the tests on a real display or a GL driver
+// use it; the dummy driver's tests check the same loop for leaks.
+struct SystemLibraryLeaksIgnored {
+#if defined(ZEPHYRTILES_TEST_ASAN)
+    static constexpr bool kUnderAddressSanitizer = true;
+    SystemLibraryLeaksIgnored() {
+        __lsan_disable();
+    }
+    ~SystemLibraryLeaksIgnored() {
+        __lsan_enable();
+    }
+#else
+    static constexpr bool kUnderAddressSanitizer = false;
+    SystemLibraryLeaksIgnored() {}
+    ~SystemLibraryLeaksIgnored() {}
+#endif
+    SystemLibraryLeaksIgnored(const SystemLibraryLeaksIgnored&) = delete;
+    SystemLibraryLeaksIgnored& operator=(const SystemLibraryLeaksIgnored&) = delete;
+};
+
+// The window SdlApp opened, while it runs: the only one there is.
+inline SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 64; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return window;
+    }
+    return nullptr;
 }
 
 inline bool SameColour(SDL_Color pixel, Color expected) {
