@@ -30,7 +30,7 @@ constexpr const char* kCap = "ASAN_OPTIONS=rss_limit_mb=2048 timeout 60 ";
 constexpr const char* kCap = "ulimit -v 2000000; timeout 60 ";
 #endif
 
-// The game in headless mode on `assets`, as the reproductions run it.
+// The game in headless mode on `assets`, as a player or a script starts it.
 CommandOutcome StartGame(const fs::path& assets) {
     TempDir run;
     WriteText(run.path() / "script.txt", "wait 1\nstate\nquit\n");
