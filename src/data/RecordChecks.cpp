@@ -13,12 +13,8 @@ namespace {
 
 using Step = JsonReadError::Step;
 
-Step Member(const char* name) {
-    return Step{name, 0};
-}
-Step Position(std::size_t index) {
-    return Step{std::string(), index};
-}
+constexpr auto Member = &Step::Member;
+constexpr auto Position = &Step::Position;
 
 bool Fail(JsonReadError& error, std::vector<Step> path, std::string what) {
     error.path = std::move(path);

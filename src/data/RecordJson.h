@@ -19,6 +19,9 @@ struct JsonReadError {
     struct Step {
         std::string member;  // empty: a list position
         std::size_t index = 0;
+
+        static Step Member(const char* name) { return Step{name, 0}; }
+        static Step Position(std::size_t index) { return Step{std::string(), index}; }
     };
 
     std::vector<Step> path;

@@ -34,12 +34,8 @@ struct AssetFile {
     }
 };
 
-Step Member(const char* name) {
-    return Step{name, 0};
-}
-Step Position(std::size_t index) {
-    return Step{std::string(), index};
-}
+constexpr auto Member = &Step::Member;
+constexpr auto Position = &Step::Position;
 
 // Missing, unreadable and unparsable files each get their own message; value is the JSON.
 bool Unpack(const std::string& name, Engine::JsonFile::ReadResult read, nlohmann::json& value,

@@ -16,12 +16,8 @@ namespace {
 
 using Step = JsonReadError::Step;
 
-Step Member(const char* name) {
-    return Step{name, 0};
-}
-Step Position(std::size_t index) {
-    return Step{std::string(), index};
-}
+constexpr auto Member = &Step::Member;
+constexpr auto Position = &Step::Position;
 
 std::string Quoted(const std::string& text) {
     return DumpCompact(nlohmann::json(text));
