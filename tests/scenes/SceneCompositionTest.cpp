@@ -16,6 +16,7 @@
 #include "ui/CoinManager.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -127,6 +128,29 @@ TEST_F(SceneCompositionTest, EveryComponentTakesTheValuesTheSceneFileGives) {
         SCOPED_TRACE(std::string(c.component) + "." + c.field);
         EXPECT_EQ(c.held(), c.value);
     }
+}
+
+// The card's own pace is private to it: it shows as how long a card sent to a slot takes to land.
+TEST_F(SceneCompositionTest, ACardSentToASlotTakesTheSceneFilesTimeToLand) {
+    EditAsset("scene.json", [](json& scene) { scene["LetterHandler"]["_speed"] = 0.75; });
+    PlayLevel(1);  // no tutorial to gate the tap
+    Step(1.0f);    // the dealt cards land on their cells
+    const LetterHandler* card = nullptr;
+    for (const GridElementHandler* cell : GridManager::Instance->GridElementHandlers) {
+        if (card == nullptr && !cell->WordCards.empty() && cell->WordCards.back()->Letter == "E")
+            card = cell->WordCards.back();
+    }
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(TapCard("E"));  // selects it
+    ASSERT_TRUE(TapSlot(0));    // and sends it there
+    const WordHandler* slot = WordAreaManager::Instance->WordHandlers.front();
+    const auto away = [&] {
+        return glm::distance(card->transform()->position(), slot->LetterTransform->position());
+    };
+    Step(0.5f);
+    EXPECT_GT(away(), 0.01f) << "still on its way two thirds of the jump in";
+    Step(0.35f);
+    EXPECT_LT(away(), 1e-4f) << "landed once the jump's time is up";
 }
 
 }  // namespace
