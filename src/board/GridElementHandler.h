@@ -25,8 +25,8 @@ public:
     bool IsActive = false;
     bool IsLock = false;
     int Index = 0;
-    Engine::Color OpenableColor{0.4f, 0.8f, 0.5f, 1.0f};
-    Engine::Color UnopenableColor{0.3f, 0.4f, 0.5f, 1.0f};
+    Engine::Color OpenableColor{1.0f};
+    Engine::Color UnopenableColor{1.0f};
     // The record's own list once loaded, so that the stack is saved with the board.
     std::vector<std::string>* LinkedLetters = &_ownLetters;
     int Row = 0;

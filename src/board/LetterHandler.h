@@ -29,8 +29,8 @@ public:
     int LastWordAreaIndex = -1;
     int GridRow = 0;
     int GridColumn = 0;
-    float JumpPower = 1.0f;
-    float CompleteVectorFactor = 1.0f;
+    float JumpPower = 0.0f;
+    float CompleteVectorFactor = 0.0f;
 
     void SetLetter(const std::string& letter);
     void SetLastGridIndex(int lastGrid);
@@ -58,7 +58,7 @@ private:
     friend class LetterPoolManager;  // keeps the card's pool bookkeeping
 
     Engine::Outline* _outline = nullptr;
-    float _speed = 0.3f;
+    float _speed = 0.0f;
     Engine::TextMesh* _letterText = nullptr;
     Engine::BoxCollider* _collider = nullptr;
     int _returnCount = 0;

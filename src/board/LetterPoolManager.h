@@ -13,8 +13,8 @@ class LetterPoolManager : public Engine::Component {
 public:
     static inline LetterPoolManager* Instance = nullptr;
 
-    float LetterCardHeight = 0.1f;
-    float LetterZFactor = 0.1f;
+    float LetterCardHeight = 0.0f;
+    float LetterZFactor = 0.0f;
 
     void PrepareLetters();
     Engine::SceneObject* GetLetter();
@@ -33,7 +33,7 @@ private:
     friend class BoardPrefabs;  // puts the scene values on the pool
 
     Engine::Prefab _letterTemplate;
-    int _maxLetter = 30;
+    int _maxLetter = 0;
     int _minLetter = 0;
     std::deque<Engine::SceneObject*> _letterStack;  // idle cards, the front is handed out first
     int _createdCount = 0;

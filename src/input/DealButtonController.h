@@ -19,13 +19,13 @@ public:
 
     // Shared with the check button: a press of either locks both until its animation ends.
     bool CanPress = true;
-    float _animScaleSize = 0.6f;  // the button's Y scale at the bottom of the press
-    float _animDuration = 0.12f;  // each half of the press
+    float _animScaleSize = 1.0f;  // the button's Y scale at the bottom of the press
+    float _animDuration = 0.0f;   // each half of the press
     Engine::TextMesh* CountText = nullptr;
-    int TotalLetterCount = 10;  // deals allowed per level without purchase
-    int ExtraLetterCount = 5;
-    int ExtraLetterStartCost = 100;
-    int ExtraLetterCostIncreaseFactor = 50;
+    int TotalLetterCount = 0;  // deals allowed per level without purchase
+    int ExtraLetterCount = 0;
+    int ExtraLetterStartCost = 0;
+    int ExtraLetterCostIncreaseFactor = 0;
     int ExtraLetterCurrentCost = 0;
     int ExtraLetterUseCount = 0;
 

@@ -16,14 +16,14 @@ class HammerController : public Engine::Component {
 public:
     static inline HammerController* Instance = nullptr;
 
-    float _animScaleSize = 0.55f;  // Y scale of the button part while hammer mode is on
-    float _animDuration = 0.15f;
+    float _animScaleSize = 1.0f;  // Y scale of the button part while hammer mode is on
+    float _animDuration = 0.0f;
     Engine::SceneObject* ButtonMesh = nullptr;
     Engine::TextMesh* CountText = nullptr;
-    int TotalHammerCount = 3;
-    int ExtraHammerCount = 3;
-    int ExtraHammerStartCost = 200;
-    int ExtraHammerCostIncreaseFactor = 100;
+    int TotalHammerCount = 0;
+    int ExtraHammerCount = 0;
+    int ExtraHammerStartCost = 0;
+    int ExtraHammerCostIncreaseFactor = 0;
     int ExtraHammerCurrentCost = 0;
 
     // The counters are kept within the rule's bounds: a value beyond them is taken at the bound.

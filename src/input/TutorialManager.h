@@ -15,7 +15,7 @@ public:
     static inline TutorialManager* Instance = nullptr;
     static inline const std::string kTutorialDoneKey = "TutorialDone";
 
-    float TutorialStartDelay = 2.0f;  // seconds from the start to the first step
+    float TutorialStartDelay = 0.0f;  // seconds from the start to the first step
     std::string FirstLetter;
     std::string SecondLetter;
     std::string ThirdLetter;

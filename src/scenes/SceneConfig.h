@@ -13,6 +13,11 @@ namespace Zephyrtiles {
 
 // The scene values of the game's components, read from scene.json once at start-up and checked,
 // so a broken value stops the start instead of surfacing mid-game.
+//
+// The initial values below are the only defaults a scene value has: the one a scene.json that
+// leaves the value out gets. A component that carries a scene value starts it at the engine's
+// neutral value (0, false, empty, Ease::Unset, a white colour, a scale of 1), and the scene
+// composition always sets it from here as it builds the object, before the object's Awakes run.
 struct SceneConfig {
     struct Hud {
         int maxLevel = 10;

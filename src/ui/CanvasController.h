@@ -53,16 +53,16 @@ public:
     bool movable = true;                             // the sweeping hand keeps sweeping
     float maxPosX = 300.0f;                          // the sweep's ends, local x
     float minPosX = -184.0f;
-    float swipeAnimSpeed = 400.0f;  // canvas units per second
+    float swipeAnimSpeed = 0.0f;  // canvas units per second
     Engine::RoutineHandle horizontalMoveHandIcon;
 
     Engine::RoutineHandle currencyCo;
-    bool hasLevelInfo = true;
+    bool hasLevelInfo = false;
     Engine::Text* levelInfo = nullptr;
-    bool hasLevelSlider = true;
+    bool hasLevelSlider = false;
     Engine::SceneObject* levelSlider = nullptr;
     Engine::Transform* ParticleTarget = nullptr;
-    bool hasCurrency = true;
+    bool hasCurrency = false;
     Engine::SceneObject* currencyObj = nullptr;
     Engine::Text* currencyText = nullptr;
     Engine::Text* winCurrencyText = nullptr;
@@ -100,8 +100,8 @@ public:
     Engine::SceneObject* noEnoughMoneyForLetterText = nullptr;
     Engine::Text* LetterCostText = nullptr;
 
-    int maxLevel = 10;
-    int loopStartLevel = 10;
+    int maxLevel = 0;
+    int loopStartLevel = 0;
     bool isFixedLevel = false;
     int fixedLevel = 0;
     float timer = 0.0f;

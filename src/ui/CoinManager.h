@@ -28,12 +28,12 @@ public:
 
     Engine::Prefab goldTemplate;
     Engine::Transform* goldTarget = nullptr;  // a canvas element: its position is a screen point
-    int maxCoins = 20;
+    int maxCoins = 0;
     std::deque<Engine::SceneObject*> goldsQueue;  // idle coins, the front flies first
-    float minAnimDuration = 0.5f;
-    float maxAnimDuration = 1.0f;
-    Engine::Ease easeType = Engine::Ease::InBack;
-    float spread = 0.5f;
+    float minAnimDuration = 0.0f;
+    float maxAnimDuration = 0.0f;
+    Engine::Ease easeType = Engine::Ease::Unset;
+    float spread = 0.0f;
     std::vector<std::string> coinIcons;  // sprites by coin type: gold, then every other
     glm::vec3 goldTargetPosition{0.0f};
 

@@ -44,7 +44,7 @@ private:
 
     Engine::Prefab _rainbowTemplate;
     Engine::Prefab _cloudTemplate;
-    int _maxCount = 10;
+    int _maxCount = 0;
     std::deque<Engine::SceneObject*> _particleStack;           // idle rainbows, oldest first
     std::deque<Engine::SceneObject*> _completedParticleStack;  // idle clouds, oldest first
     int _createdCount = 0;

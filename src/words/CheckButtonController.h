@@ -12,8 +12,8 @@ public:
     static inline CheckButtonController* Instance = nullptr;
 
     bool CanPress = true;
-    float _animScaleSize = 0.7f;  // the button's Y scale while pressed
-    float _animDuration = 0.1f;   // seconds of each half of the press
+    float _animScaleSize = 1.0f;  // the button's Y scale while pressed
+    float _animDuration = 0.0f;   // seconds of each half of the press
 
     void PressButton();
 

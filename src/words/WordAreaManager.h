@@ -23,7 +23,7 @@ public:
     // Creation order, which is slot order; a slot's position here is its record's Index.
     std::vector<WordHandler*> WordHandlers;
     Engine::Prefab SlotTemplate;
-    int GoldFactor = 5;                         // currency paid per letter of a completed word
+    int GoldFactor = 0;                         // currency paid per letter of a completed word
     static constexpr float kCoinScale = 0.35f;  // a completed word's coins as they set off
 
     void GenerateWordArea(Zephyrtiles::WordAreaData& wordAreaData, LevelData& levelData);

@@ -57,7 +57,7 @@ private:
     Engine::BoxCollider* _collider = nullptr;
     // Lock visuals: the slot's body takes the locked colour when the slot is locked.
     Engine::MeshRenderer* _slotRenderer = nullptr;
-    Engine::Color _lockedColor{0.2f, 0.24f, 0.3f, 1.0f};
+    Engine::Color _lockedColor{1.0f};
 };
 
 }  // namespace Zephyrtiles
