@@ -135,11 +135,11 @@ void AddInput(nlohmann::json& state) {
     }
     if (const HammerController* hammer = HammerController::Instance) {
         state["hammer"] = {{"left", hammer->TotalHammerCount - hammer->GetCurrentUseCount()},
-                           {"price", hammer->ExtraHammerCurrentCost}};
+                           {"price", hammer->ExtraHammerCurrentCost()}};
     }
     if (const DealButtonController* deal = DealButtonController::Instance) {
         state["deal"] = {{"left", deal->TotalLetterCount - deal->GetCurrentUseCount()},
-                         {"price", deal->ExtraLetterCurrentCost},
+                         {"price", deal->ExtraLetterCurrentCost()},
                          {"canPress", deal->CanPress}};
     }
     if (const CheckButtonController* check = CheckButtonController::Instance)

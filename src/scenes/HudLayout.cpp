@@ -367,7 +367,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
         hammer.buy, &Palette::checkButton,
         [controller] {
             return HammerController::Instance == nullptr ||
-                   controller->CanAfford(HammerController::Instance->ExtraHammerCurrentCost);
+                   controller->CanAfford(HammerController::Instance->ExtraHammerCurrentCost());
         },
         {160, 35});
 
@@ -383,7 +383,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
         letters.buy, &Palette::checkButton,
         [controller] {
             return DealButtonController::Instance == nullptr ||
-                   controller->CanAfford(DealButtonController::Instance->ExtraLetterCurrentCost);
+                   controller->CanAfford(DealButtonController::Instance->ExtraLetterCurrentCost());
         },
         {160, 35});
     // Out of deals and out of coins, the player can still start the level again.

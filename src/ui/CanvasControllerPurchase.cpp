@@ -51,14 +51,15 @@ void CanvasController::OpenHammerPanel(float waitTime) {
     const Zephyrtiles::HammerController* hammer = Zephyrtiles::HammerController::Instance;
     OpenPurchasePanel(hammerPanel, hammerPopupText, HammerCostText, noEnoughMoneyText,
                       std::to_string(hammer->ExtraHammerCount) + " more hammer?",
-                      hammer->ExtraHammerCurrentCost, waitTime);
+                      hammer->ExtraHammerCurrentCost(), waitTime);
 }
 
 void CanvasController::OnClickExtraHammerButton() {
     Zephyrtiles::HammerController* hammer = Zephyrtiles::HammerController::Instance;
     // Both deductions use the price before the purchase raises it. Past the price rule's last
     // purchase nothing is sold, so nothing is paid.
-    if (!hammer->CanBuyMore() || !PayForPurchase(hammer->ExtraHammerCurrentCost, noEnoughMoneyText))
+    if (!hammer->CanBuyMore() ||
+        !PayForPurchase(hammer->ExtraHammerCurrentCost(), noEnoughMoneyText))
         return;
     StartCoroutine(CloseExtraHammerPanel());
     hammer->DecreaseUseCount();
@@ -77,13 +78,13 @@ void CanvasController::OpenLetterPanel(float waitTime) {
     const Zephyrtiles::DealButtonController* deal = Zephyrtiles::DealButtonController::Instance;
     OpenPurchasePanel(letterPanel, ExtraLetterText, LetterCostText, noEnoughMoneyForLetterText,
                       std::to_string(deal->ExtraLetterCount) + " more letters?",
-                      deal->ExtraLetterCurrentCost, waitTime);
+                      deal->ExtraLetterCurrentCost(), waitTime);
 }
 
 void CanvasController::OnClickExtraLetterButton() {
     Zephyrtiles::DealButtonController* deal = Zephyrtiles::DealButtonController::Instance;
     if (!deal->CanBuyMore() ||
-        !PayForPurchase(deal->ExtraLetterCurrentCost, noEnoughMoneyForLetterText))
+        !PayForPurchase(deal->ExtraLetterCurrentCost(), noEnoughMoneyForLetterText))
         return;
     StartCoroutine(CloseExtraLetterPanel());
     deal->DecreaseUseCount();

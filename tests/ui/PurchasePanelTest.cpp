@@ -44,7 +44,7 @@ TEST_F(PurchasePanelTest, TheBuyButtonPaysWhenTheCurrencyIsEnoughAndShowsTheNoti
         SCOPED_TRACE(c.currency);
         Restart();
         OpenHammerPanelWith(c.currency);
-        const int price = Hammer().ExtraHammerCurrentCost;
+        const int price = Hammer().ExtraHammerCurrentCost();
         ASSERT_EQ(price, 200);
         EXPECT_EQ(Hud().hammerPopupText->text,
                   std::to_string(Hammer().ExtraHammerCount) + " more hammer?");
@@ -60,7 +60,7 @@ TEST_F(PurchasePanelTest, TheBuyButtonPaysWhenTheCurrencyIsEnoughAndShowsTheNoti
         } else {
             EXPECT_EQ(Hud().Currency(), 199.0f);
             EXPECT_EQ(UsesLeft(), 0);
-            EXPECT_EQ(Hammer().ExtraHammerCurrentCost, price);
+            EXPECT_EQ(Hammer().ExtraHammerCurrentCost(), price);
             EXPECT_TRUE(Shown(Hud().hammerPanel)) << "the panel stays open";
             EXPECT_TRUE(Shown(Hud().noEnoughMoneyText));
             // Opened again, the panel hides its notice.
@@ -108,7 +108,7 @@ TEST_F(PurchasePanelTest, TwoTapsBeforeThePanelHasGoneBuyTwice) {
     Step(0.5f);
     EXPECT_EQ(Hud().Currency(), 100.0f);
     EXPECT_EQ(UsesLeft(), 2 * Hammer().ExtraHammerCount);
-    EXPECT_EQ(Hammer().ExtraHammerCurrentCost, 400);
+    EXPECT_EQ(Hammer().ExtraHammerCurrentCost(), 400);
     EXPECT_FALSE(Shown(Hud().hammerPanel));
     // Reopened, the offer shows the raised price.
     Hammer().SetCurrentUseCount(Hammer().TotalHammerCount, 2);
@@ -142,8 +142,8 @@ TEST_F(PurchasePanelTest, TheLetterPanelSellsDealsAndItsEndGameButtonRestartsThe
     Step(0.4f);
     EXPECT_EQ(Hud().ExtraLetterText->text,
               std::to_string(deal.ExtraLetterCount) + " more letters?");
-    EXPECT_EQ(Hud().LetterCostText->text, std::to_string(deal.ExtraLetterCurrentCost));
-    const int price = deal.ExtraLetterCurrentCost;
+    EXPECT_EQ(Hud().LetterCostText->text, std::to_string(deal.ExtraLetterCurrentCost()));
+    const int price = deal.ExtraLetterCurrentCost();
     ASSERT_TRUE(Press("BuyLetterButton"));
     Step(0.5f);
     EXPECT_EQ(Hud().Currency(), 250.0f - static_cast<float>(price));
@@ -157,7 +157,7 @@ TEST_F(PurchasePanelTest, TheLetterPanelSellsDealsAndItsEndGameButtonRestartsThe
     Step(0.5f);
     EXPECT_FALSE(Shown(Hud().letterPanel));
     EXPECT_EQ(deal.GetCurrentUseCount(), 0) << "the restart gives the full allowance back";
-    EXPECT_EQ(deal.ExtraLetterCurrentCost, deal.ExtraLetterStartCost);
+    EXPECT_EQ(deal.ExtraLetterCurrentCost(), deal.ExtraLetterStartCost);
     EXPECT_EQ(Hud().Currency(), 250.0f - static_cast<float>(price)) << "no refund";
     EXPECT_EQ(BoardLetters(), WordLetters(1)) << "the level dealt again";
 }

@@ -499,10 +499,10 @@ bool SoakInvariants::RecordCountersInBounds(std::string& detail) const {
     const Tool tools[] = {
         {"hammer", record.HammerCurrentUseCount, hammer->GetCurrentUseCount(),
          hammer->TotalHammerCount, record.ExtraHammerUseCount, hammer->ExtraHammerCount,
-         hammer->ExtraHammerCurrentCost, hammer->ExtraHammerStartCost,
+         hammer->ExtraHammerCurrentCost(), hammer->ExtraHammerStartCost,
          hammer->ExtraHammerCostIncreaseFactor},
         {"deal", record.CurrentLetterCount, deal->GetCurrentUseCount(), deal->TotalLetterCount,
-         record.ExtraLetterUseCount, deal->ExtraLetterCount, deal->ExtraLetterCurrentCost,
+         record.ExtraLetterUseCount, deal->ExtraLetterCount, deal->ExtraLetterCurrentCost(),
          deal->ExtraLetterStartCost, deal->ExtraLetterCostIncreaseFactor},
     };
     for (const Tool& tool : tools) {
