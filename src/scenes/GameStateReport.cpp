@@ -148,8 +148,8 @@ void AddInput(nlohmann::json& state) {
         auto shown = [](const Engine::SceneObject* panel) {
             return panel != nullptr && panel->activeInHierarchy();
         };
-        state["panels"]["hammer"] = shown(hud->hammerPanel);
-        state["panels"]["letter"] = shown(hud->letterPanel);
+        state["panels"]["hammer"] = shown(hud->hammerPanel.object);
+        state["panels"]["letter"] = shown(hud->letterPanel.object);
     }
     state["panels"]["settings"] =
         SettingsPanel::Shown();

@@ -423,8 +423,8 @@ bool SoakInvariants::NoPanelLeftBlocking(std::string& detail) {
         SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr;
     const bool settingsClosable = Shown(settings) && reachable(SettingsPanel::kCloseButton);
     const Panel panels[] = {
-        {"hammer panel", hud->hammerPanel, {"CloseHammerPanelButton"}},
-        {"letter panel", hud->letterPanel, {"CloseLetterPanelButton", "EndGameButton"}},
+        {"hammer panel", hud->hammerPanel.object, {"CloseHammerPanelButton"}},
+        {"letter panel", hud->letterPanel.object, {"CloseLetterPanelButton", "EndGameButton"}},
         {"onboarding panel",
          hud->onboardingPanel != nullptr ? hud->onboardingPanel->gameObject() : nullptr,
          {"OnboardingCloseButton"}},
