@@ -85,8 +85,7 @@ void InteractionController::Update() {
         return;
     const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
     const CanvasController* hud = CanvasController::instance;
-    if (Shown(hud->hammerPanel) || Shown(hud->letterPanel) ||
-        SettingsPanel::Shown())
+    if (Shown(hud->hammerPanel.object) || Shown(hud->letterPanel.object) || SettingsPanel::Shown())
         return;
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(ray, hit) || hit.collider == nullptr)

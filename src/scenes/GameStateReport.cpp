@@ -135,11 +135,11 @@ void AddInput(nlohmann::json& state) {
     }
     if (const HammerController* hammer = HammerController::Instance) {
         state["hammer"] = {{"left", hammer->TotalHammerCount - hammer->GetCurrentUseCount()},
-                           {"price", hammer->ExtraHammerCurrentCost}};
+                           {"price", hammer->ExtraHammerCurrentCost()}};
     }
     if (const DealButtonController* deal = DealButtonController::Instance) {
         state["deal"] = {{"left", deal->TotalLetterCount - deal->GetCurrentUseCount()},
-                         {"price", deal->ExtraLetterCurrentCost},
+                         {"price", deal->ExtraLetterCurrentCost()},
                          {"canPress", deal->CanPress}};
     }
     if (const CheckButtonController* check = CheckButtonController::Instance)
@@ -148,8 +148,8 @@ void AddInput(nlohmann::json& state) {
         auto shown = [](const Engine::SceneObject* panel) {
             return panel != nullptr && panel->activeInHierarchy();
         };
-        state["panels"]["hammer"] = shown(hud->hammerPanel);
-        state["panels"]["letter"] = shown(hud->letterPanel);
+        state["panels"]["hammer"] = shown(hud->hammerPanel.object);
+        state["panels"]["letter"] = shown(hud->letterPanel.object);
     }
     state["panels"]["settings"] =
         SettingsPanel::Shown();

@@ -269,13 +269,10 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
     };
 }
 
-// A purchase panel: its icon, offer and price texts, the buy and close buttons and the hidden
-// not-enough-money notice.
+// A purchase panel: what the HUD fills and shows (the panel, its offer and price texts and the
+// hidden not-enough-money notice) and its buy and close buttons.
 struct PurchasePanelParts {
-    Engine::SceneObject* panel = nullptr;
-    Engine::Text* offer = nullptr;
-    Engine::Text* cost = nullptr;
-    Engine::SceneObject* notice = nullptr;
+    CanvasController::PurchasePanel panel;
     Engine::Button* buy = nullptr;
     Engine::Button* close = nullptr;
 };
@@ -289,23 +286,23 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
     Transform* p = panel->transform();
     Engine::Image* icon = UiFactory::Image(name + "Icon", p, {0, 290}, {160, 160}, glm::vec4(1.0f));
     icon->sprite = sprite;
-    parts.offer = UiFactory::Text(name + "OfferText", p, {0, 150}, {780, 96}, "", 52, theme,
-                                  &Palette::dialogText);
-    parts.cost = UiFactory::Text(name + "CostText", p, {0, 50}, {600, 100}, "", 56, theme,
-                                 &Palette::dialogText);
+    parts.panel.offer = UiFactory::Text(name + "OfferText", p, {0, 150}, {780, 96}, "", 52, theme,
+                                        &Palette::dialogText);
+    parts.panel.cost = UiFactory::Text(name + "CostText", p, {0, 50}, {600, 100}, "", 56, theme,
+                                       &Palette::dialogText);
     // The notice floats up a little, between the price and the buttons, and fades in each time
     // it is shown.
-    parts.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -50}, {760, 76},
-                                          "Not enough coins", 40, theme, &Palette::dialogText)
-                              ->gameObject());
-    auto* fading = parts.notice->AddComponent<FadingText>();
+    parts.panel.notice = Hidden(UiFactory::Text(name + "NoMoneyText", p, {0, -50}, {760, 76},
+                                                "Not enough coins", 40, theme, &Palette::dialogText)
+                                    ->gameObject());
+    auto* fading = parts.panel.notice->AddComponent<FadingText>();
     fading->changeAmount = glm::vec2(0.0f, 20.0f);
     fading->seconds = 0.8f;
     fading->colorStartAlpha = 0.5f;
     parts.buy = DialogButton(buy, p, {-190, -170}, "BUY", &Palette::checkButton, theme);
     parts.close = DialogButton(close, p, {190, -170}, "CLOSE", &Palette::bin, theme);
     parts.close->gameObject()->AddComponent<PanelCloseButton>();
-    parts.panel = Hidden(panel->gameObject());
+    parts.panel.object = Hidden(panel->gameObject());
     return parts;
 }
 
@@ -357,9 +354,6 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     const PurchasePanelParts hammer = PurchasePanel(
         "HammerPanel", canvas, "hammer", "BuyHammerButton", "CloseHammerPanelButton", theme);
     hud.hammerPanel = hammer.panel;
-    hud.hammerPopupText = hammer.offer;
-    hud.HammerCostText = hammer.cost;
-    hud.noEnoughMoneyText = hammer.notice;
     CanvasController* controller = &hud;
     hammer.buy->onClick = [controller] { controller->OnClickExtraHammerButton(); };
     hammer.close->onClick = [controller] { controller->CloseHammerPanel(); };
@@ -367,28 +361,25 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
         hammer.buy, &Palette::checkButton,
         [controller] {
             return HammerController::Instance == nullptr ||
-                   controller->CanAfford(HammerController::Instance->ExtraHammerCurrentCost);
+                   controller->CanAfford(HammerController::Instance->ExtraHammerCurrentCost());
         },
         {160, 35});
 
     const PurchasePanelParts letters = PurchasePanel(
         "LetterPanel", canvas, "coin", "BuyLetterButton", "CloseLetterPanelButton", theme);
     hud.letterPanel = letters.panel;
-    hud.ExtraLetterText = letters.offer;
-    hud.LetterCostText = letters.cost;
-    hud.noEnoughMoneyForLetterText = letters.notice;
     letters.buy->onClick = [controller] { controller->OnClickExtraLetterButton(); };
     letters.close->onClick = [controller] { controller->CloseLetterPanel(); };
     ShowEnabledState(
         letters.buy, &Palette::checkButton,
         [controller] {
             return DealButtonController::Instance == nullptr ||
-                   controller->CanAfford(DealButtonController::Instance->ExtraLetterCurrentCost);
+                   controller->CanAfford(DealButtonController::Instance->ExtraLetterCurrentCost());
         },
         {160, 35});
     // Out of deals and out of coins, the player can still start the level again.
-    Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel->transform(), {0, -320},
-                                           "RESTART", &Palette::hammerButton, theme);
+    Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel.object->transform(),
+                                           {0, -320}, "RESTART", &Palette::hammerButton, theme);
     endGame->onClick = [controller] { controller->OnClickEndGameButton(); };
 
     BuildOnboardingPanel(hud, canvas, theme);

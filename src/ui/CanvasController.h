@@ -90,15 +90,15 @@ public:
     Engine::SceneObject* failPanel = nullptr;
     Engine::Prefab confetti;  // copied once per win and left to play out
 
-    // Purchase panels
-    Engine::SceneObject* hammerPanel = nullptr;
-    Engine::Text* hammerPopupText = nullptr;
-    Engine::SceneObject* noEnoughMoneyText = nullptr;
-    Engine::Text* HammerCostText = nullptr;
-    Engine::SceneObject* letterPanel = nullptr;
-    Engine::Text* ExtraLetterText = nullptr;
-    Engine::SceneObject* noEnoughMoneyForLetterText = nullptr;
-    Engine::Text* LetterCostText = nullptr;
+    // A purchase panel and the parts that its open and buy fill and show.
+    struct PurchasePanel {
+        Engine::SceneObject* object = nullptr;
+        Engine::Text* offer = nullptr;
+        Engine::Text* cost = nullptr;
+        Engine::SceneObject* notice = nullptr;  // not enough money; its wording is the scene's
+    };
+    PurchasePanel hammerPanel;
+    PurchasePanel letterPanel;
 
     int maxLevel = 0;
     int loopStartLevel = 0;
@@ -228,8 +228,7 @@ private:
     void HideFinishPanels();
     Engine::Routine MoveHandIcon();
     Engine::Routine OpenOnboarding(OnboardingType onboardingType, float waitTime);
-    void OpenPurchasePanel(Engine::SceneObject* panel, Engine::Text* offer, Engine::Text* cost,
-                           Engine::SceneObject* notice, const std::string& offerText, int price,
+    void OpenPurchasePanel(const PurchasePanel& panel, const std::string& offerText, int price,
                            float waitTime);
     bool PayForPurchase(int price, Engine::SceneObject* notice);
     Engine::Routine ClosePurchasePanel(Engine::SceneObject* panel);

@@ -12,16 +12,15 @@ using Engine::Routine;
 // Both panels work alike: the open fills the offer and the price and grows the panel in; a buy
 // pays and grants, or shows the notice; a close shrinks the panel away and then hides it.
 
-void CanvasController::OpenPurchasePanel(Engine::SceneObject* panel, Engine::Text* offer,
-                                         Engine::Text* cost, Engine::SceneObject* notice,
-                                         const std::string& offerText, int price, float waitTime) {
-    SceneObjectActivater(notice, false);
-    SceneObjectActivater(panel, true);
-    if (offer != nullptr)
-        offer->text = offerText;
-    if (cost != nullptr)
-        cost->text = std::to_string(price);
-    StartScaleAnimation(&panel->transform(), scaleUpCurve, waitTime);
+void CanvasController::OpenPurchasePanel(const PurchasePanel& panel, const std::string& offerText,
+                                         int price, float waitTime) {
+    SceneObjectActivater(panel.notice, false);
+    SceneObjectActivater(panel.object, true);
+    if (panel.offer != nullptr)
+        panel.offer->text = offerText;
+    if (panel.cost != nullptr)
+        panel.cost->text = std::to_string(price);
+    StartScaleAnimation(&panel.object->transform(), scaleUpCurve, waitTime);
 }
 
 // Takes the price (equal is enough) and recolours the locks for what is left; otherwise shows the
@@ -49,59 +48,57 @@ Routine CanvasController::ClosePurchasePanel(Engine::SceneObject* panel) {
 
 void CanvasController::OpenHammerPanel(float waitTime) {
     const Zephyrtiles::HammerController* hammer = Zephyrtiles::HammerController::Instance;
-    OpenPurchasePanel(hammerPanel, hammerPopupText, HammerCostText, noEnoughMoneyText,
-                      std::to_string(hammer->ExtraHammerCount) + " more hammer?",
-                      hammer->ExtraHammerCurrentCost, waitTime);
+    OpenPurchasePanel(hammerPanel, std::to_string(hammer->ExtraHammerCount) + " more hammer?",
+                      hammer->ExtraHammerCurrentCost(), waitTime);
 }
 
 void CanvasController::OnClickExtraHammerButton() {
     Zephyrtiles::HammerController* hammer = Zephyrtiles::HammerController::Instance;
     // Both deductions use the price before the purchase raises it. Past the price rule's last
     // purchase nothing is sold, so nothing is paid.
-    if (!hammer->CanBuyMore() || !PayForPurchase(hammer->ExtraHammerCurrentCost, noEnoughMoneyText))
+    if (!hammer->CanBuyMore() ||
+        !PayForPurchase(hammer->ExtraHammerCurrentCost(), hammerPanel.notice))
         return;
     StartCoroutine(CloseExtraHammerPanel());
     hammer->DecreaseUseCount();
 }
 
 void CanvasController::CloseHammerPanel() {
-    if (hammerPanel->activeSelf())
+    if (hammerPanel.object->activeSelf())
         StartCoroutine(CloseExtraHammerPanel());
 }
 
 Routine CanvasController::CloseExtraHammerPanel() {
-    return ClosePurchasePanel(hammerPanel);
+    return ClosePurchasePanel(hammerPanel.object);
 }
 
 void CanvasController::OpenLetterPanel(float waitTime) {
     const Zephyrtiles::DealButtonController* deal = Zephyrtiles::DealButtonController::Instance;
-    OpenPurchasePanel(letterPanel, ExtraLetterText, LetterCostText, noEnoughMoneyForLetterText,
-                      std::to_string(deal->ExtraLetterCount) + " more letters?",
-                      deal->ExtraLetterCurrentCost, waitTime);
+    OpenPurchasePanel(letterPanel, std::to_string(deal->ExtraLetterCount) + " more letters?",
+                      deal->ExtraLetterCurrentCost(), waitTime);
 }
 
 void CanvasController::OnClickExtraLetterButton() {
     Zephyrtiles::DealButtonController* deal = Zephyrtiles::DealButtonController::Instance;
-    if (!deal->CanBuyMore() ||
-        !PayForPurchase(deal->ExtraLetterCurrentCost, noEnoughMoneyForLetterText))
+    if (!deal->CanBuyMore() || !PayForPurchase(deal->ExtraLetterCurrentCost(), letterPanel.notice))
         return;
     StartCoroutine(CloseExtraLetterPanel());
     deal->DecreaseUseCount();
 }
 
 void CanvasController::CloseLetterPanel() {
-    if (letterPanel->activeSelf())
+    if (letterPanel.object->activeSelf())
         StartCoroutine(CloseExtraLetterPanel());
 }
 
 Routine CanvasController::CloseExtraLetterPanel() {
-    return ClosePurchasePanel(letterPanel);
+    return ClosePurchasePanel(letterPanel.object);
 }
 
 void CanvasController::OnClickEndGameButton() {
-    if (hammerPanel->activeSelf())
+    if (hammerPanel.object->activeSelf())
         StartCoroutine(CloseExtraHammerPanel());
-    if (letterPanel->activeSelf())
+    if (letterPanel.object->activeSelf())
         StartCoroutine(CloseExtraLetterPanel());
     RestartLevel();
 }

@@ -100,7 +100,7 @@ TEST_F(DealButtonTest, EachPurchaseAddsItsDealsAndRaisesTheNextPrice) {
     const int prices[] = {100, 150, 200};
     const int left[] = {5, 10, 15};
     for (int purchase = 0; purchase < 3; ++purchase) {
-        EXPECT_EQ(Button().ExtraLetterCurrentCost, prices[purchase]) << "purchase " << purchase;
+        EXPECT_EQ(Button().ExtraLetterCurrentCost(), prices[purchase]) << "purchase " << purchase;
         Button().DecreaseUseCount();
         EXPECT_EQ(State()["deal"]["left"], left[purchase]);
         EXPECT_EQ(CountText(), std::to_string(left[purchase]));

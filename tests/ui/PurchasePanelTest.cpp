@@ -29,7 +29,7 @@ protected:
         Hud().StoreCurrency(currency);
         Hammer().SetCurrentUseCount(Hammer().TotalHammerCount, 0);
         ASSERT_TRUE(TapObject("HammerButton"));
-        ASSERT_TRUE(Shown(Hud().hammerPanel));
+        ASSERT_TRUE(Shown(Hud().hammerPanel.object));
         Step(0.4f);  // grown in
     }
     int UsesLeft() const { return Hammer().TotalHammerCount - Hammer().GetCurrentUseCount(); }
@@ -44,31 +44,31 @@ TEST_F(PurchasePanelTest, TheBuyButtonPaysWhenTheCurrencyIsEnoughAndShowsTheNoti
         SCOPED_TRACE(c.currency);
         Restart();
         OpenHammerPanelWith(c.currency);
-        const int price = Hammer().ExtraHammerCurrentCost;
+        const int price = Hammer().ExtraHammerCurrentCost();
         ASSERT_EQ(price, 200);
-        EXPECT_EQ(Hud().hammerPopupText->text,
+        EXPECT_EQ(Hud().hammerPanel.offer->text,
                   std::to_string(Hammer().ExtraHammerCount) + " more hammer?");
-        EXPECT_EQ(Hud().HammerCostText->text, "200");
+        EXPECT_EQ(Hud().hammerPanel.cost->text, "200");
 
         ASSERT_TRUE(Press("BuyHammerButton"));
         Step(0.5f);
         if (c.bought) {
             EXPECT_EQ(Hud().Currency(), 0.0f);
             EXPECT_EQ(UsesLeft(), Hammer().ExtraHammerCount);
-            EXPECT_FALSE(Shown(Hud().hammerPanel)) << "closed after the purchase";
+            EXPECT_FALSE(Shown(Hud().hammerPanel.object)) << "closed after the purchase";
             EXPECT_EQ(LevelManager::instance->currentLevel->LevelDatas.ExtraHammerUseCount, 1);
         } else {
             EXPECT_EQ(Hud().Currency(), 199.0f);
             EXPECT_EQ(UsesLeft(), 0);
-            EXPECT_EQ(Hammer().ExtraHammerCurrentCost, price);
-            EXPECT_TRUE(Shown(Hud().hammerPanel)) << "the panel stays open";
-            EXPECT_TRUE(Shown(Hud().noEnoughMoneyText));
+            EXPECT_EQ(Hammer().ExtraHammerCurrentCost(), price);
+            EXPECT_TRUE(Shown(Hud().hammerPanel.object)) << "the panel stays open";
+            EXPECT_TRUE(Shown(Hud().hammerPanel.notice));
             // Opened again, the panel hides its notice.
             ASSERT_TRUE(Press("CloseHammerPanelButton"));
             Step(0.5f);
-            EXPECT_FALSE(Shown(Hud().hammerPanel));
+            EXPECT_FALSE(Shown(Hud().hammerPanel.object));
             ASSERT_TRUE(TapObject("HammerButton"));
-            EXPECT_FALSE(Shown(Hud().noEnoughMoneyText));
+            EXPECT_FALSE(Shown(Hud().hammerPanel.notice));
         }
     }
 }
@@ -76,7 +76,7 @@ TEST_F(PurchasePanelTest, TheBuyButtonPaysWhenTheCurrencyIsEnoughAndShowsTheNoti
 // The notice floats up from its place and fades in each time a purchase is refused.
 TEST_F(PurchasePanelTest, TheNoticeFloatsUpAndFadesInEachTimeItIsShown) {
     OpenHammerPanelWith(0.0f);
-    const Engine::SceneObject* notice = Hud().noEnoughMoneyText;
+    const Engine::SceneObject* notice = Hud().hammerPanel.notice;
     const auto* fading = notice->GetComponent<FadingText>();
     ASSERT_NE(fading, nullptr);
     ASSERT_GT(fading->changeAmount.y, 0.0f) << "up";
@@ -103,17 +103,17 @@ TEST_F(PurchasePanelTest, TheNoticeFloatsUpAndFadesInEachTimeItIsShown) {
 TEST_F(PurchasePanelTest, TwoTapsBeforeThePanelHasGoneBuyTwice) {
     OpenHammerPanelWith(600.0f);
     ASSERT_TRUE(Press("BuyHammerButton"));  // 200
-    ASSERT_TRUE(Shown(Hud().hammerPanel));
+    ASSERT_TRUE(Shown(Hud().hammerPanel.object));
     ASSERT_TRUE(Press("BuyHammerButton"));  // 300
     Step(0.5f);
     EXPECT_EQ(Hud().Currency(), 100.0f);
     EXPECT_EQ(UsesLeft(), 2 * Hammer().ExtraHammerCount);
-    EXPECT_EQ(Hammer().ExtraHammerCurrentCost, 400);
-    EXPECT_FALSE(Shown(Hud().hammerPanel));
+    EXPECT_EQ(Hammer().ExtraHammerCurrentCost(), 400);
+    EXPECT_FALSE(Shown(Hud().hammerPanel.object));
     // Reopened, the offer shows the raised price.
     Hammer().SetCurrentUseCount(Hammer().TotalHammerCount, 2);
     ASSERT_TRUE(TapObject("HammerButton"));
-    EXPECT_EQ(Hud().HammerCostText->text, "400");
+    EXPECT_EQ(Hud().hammerPanel.cost->text, "400");
 }
 
 // A closing panel whose shrink another panel's animation stops still ends hidden: left shown it
@@ -122,13 +122,13 @@ TEST_F(PurchasePanelTest, AClosedPanelEndsHiddenEvenWhenAnotherAnimationStopsIts
     OpenHammerPanelWith(0.0f);
     Hud().CloseHammerPanel();
     Step(0.05f);
-    Hud().StartScaleAnimation(&Hud().letterPanel->transform(), Hud().scaleUpCurve, 0.0f);
+    Hud().StartScaleAnimation(&Hud().letterPanel.object->transform(), Hud().scaleUpCurve, 0.0f);
     Step(0.5f);
-    EXPECT_FALSE(Shown(Hud().hammerPanel));
+    EXPECT_FALSE(Shown(Hud().hammerPanel.object));
     // A close on a hidden panel does nothing.
     Hud().CloseHammerPanel();
     Step(0.5f);
-    EXPECT_FALSE(Shown(Hud().hammerPanel));
+    EXPECT_FALSE(Shown(Hud().hammerPanel.object));
 }
 
 // The letter panel sells deals the same way; its end-game button closes it and restarts the
@@ -138,26 +138,26 @@ TEST_F(PurchasePanelTest, TheLetterPanelSellsDealsAndItsEndGameButtonRestartsThe
     Hud().StoreCurrency(250.0f);
     deal.SetCurrentUseCount(deal.TotalLetterCount, 0);
     ASSERT_TRUE(TapObject("DealButton"));
-    ASSERT_TRUE(Shown(Hud().letterPanel));
+    ASSERT_TRUE(Shown(Hud().letterPanel.object));
     Step(0.4f);
-    EXPECT_EQ(Hud().ExtraLetterText->text,
+    EXPECT_EQ(Hud().letterPanel.offer->text,
               std::to_string(deal.ExtraLetterCount) + " more letters?");
-    EXPECT_EQ(Hud().LetterCostText->text, std::to_string(deal.ExtraLetterCurrentCost));
-    const int price = deal.ExtraLetterCurrentCost;
+    EXPECT_EQ(Hud().letterPanel.cost->text, std::to_string(deal.ExtraLetterCurrentCost()));
+    const int price = deal.ExtraLetterCurrentCost();
     ASSERT_TRUE(Press("BuyLetterButton"));
     Step(0.5f);
     EXPECT_EQ(Hud().Currency(), 250.0f - static_cast<float>(price));
     EXPECT_EQ(deal.TotalLetterCount - deal.GetCurrentUseCount(), deal.ExtraLetterCount);
-    EXPECT_FALSE(Shown(Hud().letterPanel));
+    EXPECT_FALSE(Shown(Hud().letterPanel.object));
 
     deal.SetCurrentUseCount(deal.TotalLetterCount, 1);
     ASSERT_TRUE(TapObject("DealButton"));
     Step(0.4f);
     ASSERT_TRUE(Press("EndGameButton"));
     Step(0.5f);
-    EXPECT_FALSE(Shown(Hud().letterPanel));
+    EXPECT_FALSE(Shown(Hud().letterPanel.object));
     EXPECT_EQ(deal.GetCurrentUseCount(), 0) << "the restart gives the full allowance back";
-    EXPECT_EQ(deal.ExtraLetterCurrentCost, deal.ExtraLetterStartCost);
+    EXPECT_EQ(deal.ExtraLetterCurrentCost(), deal.ExtraLetterStartCost);
     EXPECT_EQ(Hud().Currency(), 250.0f - static_cast<float>(price)) << "no refund";
     EXPECT_EQ(BoardLetters(), WordLetters(1)) << "the level dealt again";
 }

@@ -423,8 +423,8 @@ bool SoakInvariants::NoPanelLeftBlocking(std::string& detail) {
         SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr;
     const bool settingsClosable = Shown(settings) && reachable(SettingsPanel::kCloseButton);
     const Panel panels[] = {
-        {"hammer panel", hud->hammerPanel, {"CloseHammerPanelButton"}},
-        {"letter panel", hud->letterPanel, {"CloseLetterPanelButton", "EndGameButton"}},
+        {"hammer panel", hud->hammerPanel.object, {"CloseHammerPanelButton"}},
+        {"letter panel", hud->letterPanel.object, {"CloseLetterPanelButton", "EndGameButton"}},
         {"onboarding panel",
          hud->onboardingPanel != nullptr ? hud->onboardingPanel->gameObject() : nullptr,
          {"OnboardingCloseButton"}},
@@ -499,10 +499,10 @@ bool SoakInvariants::RecordCountersInBounds(std::string& detail) const {
     const Tool tools[] = {
         {"hammer", record.HammerCurrentUseCount, hammer->GetCurrentUseCount(),
          hammer->TotalHammerCount, record.ExtraHammerUseCount, hammer->ExtraHammerCount,
-         hammer->ExtraHammerCurrentCost, hammer->ExtraHammerStartCost,
+         hammer->ExtraHammerCurrentCost(), hammer->ExtraHammerStartCost,
          hammer->ExtraHammerCostIncreaseFactor},
         {"deal", record.CurrentLetterCount, deal->GetCurrentUseCount(), deal->TotalLetterCount,
-         record.ExtraLetterUseCount, deal->ExtraLetterCount, deal->ExtraLetterCurrentCost,
+         record.ExtraLetterUseCount, deal->ExtraLetterCount, deal->ExtraLetterCurrentCost(),
          deal->ExtraLetterStartCost, deal->ExtraLetterCostIncreaseFactor},
     };
     for (const Tool& tool : tools) {

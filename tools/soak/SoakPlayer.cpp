@@ -210,9 +210,9 @@ SceneObject* SoakPlayer::ShownPanelButton() {
     std::vector<const char*> names;
     if (SettingsPanel::Shown())
         names = {SettingsPanel::kCloseButton};  // it lies over every other panel
-    else if (Shown(hud->hammerPanel))
+    else if (Shown(hud->hammerPanel.object))
         names = {"BuyHammerButton", "CloseHammerPanelButton"};
-    else if (Shown(hud->letterPanel))
+    else if (Shown(hud->letterPanel.object))
         names = {"BuyLetterButton", "CloseLetterPanelButton", "EndGameButton"};
     else if (Shown(hud->winPanel))
         names = {"NextButton"};

@@ -84,8 +84,8 @@ void SoakTally::Observe() {
     const int dealCount = DealButtonController::Instance->GetCurrentUseCount();
     const int hammerCount = HammerController::Instance->GetCurrentUseCount();
     const int purchases = record.ExtraHammerUseCount + record.ExtraLetterUseCount;
-    const bool hammerPanel = hud->hammerPanel->activeInHierarchy();
-    const bool letterPanel = hud->letterPanel->activeInHierarchy();
+    const bool hammerPanel = hud->hammerPanel.object->activeInHierarchy();
+    const bool letterPanel = hud->letterPanel.object->activeInHierarchy();
     const bool tipShown = TipGuide::instance != nullptr && TipGuide::instance->Showing();
     const bool tutorialDone = TutorialManager::Instance->TutorialDone;
     if (_started) {
