@@ -18,9 +18,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/ui/ModalLayer.h"
 #include "ui/CanvasController.h"
 #include "ui/ParticlePoolManager.h"
-#include "ui/SettingsPanel.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -28,10 +28,6 @@
 namespace Zephyrtiles {
 
 namespace {
-
-bool Shown(const Engine::SceneObject* panel) {
-    return panel != nullptr && panel->activeInHierarchy();
-}
 
 WordHandler* Slot(int index) {
     return WordAreaManager::Instance->WordHandlers[static_cast<std::size_t>(index)];
@@ -84,8 +80,7 @@ void InteractionController::Update() {
     if (camera == nullptr)
         return;
     const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
-    const CanvasController* hud = CanvasController::instance;
-    if (Shown(hud->hammerPanel.object) || Shown(hud->letterPanel.object) || SettingsPanel::Shown())
+    if (Engine::ModalLayer::TakesPointer())
         return;
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(ray, hit) || hit.collider == nullptr)

@@ -11,7 +11,8 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "ui/PanelCloseButton.h"
+#include "platform/ui/ModalLayer.h"
+#include "platform/ui/ModalPanel.h"
 #include "ui/SettingsPanel.h"
 #include "ui/TipGuide.h"
 #include "words/WordAreaManager.h"
@@ -92,9 +93,9 @@ Engine::SceneObject* KeyboardController::Target(Engine::KeyPress press) {
                         input != nullptr ? input->CurrentLetter() : nullptr);
     }
     if (const int digit = Engine::KeyNames::Digit(press.key); digit >= 1) {
-        // The settings panel, while shown, takes the digits for its options, in reading order.
-        if (SettingsPanel::Shown())
-            return SettingsPanel::instance->OptionButton(static_cast<std::size_t>(digit - 1));
+        // A panel on top that has options takes the digits for them, in reading order.
+        if (const Engine::ModalPanel* panel = Engine::ModalLayer::TakingKeys())
+            return panel->optionButton(static_cast<std::size_t>(digit - 1));
         return SlotTarget(digit - 1);
     }
     return nullptr;
@@ -139,18 +140,17 @@ Engine::SceneObject* KeyboardController::SlotTarget(int slotIndex) {
     return slot->CurrentLetterHandler->gameObject();
 }
 
-// The close button of a shown panel that a finger could press now: not hidden, not covered by
-// another panel.
+// The close button of the panel on top, when a finger could press it now: shown, and not
+// covered by another panel.
 Engine::SceneObject* KeyboardController::ShownCloseButton() {
-    for (PanelCloseButton* close :
-         Engine::World::Current()->FindObjectsOfType<PanelCloseButton>()) {
-        Engine::SceneObject* object = close->gameObject();
-        const Engine::Button* button = object->GetComponent<Engine::Button>();
-        glm::vec2 point;
-        if (button != nullptr && Engine::TouchPoint::Of(object, point) &&
-            Engine::EventSystem::ButtonAt(point) == button)
-            return object;
-    }
+    const Engine::ModalPanel* top = Engine::ModalLayer::Top();
+    Engine::SceneObject* close = top != nullptr ? top->closeButton : nullptr;
+    const Engine::Button* button =
+        close != nullptr ? close->GetComponent<Engine::Button>() : nullptr;
+    glm::vec2 point;
+    if (button != nullptr && Engine::TouchPoint::Of(close, point) &&
+        Engine::EventSystem::ButtonAt(point) == button)
+        return close;
     return nullptr;
 }
 

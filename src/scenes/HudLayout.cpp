@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -18,7 +19,6 @@
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
 #include "ui/FadingText.h"
-#include "ui/PanelCloseButton.h"
 #include "ui/Rotate.h"
 #include "ui/SettingsPanel.h"
 #include "ui/Star.h"
@@ -34,6 +34,13 @@ using Engine::Transform;
 Engine::SceneObject* Hidden(Engine::SceneObject* object) {
     object->SetActive(false);
     return object;
+}
+
+// Registers a panel with the modal layer; by default it keeps every press from the board.
+Engine::ModalPanel* Modal(Engine::SceneObject* panel, Engine::Button* close) {
+    auto* modal = panel->AddComponent<Engine::ModalPanel>();
+    modal->closeButton = close != nullptr ? close->gameObject() : nullptr;
+    return modal;
 }
 
 // Glyph icons keep their size: they are pictures sized to their buttons, not text to read.
@@ -250,6 +257,8 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
     Engine::Button* next =
         DialogButton("NextButton", w, {0, -330}, "NEXT", &Palette::checkButton, theme);
     next->onClick = [] { EventManager::instance->ClickNextButton(); };
+    Engine::ModalPanel* modal = Modal(hud.finishPanel, nullptr);
+    modal->exitButtons.push_back(next->gameObject());
 
     Engine::Image* fail =
         UiFactory::Image("FailPanel", f, {0, 60}, {860, 700}, theme, &Palette::dialog);
@@ -267,6 +276,7 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         EventManager::instance->ClickRestartButton();
         Engine::SceneManager::LoadScene(SceneIndex::kGame);
     };
+    modal->exitButtons.push_back(retry->gameObject());
 }
 
 // A purchase panel: what the HUD fills and shows (the panel, its offer and price texts and the
@@ -301,8 +311,8 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
     fading->colorStartAlpha = 0.5f;
     parts.buy = DialogButton(buy, p, {-190, -170}, "BUY", &Palette::checkButton, theme);
     parts.close = DialogButton(close, p, {190, -170}, "CLOSE", &Palette::bin, theme);
-    parts.close->gameObject()->AddComponent<PanelCloseButton>();
     parts.panel.object = Hidden(panel->gameObject());
+    Modal(parts.panel.object, parts.close)->actionButtons.push_back(parts.buy->gameObject());
     return parts;
 }
 
@@ -325,8 +335,8 @@ void BuildOnboardingPanel(CanvasController& hud, Transform* canvas, const Palett
                                          &Palette::checkButton, theme);
     CanvasController* controller = &hud;
     close->onClick = [controller] { controller->CloseOnboardingPanel(); };
-    close->gameObject()->AddComponent<PanelCloseButton>();
-    Hidden(backdrop->gameObject());
+    // Its backdrop holds the HUD's buttons back; the board under it plays on.
+    Modal(Hidden(backdrop->gameObject()), close)->takesPointer = false;
 }
 
 // The start tutorials' hint panels, each saying how to begin; the horizontal one has its own
@@ -381,6 +391,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel.object->transform(),
                                            {0, -320}, "RESTART", &Palette::hammerButton, theme);
     endGame->onClick = [controller] { controller->OnClickEndGameButton(); };
+    letters.panel.object->GetComponent<Engine::ModalPanel>()->exitButtons.push_back(endGame->gameObject());
 
     BuildOnboardingPanel(hud, canvas, theme);
     BuildStartTutorialPanels(hud, canvas, theme);
@@ -486,9 +497,10 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     Engine::Button* close =
         DialogButton(SettingsPanel::kCloseButton, b, {0, -470}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
-    // Escape on the keyboard presses it, as it does every shown panel's close button.
-    close->gameObject()->AddComponent<PanelCloseButton>();
-    Hidden(backdrop->gameObject());
+    // The digit keys choose its options while it is shown.
+    Modal(Hidden(backdrop->gameObject()), close)->optionButton = [panel](std::size_t index) {
+        return panel->OptionButton(index);
+    };
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ void TipGuide::Update() {
         Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began)
         return;
     const glm::vec2 touch(Engine::Input::mousePosition());
-    // A HUD button (the tip button itself among them) leaves the board, and the tip, as they are.
+    // A HUD button (the tip button itself among them), or a panel that keeps presses from the
+    // board, leaves the board, and the tip, as they are.
     if (Engine::EventSystem::IsPointerOverUI(touch))
         return;
     if (!Engine::TouchPoint::Hits(target.object, touch)) {

@@ -176,6 +176,22 @@ TEST_F(KeyboardTest, EscapeClosesTheShownPanel) {
     EXPECT_TRUE(Key("Escape")["tip"].is_null());
 }
 
+// A panel opened over another takes the keys while it is on top; Escape closes the top one
+// first, and the one under it next.
+TEST_F(KeyboardTest, EscapeClosesThePanelsFromTheTopDown) {
+    HammerController::Instance->SetCurrentUseCount(HammerController::Instance->TotalHammerCount, 0);
+    ASSERT_TRUE(Key("h")["panels"]["hammer"].get<bool>());
+    ASSERT_TRUE(Key("0")["panels"]["settings"].get<bool>()) << "the gear is not under the panel";
+    EXPECT_EQ(Key("2")["settings"]["palette"], "colourBlind");
+
+    json state = Key("Escape");
+    EXPECT_FALSE(state["panels"]["settings"].get<bool>());
+    EXPECT_TRUE(state["panels"]["hammer"].get<bool>());
+    EXPECT_TRUE(Key("e")["selection"].is_null()) << "the board still waits for the panel";
+    EXPECT_FALSE(Key("Escape")["panels"]["hammer"].get<bool>());
+    EXPECT_EQ(Key("e")["selection"]["letter"], "E");
+}
+
 // The settings panel by keys alone: 0 opens it, the digits choose its options in reading order,
 // Escape closes it, and while it is shown the board takes no key.
 TEST_F(KeyboardTest, TheSettingsPanelOpensChoosesAndClosesByKeys) {

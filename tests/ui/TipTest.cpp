@@ -58,6 +58,26 @@ TEST_F(TipTest, ATapAwayFromTheHandEndsTheTip) {
     EXPECT_EQ(State()["tutorial"]["handShown"], false);
 }
 
+// A panel that keeps taps from the board keeps them from the tip too: the card under the hand
+// is not taken, so the hand stays on it.
+TEST_F(TipTest, APanelOverTheBoardLeavesTheTipAsItIs) {
+    StartWith({"CAT"}, {{"C"}, {"A"}, {"T"}});
+    ASSERT_TRUE(Press("TipButton"));
+    Hud().OpenHammerPanel(0.0f);
+    Step(0.5f);
+    TapTheHand();
+    nlohmann::json state = State();
+    EXPECT_TRUE(state["selection"].is_null());
+    EXPECT_EQ(state["tip"], (nlohmann::json{"card C on cell 0", "slot 0"}));
+
+    Hud().CloseHammerPanel();
+    Step(1.0f);
+    TapTheHand();
+    state = State();
+    EXPECT_EQ(state["selection"]["letter"], "C");
+    EXPECT_EQ(state["tip"], (nlohmann::json{"slot 0"}));
+}
+
 TEST_F(TipTest, WithoutThePriceOrWithoutAMoveTheTipCostsNothing) {
     struct Case {
         const char* what;

@@ -23,12 +23,13 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ModalLayer.h"
+#include "platform/ui/ModalPanel.h"
 #include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
 #include "ui/CompletedParticleHandler.h"
 #include "ui/LootParticleHandler.h"
 #include "ui/ParticlePoolManager.h"
-#include "ui/SettingsPanel.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -403,50 +404,36 @@ bool SoakInvariants::PressLockReleased(std::string& detail) {
 
 bool SoakInvariants::NoPanelLeftBlocking(std::string& detail) {
     const CanvasController* hud = CanvasController::instance;
-    const Engine::World* world = Engine::World::Current();
     // A button that a finger can reach: shown, and the topmost button under its centre.
-    auto reachable = [world](const char* name) {
-        SceneObject* object = world->Find(name);
+    auto reachable = [](SceneObject* object) {
         glm::vec2 point;
         if (object == nullptr || !Engine::TouchPoint::Of(object, point))
             return false;
         const Engine::Button* button = object->GetComponent<Engine::Button>();
         return button != nullptr && Engine::EventSystem::ButtonAt(point) == button;
     };
-    struct Panel {
-        const char* name;
-        const SceneObject* object;
-        std::vector<const char*> exits;
-    };
-    // The settings panel opens over every other: a panel under it is left by closing it first.
-    const SceneObject* settings =
-        SettingsPanel::instance != nullptr ? SettingsPanel::instance->panel : nullptr;
-    const bool settingsClosable = Shown(settings) && reachable(SettingsPanel::kCloseButton);
-    const Panel panels[] = {
-        {"hammer panel", hud->hammerPanel.object, {"CloseHammerPanelButton"}},
-        {"letter panel", hud->letterPanel.object, {"CloseLetterPanelButton", "EndGameButton"}},
-        {"onboarding panel",
-         hud->onboardingPanel != nullptr ? hud->onboardingPanel->gameObject() : nullptr,
-         {"OnboardingCloseButton"}},
-        {"finish panel", hud->finishPanel, {"NextButton", "RetryButton"}},
-        {"settings panel", settings, {SettingsPanel::kCloseButton}},
-    };
-    for (const Panel& panel : panels) {
-        bool blocked = Shown(panel.object) && (panel.object == settings || !settingsClosable);
-        for (const char* exit : panel.exits) blocked = blocked && !reachable(exit);
+    // A panel under another is left by leaving the one above first: it blocks only while no
+    // panel from it up to the top has a way out that a finger can reach.
+    const std::vector<Engine::ModalPanel*> shown = Engine::ModalLayer::Shown();
+    std::map<std::string, double> blockedSince;
+    bool leavable = false;
+    for (auto panel = shown.rbegin(); panel != shown.rend(); ++panel) {
+        for (SceneObject* exit : (*panel)->Exits()) leavable = leavable || reachable(exit);
+        const std::string& name = (*panel)->gameObject()->name;
         std::optional<double> since;
-        if (auto at = _panelBlockedSince.find(panel.name); at != _panelBlockedSince.end())
+        if (auto at = _panelBlockedSince.find(name); at != _panelBlockedSince.end())
             since = at->second;
-        const bool tooLong = LastsLongerThan(blocked, since, kMaxBlockedPanelSeconds);
+        const bool tooLong = LastsLongerThan(!leavable, since, kMaxBlockedPanelSeconds);
         if (since)
-            _panelBlockedSince[panel.name] = *since;
-        else
-            _panelBlockedSince.erase(panel.name);
-        if (tooLong)
-            return Fail(detail, std::string("the ") + panel.name + " has been shown for " +
+            blockedSince[name] = *since;
+        if (tooLong) {
+            _panelBlockedSince = blockedSince;
+            return Fail(detail, "the " + name + " has been shown for " +
                                     std::to_string(Engine::Time::time - *since) +
                                     " s with no reachable button to close or leave it");
+        }
     }
+    _panelBlockedSince = blockedSince;
     const bool finishing = LevelController::instance != nullptr &&
                            LevelController::instance->currentGameState == GameStates::Finish &&
                            !Shown(hud->finishPanel);

@@ -22,6 +22,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ModalLayer.h"
+#include "platform/ui/ModalPanel.h"
 #include "soak/SoakTally.h"
 #include "solver/AutoPlayer.h"
 #include "solver/MovePlanner.h"
@@ -206,24 +208,17 @@ SceneObject* SoakPlayer::RandomCanvasButton() {
 }
 
 SceneObject* SoakPlayer::ShownPanelButton() {
-    const CanvasController* hud = CanvasController::instance;
-    std::vector<const char*> names;
-    if (SettingsPanel::Shown())
-        names = {SettingsPanel::kCloseButton};  // it lies over every other panel
-    else if (Shown(hud->hammerPanel.object))
-        names = {"BuyHammerButton", "CloseHammerPanelButton"};
-    else if (Shown(hud->letterPanel.object))
-        names = {"BuyLetterButton", "CloseLetterPanelButton", "EndGameButton"};
-    else if (Shown(hud->winPanel))
-        names = {"NextButton"};
-    else if (Shown(hud->failPanel))
-        names = {"RetryButton"};
-    else if (hud->onboardingPanel != nullptr && Shown(hud->onboardingPanel->gameObject()))
-        names = {"OnboardingCloseButton"};
-    if (names.empty())
+    const Engine::ModalPanel* top = Engine::ModalLayer::Top();
+    if (top == nullptr)
         return nullptr;
-    return Engine::World::Current()->Find(
-        Pick(std::vector<const char*>(names.begin(), names.end())));
+    std::vector<SceneObject*> buttons;
+    std::vector<SceneObject*> all = top->actionButtons;
+    for (SceneObject* exit : top->Exits()) all.push_back(exit);
+    for (SceneObject* button : all) {
+        if (Shown(button))
+            buttons.push_back(button);
+    }
+    return Pick(buttons);
 }
 
 void SoakPlayer::RandomTouch() {

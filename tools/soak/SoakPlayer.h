@@ -53,7 +53,7 @@ private:
     // The planner's next move, or the tutorial's next tap; false when the board is busy.
     bool PlannedMove();
     bool TutorialTap();
-    // A button of a shown panel, or null when no panel is shown.
+    // A shown button of the panel on top, or null when no panel is shown.
     Engine::SceneObject* ShownPanelButton();
     Engine::SceneObject* RandomCard();
     Engine::SceneObject* RandomSlot();

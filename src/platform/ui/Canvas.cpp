@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 
@@ -23,6 +25,20 @@ void Canvas::FitAllToScreen() {
                 canvas->FitToScreen();
         }
     }
+}
+
+std::vector<Canvas*> Canvas::InDrawingOrder() {
+    std::vector<Canvas*> canvases;
+    World* world = World::Current();
+    if (world == nullptr)
+        return canvases;
+    for (Canvas* c : world->Tracked<Canvas>()) {
+        if (c->transform()->parent() == nullptr && c->gameObject()->activeInHierarchy())
+            canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
 }
 
 }  // namespace Engine

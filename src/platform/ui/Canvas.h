@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
@@ -20,6 +22,8 @@ public:
     void FitToScreen();
     // Called by the world once a frame, before input reaches the buttons.
     static void FitAllToScreen();
+    // The active root canvases, the lowest sorting order first: the order they are drawn in.
+    static std::vector<Canvas*> InDrawingOrder();
 
 protected:
     void Awake() override { FitToScreen(); }

@@ -1,13 +1,12 @@
 #include "platform/ui/EventSystem.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModalLayer.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
@@ -36,19 +35,9 @@ void CollectTargets(Transform* t, std::vector<PressTarget>& out) {
 }  // namespace
 
 Button* EventSystem::ButtonAt(glm::vec2 p) {
-    World* world = World::Current();
-    if (world == nullptr)
-        return nullptr;
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : world->Tracked<Canvas>()) {
-        if (c->transform()->parent() == nullptr && c->gameObject()->activeInHierarchy())
-            canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     // The last target under the point is drawn on top; a catching image there means no button.
     Button* top = nullptr;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : Canvas::InDrawingOrder()) {
         std::vector<PressTarget> targets;
         CollectTargets(canvas->transform(), targets);
         for (const PressTarget& target : targets) {
@@ -60,7 +49,7 @@ Button* EventSystem::ButtonAt(glm::vec2 p) {
 }
 
 bool EventSystem::IsPointerOverUI(glm::vec2 p) {
-    return ButtonAt(p) != nullptr;
+    return ModalLayer::TakesPointer() || ButtonAt(p) != nullptr;
 }
 
 void EventSystem::Process() {

@@ -13,8 +13,8 @@ public:
     // The topmost active, interactable button at a screen point: canvases by sorting order,
     // then later in the hierarchy on top.
     static Button* ButtonAt(glm::vec2 screenPoint);
-    // Whether a canvas element that blocks the pointer (a button or a shown panel image) lies
-    // under the point.
+    // Whether the pointer at the point is the canvas's rather than the world's: a shown panel
+    // of the modal layer that takes the pointer has it anywhere, a button where it lies.
     static bool IsPointerOverUI(glm::vec2 screenPoint);
 
 private:
