@@ -8,10 +8,10 @@
 #include "board/LetterHandler.h"
 #include "board/LetterPoolManager.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "data/DataManager.h"
 #include "data/LetterText.h"
 #include "platform/services/Random.h"
-#include "ui/CanvasController.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
@@ -98,9 +98,9 @@ glm::vec3 GridManager::GetLetterPosition(const std::string& firstLetter) const {
 
 void GridManager::ControlLockGridElementsOpenable() {
     // Compared as the purchase compares: a stored currency past the int range has no int value.
-    const CanvasController* hud = CanvasController::instance;
+    const PlayerProgress* progress = PlayerProgress::instance;
     for (GridElementHandler* cell : GridElementHandlers) {
-        if (cell->IsActive && cell->IsLock && hud->CanAfford(cell->LockCoinAmount)) {
+        if (cell->IsActive && cell->IsLock && progress->CanAfford(cell->LockCoinAmount)) {
             cell->SetOpenable();
         } else {
             cell->SetUnopanble();

@@ -5,12 +5,13 @@
 #include "board/GridManager.h"
 #include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
+#include "core/PlayerProgress.h"
+#include "core/SceneIndex.h"
 #include "data/DataManager.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "input/TutorialManager.h"
-#include "platform/services/Debug.h"
-#include "ui/CanvasController.h"
+#include "platform/scene/SceneManager.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
@@ -21,23 +22,7 @@ void LevelManager::Awake() {
     EventManager::instance->OnStartLevel += [this] { LoadData(); };
     // The HUD restored the level index in its own Awake, which runs before this one (the HUD is
     // created first); mended here, before any Start shows it.
-    KeepStoredLevelInList();
-}
-
-// A stored level index outside the list (a damaged preference file, or a later version that ships
-// fewer levels) would make every start fail at the same place. Below the list the game starts at
-// the first level; past it, it goes on where the loop after the last level would have taken it.
-void LevelManager::KeepStoredLevelInList() {
-    CanvasController* hud = CanvasController::instance;
-    const int stored = hud->Level();
-    const int count = static_cast<int>(levels.size());
-    if (stored >= 0 && stored < count)
-        return;
-    const int mended = stored < 0 ? 0 : hud->loopStartLevel;
-    hud->SetLevel(mended);
-    Engine::Debug::Diagnostic("preference \"" + CanvasController::kLevelKey + "\" is " +
-                              std::to_string(stored) + ", outside the " + std::to_string(count) +
-                              " levels; continuing at level index " + std::to_string(mended));
+    PlayerProgress::instance->KeepLevelWithin(static_cast<int>(levels.size()));
 }
 
 void LevelManager::OnDestroy() {
@@ -46,7 +31,7 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::LoadData() {
-    currentLevel = levels[static_cast<std::size_t>(CanvasController::instance->Level())].get();
+    currentLevel = levels[static_cast<std::size_t>(PlayerProgress::instance->Level())].get();
     // Saved records replace the authored ones before anything is built from them.
     DataManager::Instance->LoadData();
     GenerateLevel(*currentLevel, *GridData, *WordAreaData);
@@ -60,7 +45,7 @@ void LevelManager::LoadData() {
     if (currentLevel->LevelDatas.LevelIndex == 1) {
         TutorialManager::Instance->StartTutorial();
     } else {
-        CanvasController::instance->DeactivateTutorialHand();
+        display->DeactivateTutorialHand();
     }
     // The finish saves a won level before the player presses next. Opened again from that save,
     // it would show an empty board with nothing left to do: show its win instead, once the level
@@ -100,11 +85,32 @@ void LevelManager::CheckLevelFinish() {
         EventManager::instance->FinishLevel(true);
 }
 
+void LevelManager::NextLevel() {
+    GridManager::Instance->ResetAllHandler(false);
+    WordAreaManager::Instance->ResetAllHandler(false);
+    const int finished = PlayerProgress::instance->AdvanceLevel();
+    ResetLevel(finished);
+    // The level counters are saved with the records they index.
+    DataManager::Instance->SaveEverything();
+    Engine::SceneManager::LoadScene(SceneIndex::kGame);
+}
+
+void LevelManager::RestartLevel() {
+    GridManager::Instance->ResetAllHandler(false);
+    WordAreaManager::Instance->ResetAllHandler(false);
+    ResetLevel(PlayerProgress::instance->Level());
+    DataManager::Instance->SaveEverything();
+    // The save holds the emptied board; the new deal goes into the next one.
+    GridManager::Instance->GenerateLevelWords(*currentLevel);
+    HammerController::Instance->SetCurrentUseCount(0, 0);
+    DealButtonController::Instance->SetCurrentUseCount(0, 0);
+}
+
 void LevelManager::SetInformation() {
     const LevelDatas& record = currentLevel->LevelDatas;
     float value =
         static_cast<float>(record.CompletedCount) / static_cast<float>(record.TotalLetterCount);
-    CanvasController::instance->SetSliderValue(value);
+    display->SetSliderValue(value);
 }
 
 }  // namespace Zephyrtiles

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/LevelDisplay.h"
 #include "data/GridData.h"
 #include "data/LevelData.h"
 #include "data/WordAreaData.h"
@@ -12,7 +13,8 @@
 namespace Zephyrtiles {
 
 // Owns the level assets and the current level: builds it when the level starts, resets a level's
-// progress on request and decides when the level is finished.
+// progress on request, decides when the level is finished, and carries out the next-level and
+// restart flows.
 class LevelManager : public Engine::Component {
 public:
     static inline LevelManager* instance = nullptr;
@@ -21,12 +23,19 @@ public:
     std::shared_ptr<Zephyrtiles::GridData> GridData;
     std::shared_ptr<Zephyrtiles::WordAreaData> WordAreaData;
     std::vector<std::shared_ptr<LevelData>> levels;
+    LevelDisplay* display = nullptr;  // the scene's HUD
 
     void LoadData();
     void GenerateLevel(LevelData& level, Zephyrtiles::GridData& gridData,
                        Zephyrtiles::WordAreaData& wordAreaData);
     void ResetLevel(int levelIndex);
     void CheckLevelFinish();
+    // Empties the board and the word area, moves the counters on, resets the finished level's
+    // record, saves, and reloads the game scene for the next level.
+    void NextLevel();
+    // Plays the current level again in place: its record reset and saved, its words dealt anew
+    // and both tools back to their full allowance.
+    void RestartLevel();
 
 protected:
     void Awake() override;
@@ -35,7 +44,6 @@ protected:
 private:
     void SetInformation();
     Engine::Routine FinishAWonLevel();
-    void KeepStoredLevelInList();
 };
 
 }  // namespace Zephyrtiles

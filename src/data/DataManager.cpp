@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "data/LetterText.h"
 #include "data/SaveFileCodec.h"
 #include "input/DealButtonController.h"
@@ -9,7 +10,6 @@
 #include "platform/services/Debug.h"
 #include "platform/storage/JsonFile.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "ui/CanvasController.h"
 
 namespace Zephyrtiles {
 
@@ -141,7 +141,7 @@ void DataManager::KeepSetWhole() {
 // starts then starts as a restart leaves it: the board keeps the cells that were opened, which
 // every level shares, and loses its cards; its record is reset and its words dealt once.
 void DataManager::KeepBoardToItsLevel() {
-    const int level = CanvasController::instance->Level();
+    const int level = PlayerProgress::instance->Level();
     const std::string why = WhyBoardIsNotTheLevels(level);
     if (why.empty())
         return;
@@ -194,8 +194,8 @@ std::string DataManager::WhyBoardIsNotTheLevels(int level) const {
 }
 
 void DataManager::SaveEverything() {
-    // The HUD holds the level counter that the board is saved for; without it the scene is gone.
-    if (!_filesRead || CanvasController::instance == nullptr)
+    // The level counter that the board is saved for goes with the scene.
+    if (!_filesRead || PlayerProgress::instance == nullptr)
         return;
     SaveSet set;
     SaveToFile(set);
@@ -215,13 +215,13 @@ void DataManager::SaveToFile(SaveSet& set) const {
 void DataManager::SaveToDealingFile(SaveSet& set) const {
     set.push_back(
         {DealingFilePath(), EncodeDealingGridForLevel(LevelManager::instance->GridData->dealingGrid,
-                                                      CanvasController::instance->Level())});
+                                                      PlayerProgress::instance->Level())});
 }
 
 void DataManager::SaveToWordAreaFile(SaveSet& set) const {
     set.push_back({WordAreaFilePath(),
                    EncodeWordAreaGridForLevel(LevelManager::instance->WordAreaData->wordAreaGrid,
-                                              CanvasController::instance->Level())});
+                                              PlayerProgress::instance->Level())});
 }
 
 // What bounds a saved level's progress: the tools as the scene set them up, and the word area.

@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "input/TutorialManager.h"
@@ -151,12 +152,12 @@ void InteractionController::TapCheckButton() {
 }
 
 void InteractionController::TapLock(const Engine::RaycastHit& hit) {
-    CanvasController* hud = CanvasController::instance;
+    PlayerProgress* progress = PlayerProgress::instance;
     GridLockHandler* lock = hit.collider->GetComponentInParent<GridLockHandler>();
-    if (IsTutorialRunning() || !hud->CanAfford(lock->Cost))
+    if (IsTutorialRunning() || !progress->CanAfford(lock->Cost))
         return;
     lock->SetActivateGridElement();
-    hud->StoreCurrency(hud->Currency() - static_cast<float>(lock->Cost));
+    progress->StoreCurrency(progress->Currency() - static_cast<float>(lock->Cost));
     GridManager::Instance->ControlLockGridElementsOpenable();
 }
 

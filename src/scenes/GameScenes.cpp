@@ -9,6 +9,7 @@
 #include "core/GameStarter.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "core/SceneIndex.h"
 #include "data/DataManager.h"
 #include "data/LetterText.h"
@@ -47,7 +48,7 @@ void BuildCamera(const SceneConfig& config) {
     camera->backgroundColor = config.theme.background;
 }
 
-void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
+void BuildManagers(const GameAssets& assets, const SceneConfig& config, LevelDisplay& display) {
     Engine::World* world = Engine::World::Current();
     world->CreateObject("LevelController")->AddComponent<LevelController>();
     world->CreateObject("GameManager")->AddComponent<GameManager>();
@@ -56,6 +57,7 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config) {
     levelManager->levels = assets.levels;
     levelManager->GridData = assets.gridData;
     levelManager->WordAreaData = assets.wordAreaData;
+    levelManager->display = &display;
 
     auto* data = world->CreateObject(config.data.saveBaseName)->AddComponent<DataManager>();
     // Checked when the session opened: it decodes.
@@ -96,11 +98,13 @@ void BuildTheme(const SceneConfig& config) {
 
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     BuildCamera(config);
-    // The hub first: every other component subscribes to it in its Awake. The HUD comes next so
-    // that on a first run the starting currency is stored before the board colours its locks.
+    // The hub first: every other component subscribes to it in its Awake. The player's progress
+    // next, which the HUD restores in its Awake. The HUD comes next so that on a first run the
+    // starting currency is stored before the board colours its locks.
     Engine::World::Current()->CreateObject("EventManager")->AddComponent<EventManager>();
-    HudLayout::Build(config);
-    BuildManagers(assets, config);
+    Engine::World::Current()->CreateObject("PlayerProgress")->AddComponent<PlayerProgress>();
+    CanvasController& hud = HudLayout::Build(config);
+    BuildManagers(assets, config, hud);
     ControlsLayout::Build(config);
     EffectPrefabs::Build(config);
     BuildTheme(config);

@@ -6,6 +6,7 @@
 #include "board/LetterPoolManager.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "data/RecordJson.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
@@ -34,9 +35,11 @@ void AddHud(nlohmann::json& state) {
     CanvasController* hud = CanvasController::instance;
     if (hud == nullptr)
         return;
-    state["Level"] = hud->Level();
-    state["CurrentLevel"] = hud->CurrentLevel();
-    state["currency"] = hud->Currency();
+    if (const PlayerProgress* progress = PlayerProgress::instance) {
+        state["Level"] = progress->Level();
+        state["CurrentLevel"] = progress->CurrentLevel();
+        state["currency"] = progress->Currency();
+    }
     if (const RunTime::Managers::CoinManager* coins = RunTime::Managers::CoinManager::instance) {
         state["gold"] = coins->Gold();
         state["levelGold"] = coins->LevelGold();

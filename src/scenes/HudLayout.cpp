@@ -505,7 +505,7 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
 
 }  // namespace
 
-void HudLayout::Build(const SceneConfig& config) {
+CanvasController& HudLayout::Build(const SceneConfig& config) {
     Engine::World* world = Engine::World::Current();
     Engine::SceneObject* canvasObject = world->CreateObject("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
@@ -533,6 +533,7 @@ void HudLayout::Build(const SceneConfig& config) {
     BuildFinishPanels(*hud, canvas, palette);
     BuildOtherPanels(*hud, canvas, palette);
     BuildSettingsPanel(canvas, palette);
+    return *hud;
 }
 
 }  // namespace Zephyrtiles

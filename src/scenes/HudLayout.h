@@ -2,6 +2,8 @@
 
 #include "scenes/SceneConfig.h"
 
+class CanvasController;
+
 namespace Zephyrtiles {
 
 // Everything on the game scene's canvas: the HUD in play (level text, progress slider, currency
@@ -9,7 +11,8 @@ namespace Zephyrtiles {
 // win and fail, hammer and letter purchase, onboarding, the tutorial hand), hidden at the start.
 class HudLayout {
 public:
-    static void Build(const SceneConfig& config);
+    // Returns the HUD controller, which shows what the level flow shows.
+    static CanvasController& Build(const SceneConfig& config);
 };
 
 }  // namespace Zephyrtiles

@@ -10,6 +10,7 @@
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
 #include "core/LevelController.h"
+#include "core/PlayerProgress.h"
 #include "core/SceneIndex.h"
 #include "input/DealButtonController.h"
 #include "input/TutorialManager.h"
@@ -24,7 +25,6 @@
 #include "solver/MovePlanner.h"
 #include "solver/MoveTargets.h"
 #include "solver/PlayerView.h"
-#include "ui/CanvasController.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -184,7 +184,7 @@ bool AutoPlayer::PlayLevel(const std::filesystem::path& assetDir, int levelIndex
     // The folder is new and holds no save set, so these counters cannot go out of step with any
     // record: they only put a new player at the level.
     Engine::PlayerPrefs::Open(data);
-    Engine::PlayerPrefs::SetInt(CanvasController::kLevelKey, levelIndex);
+    Engine::PlayerPrefs::SetInt(PlayerProgress::kLevelKey, levelIndex);
     Engine::PlayerPrefs::SetInt(TutorialManager::kTutorialDoneKey, 1);
     Engine::PlayerPrefs::Save();
     bool opened = false;

@@ -7,11 +7,11 @@
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
-#include "ui/CanvasController.h"
 #include "words/CheckButtonController.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
@@ -67,8 +67,8 @@ PlayerView PlayerView::FromGame() {
         view.hammersLeft = hammer->TotalHammerCount - hammer->GetCurrentUseCount();
     if (const CheckButtonController* check = CheckButtonController::Instance)
         view.canCheck = check->CanPress;
-    if (const CanvasController* hud = CanvasController::instance)
-        view.currency = hud->Currency();
+    if (const PlayerProgress* progress = PlayerProgress::instance)
+        view.currency = progress->Currency();
     if (const Engine::World* world = Engine::World::Current())
         view.hasBin = world->Find("Bin") != nullptr;
     view.vocabulary = VocabularyController::Instance;

@@ -1,27 +1,15 @@
 #include "ui/CanvasController.h"
 
-#include <cmath>
-#include <cstdio>
-
-#include "board/GridManager.h"
 #include "core/EventManager.h"
 #include "core/LevelManager.h"
-#include "core/SceneIndex.h"
-#include "data/DataManager.h"
-#include "input/DealButtonController.h"
-#include "input/HammerController.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/services/Debug.h"
 #include "platform/services/ProgressionAnalytics.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "words/WordAreaManager.h"
 
-using Engine::PlayerPrefs;
+using Zephyrtiles::PlayerProgress;
 
 namespace {
 void Show(Engine::SceneObject* object, bool shown) {
@@ -32,24 +20,12 @@ void Show(Engine::SceneObject* object, bool shown) {
 
 void CanvasController::Awake() {
     instance = this;
-    if (isFixedLevel) {
-        PlayerPrefs::DeleteAll();
-        SetLevel(fixedLevel - 1);
-        SetCurrentLevel(fixedLevel - 1);
-    }
-    if (PlayerPrefs::HasKey(kLevelKey))
-        SetLevel(PlayerPrefs::GetInt(kLevelKey));
-    if (PlayerPrefs::HasKey(kCurrentLevelKey))
-        currentLevel = PlayerPrefs::GetInt(kCurrentLevelKey);
-    if (currentLevel < 0 || currentLevel > kMostLevelsPlayed) {
-        // A damaged store would show "Level -4", or overflow the count when it is shown (+1).
-        const int mended = currentLevel < 0 ? 0 : kMostLevelsPlayed;
-        Engine::Debug::Diagnostic("preference \"" + kCurrentLevelKey + "\" is " +
-                                  std::to_string(currentLevel) + ", expected 0 to " +
-                                  std::to_string(kMostLevelsPlayed) + "; taken as " +
-                                  std::to_string(mended));
-        SetCurrentLevel(mended);
-    }
+    PlayerProgress& progress = Progress();
+    progress.SetLevelLoop(maxLevel, loopStartLevel);
+    if (isFixedLevel)
+        progress.StartFixedLevel(fixedLevel);
+    progress.RestoreCounters();
+    currencyShown = progress.OnCurrencyChanged += [this](float value) { ShowCurrency(value); };
     Engine::ProgressionAnalytics::NewProgressionEvent(Engine::LevelStatus::Start,
                                                       std::to_string(CurrentLevel() + 1), "", -1);
 
@@ -57,6 +33,8 @@ void CanvasController::Awake() {
 }
 
 void CanvasController::OnDestroy() {
+    if (PlayerProgress::instance != nullptr)
+        PlayerProgress::instance->OnCurrencyChanged -= currencyShown;
     if (instance == this)
         instance = nullptr;
 }
@@ -74,42 +52,16 @@ void CanvasController::Start() {
     Show(levelSlider, hasLevelSlider);
     if (hasLevelSlider && sliderLevelText != nullptr)
         sliderLevelText->text = "LEVEL " + std::to_string(Level() + 1);
-    if (const float stored = PlayerPrefs::GetFloat(kCurrencyKey, 0.0f); stored < 0.0f)
-        Engine::Debug::Diagnostic("preference \"" + kCurrencyKey + "\" is " +
-                                  FormatCurrency(stored) + ", expected 0 or more; taken as 0");
-    StoreCurrency(Currency());
+    Progress().KeepStoredCurrency();
     lastLevelCurreny = Currency();
 }
 
-// A damaged store's negative currency would make every price look unaffordable forever, and
-// could never have been earned: it reads as none.
-float CanvasController::Currency() const {
-    const float stored = PlayerPrefs::GetFloat(kCurrencyKey, 0.0f);
-    return stored > 0.0f ? stored : 0.0f;
-}
-
-void CanvasController::StoreCurrency(float value) {
-    currency = value;
-    if (!PlayerPrefs::HasKey(kCurrencyKey)) {
-        // The first write ever (or after the store was wiped) gives the starting currency.
-        currency = kStartingCurrency;
-    }
-    PlayerPrefs::SetFloat(kCurrencyKey, currency);
-    std::string shown = FormatCurrency(currency);
+void CanvasController::ShowCurrency(float value) {
+    std::string shown = PlayerProgress::FormatCurrency(value);
     if (currencyText != nullptr)
         currencyText->text = shown;
     if (winCurrencyText != nullptr)
         winCurrencyText->text = shown;
-}
-
-void CanvasController::SetLevel(int value) {
-    level = value;
-    PlayerPrefs::SetInt(kLevelKey, value);
-}
-
-void CanvasController::SetCurrentLevel(int value) {
-    currentLevel = value;
-    PlayerPrefs::SetInt(kCurrentLevelKey, value);
 }
 
 void CanvasController::SetSliderValueField(float value) {
@@ -148,28 +100,11 @@ void CanvasController::ClickRestartButton() {
 }
 
 void CanvasController::NextLevel() {
-    Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
-    Zephyrtiles::GridManager::Instance->ResetAllHandler(false);
-    Zephyrtiles::WordAreaManager::Instance->ResetAllHandler(false);
-    int finished = Level();
-    SetLevel(Level() < maxLevel ? Level() + 1 : loopStartLevel);
-    SetCurrentLevel(CurrentLevel() + 1);
-    levels->ResetLevel(finished);
-    // The level counters are saved with the records they index.
-    Zephyrtiles::DataManager::Instance->SaveEverything();
-    Engine::SceneManager::LoadScene(Zephyrtiles::SceneIndex::kGame);
+    Zephyrtiles::LevelManager::instance->NextLevel();
 }
 
 void CanvasController::RestartLevel() {
-    Zephyrtiles::LevelManager* levels = Zephyrtiles::LevelManager::instance;
-    Zephyrtiles::GridManager::Instance->ResetAllHandler(false);
-    Zephyrtiles::WordAreaManager::Instance->ResetAllHandler(false);
-    levels->ResetLevel(Level());
-    Zephyrtiles::DataManager::Instance->SaveEverything();
-    // The save holds the emptied board; the new deal goes into the next one.
-    Zephyrtiles::GridManager::Instance->GenerateLevelWords(*levels->currentLevel);
-    Zephyrtiles::HammerController::Instance->SetCurrentUseCount(0, 0);
-    Zephyrtiles::DealButtonController::Instance->SetCurrentUseCount(0, 0);
+    Zephyrtiles::LevelManager::instance->RestartLevel();
 }
 
 void CanvasController::ActivateTutorialHand() {
@@ -207,14 +142,4 @@ glm::vec3 CanvasController::GetGoalUIPosition() const {
 
 void CanvasController::SceneObjectActivater(Engine::SceneObject* obj, bool enable) {
     obj->SetActive(enable);
-}
-
-std::string CanvasController::FormatCurrency(float value) {
-    char buffer[32];
-    if (std::nearbyint(value) == value && std::fabs(value) < 1e9f) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    }
-    return buffer;
 }

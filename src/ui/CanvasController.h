@@ -7,8 +7,11 @@
 #include <glm/glm.hpp>
 
 #include "core/GameStates.h"
+#include "core/LevelDisplay.h"
+#include "core/PlayerProgress.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/AnimationCurve.h"
 
@@ -22,13 +25,13 @@ class Transform;
 
 class Star;
 
-// The HUD controller on the game scene's canvas: the level counters and the currency with their
-// preference keys, the level texts and progress slider, the currency counter, the next-level and
-// restart flows, and the small animations that the HUD and its panels share. The animations live
-// in CanvasControllerAnimation.cpp, the finish sequence in CanvasControllerFinish.cpp, the
-// purchase panels in CanvasControllerPurchase.cpp, and the start tutorials and the onboarding
-// panel in CanvasControllerOnboarding.cpp.
-class CanvasController : public Engine::Component {
+// The HUD controller on the game scene's canvas: the level texts and progress slider, the currency
+// counter showing what PlayerProgress holds, the buttons of the next-level and restart flows that
+// the level manager carries out, and the small animations that the HUD and its panels share. The
+// animations live in CanvasControllerAnimation.cpp, the finish sequence in
+// CanvasControllerFinish.cpp, the purchase panels in CanvasControllerPurchase.cpp, and the start
+// tutorials and the onboarding panel in CanvasControllerOnboarding.cpp.
+class CanvasController : public Engine::Component, public Zephyrtiles::LevelDisplay {
 public:
     static inline CanvasController* instance = nullptr;
 
@@ -121,7 +124,6 @@ public:
     int remainCardCount = 0;
     Engine::RoutineHandle wordSliderAnimation;
 
-    static constexpr float kStartingCurrency = 500.0f;
     static constexpr int kTipPrice = 500;
     static inline const std::string kNoSuchTutorialType = "There is not a such tutorial type";
     // The counter text's scale when a count-up ends.
@@ -129,31 +131,24 @@ public:
     // The word slider's width for a word of 2 to 9 letters, and its height.
     static constexpr int kWordSliderWidths[] = {156, 237, 330, 400, 470, 560, 627, 709};
     static constexpr float kWordSliderHeight = 23.88f;
-    // Levels played are counted up to here; further plays stay within int when shown as +1.
-    static constexpr int kMostLevelsPlayed = 999999999;
-    static inline const std::string kLevelKey = "level";
-    static inline const std::string kCurrentLevelKey = "currentLevel";
-    static inline const std::string kCurrencyKey = "Currency";
 
-    // The Currency property: the store holds the value of record.
-    float Currency() const;
-    // Whether the coins reach a price (equal is enough): the rule behind every purchase and
-    // behind the greyed look of what the player cannot pay for.
-    bool CanAfford(int price) const { return Currency() >= static_cast<float>(price); }
-    void StoreCurrency(float value);
+    // The Currency, Level and CurrentLevel properties, as PlayerProgress holds them.
+    float Currency() const { return Progress().Currency(); }
+    bool CanAfford(int price) const { return Progress().CanAfford(price); }
+    void StoreCurrency(float value) { Progress().StoreCurrency(value); }
     // Counts the currency up (or down) by value over time seconds, a frame at a time.
     void SetCurrency(int value, float time);
-    int Level() const { return level; }
-    void SetLevel(int value);
-    int CurrentLevel() const { return currentLevel; }
-    void SetCurrentLevel(int value);
+    int Level() const { return Progress().Level(); }
+    void SetLevel(int value) { Progress().SetLevel(value); }
+    int CurrentLevel() const { return Progress().CurrentLevel(); }
+    void SetCurrentLevel(int value) { Progress().SetCurrentLevel(value); }
     float SliderValue() const { return sliderValue; }
     void SetSliderValueField(float value);
     // The AccuracyRate property: read as a fraction, written as a percentage.
     float AccuracyRate() const { return accuracyRate / 100.0f; }
     void SetAccuracyRate(float value) { accuracyRate = value; }
 
-    void SetSliderValue(float value);
+    void SetSliderValue(float value) override;
     // The start tutorials: a hint panel (with a sweeping hand for Horizontal) that the first tap,
     // seen by CheckScreenClicked, dismisses to start the level.
     void StartTutorial(TutorialTypes tutorialType);
@@ -169,7 +164,7 @@ public:
     void ActivateTutorialHand();
     // Places the hand at a canvas point (x, y); z is ignored.
     void SetTutorialHandPos(glm::vec3 pos);
-    void DeactivateTutorialHand();
+    void DeactivateTutorialHand() override;
     // The purchase panels: shown when a tool's uses are spent, they sell more uses for currency.
     // Buy, close and end game are the panels' buttons; each closing shrinks its panel away.
     void OpenHammerPanel(float waitTime);
@@ -212,15 +207,16 @@ public:
     void StartTimer();
     void StopTimer();
 
-    // The float currency in general decimal form: whole values without a decimal point.
-    static std::string FormatCurrency(float value);
-
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    static Zephyrtiles::PlayerProgress& Progress() {
+        return *Zephyrtiles::PlayerProgress::instance;
+    }
+    void ShowCurrency(float value);
     Engine::Routine CurrencyCountUp(int value, float time);
     Engine::Routine FinishSequence(bool isWin);
     Engine::Routine FillAccuracySlider();
@@ -239,9 +235,7 @@ private:
     // value moved toward target by at most maxDelta, landing exactly on it when closer.
     static float MoveTowards(float value, float target, float maxDelta);
 
-    float currency = 0.0f;
-    int level = 0;
-    int currentLevel = 0;
+    Engine::EventToken currencyShown = 0;
     float sliderValue = 0.0f;
     float targetValue = 0.0f;
     float accuracyRate = 0.0f;  // percent

@@ -8,8 +8,8 @@
 #include "board/LetterPoolManager.h"
 #include "board/WordGrid.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
 #include "ui/CompletedParticleHandler.h"
 #include "ui/LootParticleHandler.h"
@@ -125,8 +125,8 @@ void WordAreaManager::CompleteWord(int wordLength) {
         slot->ResetLetter();
     }
     // Paid at once; the coins that follow only feed the separate gold store.
-    CanvasController* hud = CanvasController::instance;
-    hud->StoreCurrency(hud->Currency() + static_cast<float>(wordLength * GoldFactor));
+    PlayerProgress* progress = PlayerProgress::instance;
+    progress->StoreCurrency(progress->Currency() + static_cast<float>(wordLength * GoldFactor));
     GridManager::Instance->ControlLockGridElementsOpenable();
     RunTime::Managers::CoinManager::instance->AddGolds(WordHandlers[0]->transform()->position(),
                                                        wordLength, GoldFactor, kCoinScale);

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "support/DiagnosticCapture.h"
@@ -65,8 +66,8 @@ TEST_F(LevelManagerTest, AStoredLevelOutsideTheListStartsALevelThatExists) {
         {-1, 0, true}, {0, 0, false}, {2, 2, false}, {3, 1, true}, {99999, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.stored));
-        Engine::PlayerPrefs::SetInt(CanvasController::kLevelKey, c.stored);
-        Engine::PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, -4);
+        Engine::PlayerPrefs::SetInt(PlayerProgress::kLevelKey, c.stored);
+        Engine::PlayerPrefs::SetInt(PlayerProgress::kCurrentLevelKey, -4);
         Engine::PlayerPrefs::Save();
         DiagnosticCapture capture;
         Restart();
@@ -76,10 +77,10 @@ TEST_F(LevelManagerTest, AStoredLevelOutsideTheListStartsALevelThatExists) {
         LevelManager* levels = LevelManager::instance;
         EXPECT_EQ(hud->Level(), c.expected);
         EXPECT_EQ(levels->currentLevel, levels->levels[static_cast<std::size_t>(c.expected)].get());
-        EXPECT_EQ(Engine::PlayerPrefs::GetInt(CanvasController::kLevelKey), c.expected);
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(PlayerProgress::kLevelKey), c.expected);
         EXPECT_EQ(hud->sliderLevelText->text, "LEVEL " + std::to_string(c.expected + 1));
         EXPECT_EQ(hud->CurrentLevel(), 0) << "levels played are never negative";
-        EXPECT_EQ(Engine::PlayerPrefs::GetInt(CanvasController::kCurrentLevelKey), 0);
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(PlayerProgress::kCurrentLevelKey), 0);
         ASSERT_EQ(lines.size(), c.reported ? 2u : 1u);
         EXPECT_NE(lines.front().find("\"currentLevel\" is -4"), std::string::npos) << lines[0];
         if (c.reported) {
@@ -93,12 +94,12 @@ TEST_F(LevelManagerTest, AStoredLevelOutsideTheListStartsALevelThatExists) {
 // A count of levels played that the next level (or its "Level " text) would overflow is held
 // below the largest int.
 TEST_F(LevelManagerTest, AHugeCountOfLevelsPlayedIsHeldWhereItCanStillGrow) {
-    Engine::PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, 2147483647);
+    Engine::PlayerPrefs::SetInt(PlayerProgress::kCurrentLevelKey, 2147483647);
     Engine::PlayerPrefs::Save();
     DiagnosticCapture capture;
     Restart();
     CanvasController* hud = CanvasController::instance;
-    EXPECT_EQ(hud->CurrentLevel(), CanvasController::kMostLevelsPlayed);
+    EXPECT_EQ(hud->CurrentLevel(), PlayerProgress::kMostLevelsPlayed);
     EXPECT_TRUE(capture.OneLineWith({"\"currentLevel\" is 2147483647", "taken as 999999999"}));
     EXPECT_EQ(hud->levelInfo->text, "Level 1000000000");
 }

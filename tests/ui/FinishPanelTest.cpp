@@ -11,6 +11,7 @@
 
 #include "core/EventManager.h"
 #include "core/LevelController.h"
+#include "core/PlayerProgress.h"
 #include "data/DataManager.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/ProgressionAnalytics.h"
@@ -178,7 +179,7 @@ TEST_F(FinishPanelTest, TheWinPanelShowsTheEarningsAndTheLevelsPlayed) {
     for (const Case c :
          {Case{0, 14, "70", "Level  1\nCompleted!"}, Case{4, 6, "30", "Level  5\nCompleted!"}}) {
         SCOPED_TRACE(c.currentLevel);
-        Engine::PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, c.currentLevel);
+        Engine::PlayerPrefs::SetInt(PlayerProgress::kCurrentLevelKey, c.currentLevel);
         Engine::PlayerPrefs::Save();
         Restart();
         LevelManager::instance->currentLevel->LevelDatas.CompletedCount = c.completedCount;

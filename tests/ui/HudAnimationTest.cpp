@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/PlayerProgress.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -46,10 +47,10 @@ TEST_F(HudAnimationTest, CurrencyCountUpEndsOnStartPlusValueAtTheRestingScale) {
         EXPECT_FLOAT_EQ(TextScale(), 1.2f) << "grown while counting";
         Step(c.time / 2.0f);
         EXPECT_NEAR(Hud().Currency(), c.halfway, 1.0f);
-        EXPECT_EQ(Hud().currencyText->text, CanvasController::FormatCurrency(Hud().Currency()));
+        EXPECT_EQ(Hud().currencyText->text, PlayerProgress::FormatCurrency(Hud().Currency()));
         Step(c.time / 2.0f + 2 * kFrame);
         EXPECT_EQ(Hud().Currency(), c.end);
-        EXPECT_EQ(Hud().currencyText->text, CanvasController::FormatCurrency(c.end));
+        EXPECT_EQ(Hud().currencyText->text, PlayerProgress::FormatCurrency(c.end));
         EXPECT_FLOAT_EQ(TextScale(), CanvasController::kCurrencyTextRestScale);
         EXPECT_FALSE(Hud().currencyCo) << "the count clears its handle when it ends";
     }

@@ -8,6 +8,7 @@
 
 #include "core/EventManager.h"
 #include "core/LevelController.h"
+#include "core/PlayerProgress.h"
 #include "data/DataManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -72,7 +73,7 @@ TEST_F(LevelProgressionTest, NextLevelLoopsBackToTheLoopStartWithTheFinishedReco
         scene["CanvasController"]["maxLevel"] = 10;
         scene["CanvasController"]["loopStartLevel"] = 10;
     });
-    PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, 9);
+    PlayerPrefs::SetInt(PlayerProgress::kCurrentLevelKey, 9);
     PlayLevel(9);
 
     struct Case {
@@ -90,7 +91,7 @@ TEST_F(LevelProgressionTest, NextLevelLoopsBackToTheLoopStartWithTheFinishedReco
         PressNext();
 
         EXPECT_EQ(Hud().Level(), c.to);
-        EXPECT_EQ(PlayerPrefs::GetInt(CanvasController::kLevelKey), c.to);
+        EXPECT_EQ(PlayerPrefs::GetInt(PlayerProgress::kLevelKey), c.to);
         EXPECT_EQ(Hud().CurrentLevel(), c.playedAfter);
         EXPECT_EQ(LevelManager::instance->currentLevel, LevelManager::instance->levels[10].get());
         const LevelDatas& finished = LevelRecord(c.from);
@@ -112,7 +113,7 @@ TEST_F(LevelProgressionTest, FixedLevelModeWipesTheStoreAndPlaysTheFixedLevelOnE
     });
     for (int load = 0; load < 2; ++load) {
         SCOPED_TRACE(load == 0 ? "a new start" : "after next level");
-        PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, 5);
+        PlayerPrefs::SetInt(PlayerProgress::kCurrentLevelKey, 5);
         PlayerPrefs::SetInt("Gold", 7);
         PlayerPrefs::SetInt("TutorialDone", 1);
         Hud().StoreCurrency(42.0f);
@@ -132,7 +133,7 @@ TEST_F(LevelProgressionTest, FixedLevelModeWipesTheStoreAndPlaysTheFixedLevelOnE
         EXPECT_EQ(LevelManager::instance->currentLevel, LevelManager::instance->levels[2].get());
         EXPECT_EQ(Hud().levelInfo->text, "Level 3");
         EXPECT_EQ(Hud().sliderLevelText->text, "LEVEL 3");
-        EXPECT_EQ(Hud().Currency(), CanvasController::kStartingCurrency);
+        EXPECT_EQ(Hud().Currency(), PlayerProgress::kStartingCurrency);
         EXPECT_EQ(Hud().currencyText->text, "500");
     }
 }

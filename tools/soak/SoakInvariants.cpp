@@ -12,6 +12,7 @@
 #include "core/GameStates.h"
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "data/LetterText.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
@@ -381,7 +382,7 @@ bool SoakInvariants::PoolsBalance(std::string& detail) {
 
 bool SoakInvariants::CurrencyIsValid(std::string& detail) const {
     // As stored: reading takes a negative store as none, which would hide the fault.
-    const float currency = Engine::PlayerPrefs::GetFloat(CanvasController::kCurrencyKey, 0.0f);
+    const float currency = Engine::PlayerPrefs::GetFloat(PlayerProgress::kCurrencyKey, 0.0f);
     if (!std::isfinite(currency) || currency < 0.0f)
         return Fail(detail, "the currency is " + std::to_string(currency));
     if (const auto* coins = RunTime::Managers::CoinManager::instance) {

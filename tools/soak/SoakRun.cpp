@@ -6,6 +6,7 @@
 #include <random>
 #include <system_error>
 
+#include "core/PlayerProgress.h"
 #include "core/SceneIndex.h"
 #include "input/TutorialManager.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -17,7 +18,6 @@
 #include "scenes/GameSession.h"
 #include "scenes/GameStateReport.h"
 #include "soak/SoakPlayer.h"
-#include "ui/CanvasController.h"
 
 namespace Zephyrtiles {
 
@@ -43,12 +43,12 @@ SoakRun::Result SoakRun::Play(const Options& options) {
     Engine::PlayerPrefs::Open(data);
     if (!result.tutorial) {
         result.startLevel = static_cast<int>(setup() % 40);
-        Engine::PlayerPrefs::SetInt(CanvasController::kLevelKey, result.startLevel);
-        Engine::PlayerPrefs::SetInt(CanvasController::kCurrentLevelKey, result.startLevel);
+        Engine::PlayerPrefs::SetInt(PlayerProgress::kLevelKey, result.startLevel);
+        Engine::PlayerPrefs::SetInt(PlayerProgress::kCurrentLevelKey, result.startLevel);
         Engine::PlayerPrefs::SetInt(TutorialManager::kTutorialDoneKey, 1);
         // As a player who has earned (or spent) currency, so that purchases are made and refused.
         if (setup() % 2 == 0)
-            Engine::PlayerPrefs::SetFloat(CanvasController::kCurrencyKey,
+            Engine::PlayerPrefs::SetFloat(PlayerProgress::kCurrencyKey,
                                           static_cast<float>(setup() % 3001));
     }
     Engine::PlayerPrefs::Save();

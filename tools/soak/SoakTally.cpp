@@ -4,6 +4,7 @@
 #include "board/GridManager.h"
 #include "core/EventManager.h"
 #include "core/LevelManager.h"
+#include "core/PlayerProgress.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "input/TutorialManager.h"
@@ -63,8 +64,8 @@ void SoakTally::FollowHub() {
     // The hub dies with its scene, and these subscriptions with it.
     hub->AddOnFinishLevel([this](bool isWin) { ++(isWin ? _counts.wins : _counts.fails); });
     hub->OnClickRestartButton += [this] { ++_counts.restarts; };
-    const CanvasController* hud = CanvasController::instance;
-    const int level = hud != nullptr ? hud->CurrentLevel() : -1;
+    const PlayerProgress* progress = PlayerProgress::instance;
+    const int level = progress != nullptr ? progress->CurrentLevel() : -1;
     if (_currentLevel >= 0)
         ++(level > _currentLevel ? _counts.nextLevels : _counts.retries);
     _currentLevel = level;
