@@ -336,7 +336,7 @@ TEST_F(SaveSetTest, AFormatVersionIsReadOrItsSetIsKeptAsideForTheNewerGame) {
         std::size_t file;  // in the set's order
         std::function<void(json&)> edit;
         Outcome outcome;
-        const char* message;  // Unusable: what the line says; KeptAside: the suffix
+        const char* message;  // Unusable: what the line says; KeptAside: the version
     };
     constexpr std::size_t levelsFile = 0, board = 1, area = 2, prefs = 3;
     auto set = [](const char* member, json value) {
@@ -359,13 +359,13 @@ TEST_F(SaveSetTest, AFormatVersionIsReadOrItsSetIsKeptAsideForTheNewerGame) {
         {"word area, no version", area, erase("Version"), Outcome::Read, ""},
         {"prefs, no version", prefs, erase("version"), Outcome::Read, ""},
         {"board, this version", board, set("Version", 1), Outcome::Read, ""},
-        {"board, version 2", board, set("Version", 2), Outcome::KeptAside, ".v2"},
-        {"word area, version 3", area, set("Version", 3), Outcome::KeptAside, ".v3"},
-        {"prefs, version 2", prefs, set("version", 2), Outcome::KeptAside, ".v2"},
-        {"levels object, version 2", levelsFile, levelsObject(2), Outcome::KeptAside, ".v2"},
-        // Cut to an int it would read as 0 or 1.
+        {"board, version 2", board, set("Version", 2), Outcome::KeptAside, "2"},
+        {"word area, version 3", area, set("Version", 3), Outcome::KeptAside, "3"},
+        {"prefs, version 2", prefs, set("version", 2), Outcome::KeptAside, "2"},
+        {"levels object, version 2", levelsFile, levelsObject(2), Outcome::KeptAside, "2"},
+        // Cut to 32 bits, it would read as this game's own version.
         {"board, version 2^32 + 1", board, set("Version", 4294967297LL), Outcome::KeptAside,
-         ".v4294967297"},
+         "4294967297"},
         {"board, version \"2\"", board, set("Version", "2"), Outcome::Unusable,
          "DealingGrid, field Version: expected a whole number from 1 up"},
         {"word area, version 1.5", area, set("Version", 1.5), Outcome::Unusable,
@@ -403,9 +403,9 @@ TEST_F(SaveSetTest, AFormatVersionIsReadOrItsSetIsKeptAsideForTheNewerGame) {
                 break;
             case Outcome::KeptAside: {
                 ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-                EXPECT_NE(
-                    lines[0].find(file.string() + ": format version " + std::string(c.message + 2)),
-                    std::string::npos)
+                const std::string suffix = std::string(".v") + c.message;
+                EXPECT_NE(lines[0].find(file.string() + ": format version " + c.message + " "),
+                          std::string::npos)
                     << lines[0];
                 EXPECT_EQ(CanvasController::instance->Level(), 0) << "a first start";
                 EXPECT_EQ(record(0).CompletedCount, 0);
@@ -414,7 +414,7 @@ TEST_F(SaveSetTest, AFormatVersionIsReadOrItsSetIsKeptAsideForTheNewerGame) {
                 // Saved over by neither this start nor its saves.
                 Pause();
                 for (std::size_t i = 0; i < files.size(); ++i) {
-                    EXPECT_EQ(ReadText(files[i].string() + c.message), before[i]) << files[i];
+                    EXPECT_EQ(ReadText(files[i].string() + suffix), before[i]) << files[i];
                     EXPECT_NE(ReadText(files[i]), before[i]) << files[i];
                 }
                 EXPECT_EQ(json::parse(ReadText(data().DealingFilePath()))["Version"], 1);
