@@ -92,7 +92,13 @@ int FuzzSavedGrid(const std::uint8_t* data, std::size_t size, const Grid& layout
     }
     Grid grid;
     std::string error;
-    // The level the grid was saved for is read first, as DataManager reads it.
+    // The format version and the level the grid was saved for are read first, as DataManager
+    // reads them.
+    std::uint64_t version = 1;
+    if (!Zephyrtiles::DecodeFormatVersion(read.value, "Grid", version, error)) {
+        ExpectError(error, "field Version");
+        return 0;
+    }
     std::optional<int> level;
     if (!Zephyrtiles::DecodeSavedForLevel(read.value, "Grid", level, error)) {
         ExpectError(error, "field Level");

@@ -15,6 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<LevelDatas> loaded;
     std::string error;
+    std::uint64_t version = 1;
+    if (!DecodeFormatVersion(read.value, "Levels", version, error)) {
+        FuzzSupport::ExpectError(error, "field Version");
+        return 0;
+    }
     const std::vector<LevelDatas>& authored = FuzzSupport::ShippedAssets().authoredLevels;
     static const LevelRecordLimits limits = FuzzSupport::ShippedLimits();
     if (!DecodeLevels(read.value, authored, limits, loaded, error)) {

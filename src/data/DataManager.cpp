@@ -15,11 +15,17 @@ namespace Zephyrtiles {
 
 namespace {
 
+std::string NewerThanReadable(const std::filesystem::path& path, std::uint64_t version,
+                              std::uint64_t readable) {
+    return path.string() + ": format version " + std::to_string(version) +
+           " is newer than this game reads (" + std::to_string(readable) + ")";
+}
+
 // Reads a save file as JSON and hands it to decode, which checks it and applies it. A file that
 // is there but unusable is moved aside, so the player's data is kept for inspection and the game
-// starts without it.
+// starts without it. A file of a newer format is left where it is, for the game that wrote it.
 template <typename Decode>
-SaveFileState Read(const std::filesystem::path& path, Decode decode) {
+SaveFileState Read(const std::filesystem::path& path, const char* root, Decode decode) {
     Engine::JsonFile::ReadResult read = Engine::JsonFile::Read(path);
     if (read.status == Engine::JsonFile::Status::Missing)
         return SaveFileState::Missing;
@@ -27,7 +33,17 @@ SaveFileState Read(const std::filesystem::path& path, Decode decode) {
         Engine::JsonFile::MoveAside(path, read.error);
         return SaveFileState::Unusable;
     }
+    std::uint64_t version = 1;
     std::string error;
+    if (!DecodeFormatVersion(read.value, root, version, error)) {
+        Engine::JsonFile::MoveAside(path, error);
+        return SaveFileState::Unusable;
+    }
+    if (version > kSaveFormatVersion) {
+        Engine::Debug::Diagnostic(NewerThanReadable(path, version, kSaveFormatVersion) +
+                                  "; left as it is, unread, and not saved over");
+        return SaveFileState::Newer;
+    }
     if (!decode(read.value, error)) {
         Engine::JsonFile::MoveAside(path, error);
         return SaveFileState::Unusable;
@@ -43,6 +59,8 @@ const char* Describe(SaveFileState state) {
             return "read";
         case SaveFileState::Unusable:
             return "unusable";
+        case SaveFileState::Newer:
+            return "of a newer format";
     }
     return "";
 }
@@ -97,6 +115,47 @@ Engine::AtomicFileSet DataManager::FileSet(const std::string& saveBaseName) {
 void DataManager::RecoverSaveSet(const std::string& saveBaseName) {
     if (auto recovered = FileSet(saveBaseName).Recover(SetFiles(saveBaseName)); !recovered)
         Engine::Debug::Diagnostic("cannot finish the last save: " + recovered.error);
+    KeepNewerSetAside(saveBaseName);
+}
+
+// A newer game may have changed any file of the set, the levels file's array included, and its
+// files describe one moment: when one of them is of a newer format the whole set goes aside
+// together, under names that no save of this game writes or replaces, and this game starts as on
+// a first start. The newer game's save is then whole in one place, to be moved back by hand.
+void DataManager::KeepNewerSetAside(const std::string& saveBaseName) {
+    _newerSetInPlace = false;
+    const std::vector<std::filesystem::path> files = SetFiles(saveBaseName);
+    for (const std::filesystem::path& file : files) {
+        // An unreadable file or version is its reader's to report.
+        const Engine::JsonFile::ReadResult read = Engine::JsonFile::Read(file);
+        const bool prefs =
+            file == Engine::PlayerPrefs::FileIn(Engine::Application::persistentDataPath());
+        const std::uint64_t readable =
+            prefs ? Engine::PlayerPrefs::kFormatVersion : kSaveFormatVersion;
+        std::uint64_t version = 1;
+        std::string why;
+        if (read.status != Engine::JsonFile::Status::Ok ||
+            !Engine::JsonFile::FormatVersion(
+                read.value, prefs ? Engine::PlayerPrefs::kVersionKey : kFormatVersionMember,
+                version, why) ||
+            version <= readable)
+            continue;
+
+        const std::string newer = NewerThanReadable(file, version, readable);
+        std::string suffix;
+        if (auto kept =
+                Engine::AtomicFileSet::KeepAside(files, ".v" + std::to_string(version), suffix);
+            !kept) {
+            _newerSetInPlace = true;
+            Engine::Debug::Diagnostic(newer + ", and the save set cannot be moved aside (" +
+                                      kept.error +
+                                      "); the game starts without it and saves nothing");
+            return;
+        }
+        Engine::Debug::Diagnostic(newer + "; the save set is kept aside, each file with \"" +
+                                  suffix + "\" appended, and the game starts without it");
+        return;
+    }
 }
 
 // A save that a crash cut short has been finished or dropped by the session, before it read the
@@ -104,9 +163,16 @@ void DataManager::RecoverSaveSet(const std::string& saveBaseName) {
 void DataManager::LoadData() {
     _dealingLevel.reset();
     _wordAreaLevel.reset();
+    _filesRead = true;
+    if (_newerSetInPlace)
+        return;
     LoadFromFile();
     LoadFromDealingFile();
     LoadFromWordAreaFile();
+    // Written by a newer game while this one ran: this one must not write over it.
+    _newerSetInPlace = _levelsFile == SaveFileState::Newer ||
+                       _dealingFile == SaveFileState::Newer ||
+                       _wordAreaFile == SaveFileState::Newer;
     // When no file was used the records are as they were, whole; when all were, the set is.
     const int used = (_levelsFile == SaveFileState::Used) + (_dealingFile == SaveFileState::Used) +
                      (_wordAreaFile == SaveFileState::Used);
@@ -114,7 +180,6 @@ void DataManager::LoadData() {
         KeepSetWhole();
     else if (used == 3)
         KeepBoardToItsLevel();
-    _filesRead = true;
 }
 
 // Only part of the saved set could be used: a saved board holds the words of a level whose saved
@@ -195,7 +260,7 @@ std::string DataManager::WhyBoardIsNotTheLevels(int level) const {
 
 void DataManager::SaveEverything() {
     // The level counter that the board is saved for goes with the scene.
-    if (!_filesRead || PlayerProgress::instance == nullptr)
+    if (!_filesRead || _newerSetInPlace || PlayerProgress::instance == nullptr)
         return;
     SaveSet set;
     SaveToFile(set);
@@ -238,27 +303,29 @@ LevelRecordLimits DataManager::SavedRecordLimits() const {
 void DataManager::LoadFromFile() {
     _levelRecordsRead = 0;
     const LevelRecordLimits limits = SavedRecordLimits();
-    _levelsFile = Read(LevelsFilePath(), [&](const nlohmann::json& json, std::string& error) {
-        std::vector<LevelDatas> loaded;
-        if (!DecodeLevels(json, AuthoredLevels, limits, loaded, error))
-            return false;
-        ApplyLevels(loaded, LevelManager::instance->levels);
-        _levelRecordsRead = loaded.size();
-        return true;
-    });
+    _levelsFile =
+        Read(LevelsFilePath(), "Levels", [&](const nlohmann::json& json, std::string& error) {
+            std::vector<LevelDatas> loaded;
+            if (!DecodeLevels(json, AuthoredLevels, limits, loaded, error))
+                return false;
+            ApplyLevels(loaded, LevelManager::instance->levels);
+            _levelRecordsRead = loaded.size();
+            return true;
+        });
 }
 
 void DataManager::LoadFromDealingFile() {
-    _dealingFile = Read(DealingFilePath(), [this](const nlohmann::json& json, std::string& error) {
-        return DecodeSavedForLevel(json, "DealingGrid", _dealingLevel, error) &&
-               DecodeDealingGrid(json, AuthoredDealingGrid,
-                                 LevelManager::instance->GridData->dealingGrid, error);
-    });
+    _dealingFile = Read(
+        DealingFilePath(), "DealingGrid", [this](const nlohmann::json& json, std::string& error) {
+            return DecodeSavedForLevel(json, "DealingGrid", _dealingLevel, error) &&
+                   DecodeDealingGrid(json, AuthoredDealingGrid,
+                                     LevelManager::instance->GridData->dealingGrid, error);
+        });
 }
 
 void DataManager::LoadFromWordAreaFile() {
-    _wordAreaFile =
-        Read(WordAreaFilePath(), [this](const nlohmann::json& json, std::string& error) {
+    _wordAreaFile = Read(
+        WordAreaFilePath(), "WordAreaGrid", [this](const nlohmann::json& json, std::string& error) {
             return DecodeSavedForLevel(json, "WordAreaGrid", _wordAreaLevel, error) &&
                    DecodeWordAreaGrid(json, AuthoredWordAreaGrid,
                                       LevelManager::instance->WordAreaData->wordAreaGrid, error);

@@ -16,8 +16,9 @@
 
 namespace Zephyrtiles {
 
-// What came of reading one save file.
-enum class SaveFileState { Missing, Used, Unusable };
+// What came of reading one save file. Newer: written in a format newer than this game reads, and
+// left as it is.
+enum class SaveFileState { Missing, Used, Unusable, Newer };
 
 // Keeps the game's progress on the device: the records of all levels, the board and the word
 // area as three JSON files under the data folder, named after this component's object. The three
@@ -51,6 +52,7 @@ public:
     void LoadData();
     // Writes them in the same order, as one set. Does nothing before LoadData has read them:
     // the records in memory are then still the authored ones and would wipe the saved progress.
+    // Nor over a set of a newer format that could not be moved aside.
     void SaveEverything();
     void LoadFromWordAreaFile();
 
@@ -64,7 +66,8 @@ public:
     std::filesystem::path CommitRecordPath() const;
 
     // Finishes or drops a save that a crash cut short, for the set of the given save base name in
-    // the data folder. Runs before anything of the set is read, the preference store included.
+    // the data folder, and keeps a set written by a newer version of the game aside. Runs before
+    // anything of the set is read, the preference store included.
     static void RecoverSaveSet(const std::string& saveBaseName);
 
 protected:
@@ -89,6 +92,11 @@ private:
                                           const std::string& saveBaseName);
     static std::vector<std::filesystem::path> SetFiles(const std::string& saveBaseName);
     static Engine::AtomicFileSet FileSet(const std::string& saveBaseName);
+    static void KeepNewerSetAside(const std::string& saveBaseName);
+
+    // A set of a newer format that is still where the next save would write: this session then
+    // reads none of it and writes nothing over it.
+    static inline bool _newerSetInPlace = false;
 
     bool _filesRead = false;
     SaveFileState _levelsFile = SaveFileState::Missing;

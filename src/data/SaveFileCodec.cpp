@@ -7,6 +7,7 @@
 
 #include "data/RecordChecks.h"
 #include "data/RecordJson.h"
+#include "platform/storage/JsonFile.h"
 
 namespace Zephyrtiles {
 
@@ -33,6 +34,7 @@ template <typename Grid>
 std::string EncodeGridForLevel(const Grid& grid, int level) {
     nlohmann::json json = ToJson(grid);
     json[kSavedForLevelMember] = level;
+    json[kFormatVersionMember] = kSaveFormatVersion;
     return DumpCompact(json);
 }
 
@@ -44,6 +46,17 @@ std::string EncodeDealingGridForLevel(const DealingGrid& grid, int level) {
 
 std::string EncodeWordAreaGridForLevel(const WordAreaGrid& grid, int level) {
     return EncodeGridForLevel(grid, level);
+}
+
+bool DecodeFormatVersion(const nlohmann::json& json, const char* root, std::uint64_t& version,
+                         std::string& error) {
+    if (std::string why;
+        !Engine::JsonFile::FormatVersion(json, kFormatVersionMember, version, why)) {
+        error = std::string(root) + ", field " + kFormatVersionMember + ": " + why;
+        return false;
+    }
+    error.clear();
+    return true;
 }
 
 bool DecodeSavedForLevel(const nlohmann::json& json, const char* root, std::optional<int>& level,

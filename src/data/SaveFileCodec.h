@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +43,20 @@ bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, De
 bool DecodeWordAreaGrid(const nlohmann::json& json, const WordAreaGrid& layout, WordAreaGrid& out,
                         std::string& error);
 
+// The format of the save files, under this member of the board's and the word area's objects. The
+// levels file is an array, which is version 1 as it always was; a later format that changes it
+// writes an object with this member instead. Every file of the set is written together, so the
+// board and the word area give the version of the levels file beside them too.
+inline constexpr std::uint64_t kSaveFormatVersion = 1;
+inline const std::string kFormatVersionMember = "Version";
+// The version a save file gives: 1 when it gives none. False, with an error naming the root and
+// the field, when the member is there but is not a whole number from 1 up.
+bool DecodeFormatVersion(const nlohmann::json& json, const char* root, std::uint64_t& version,
+                         std::string& error);
+
 // The saved board and word area name the level they were saved for, by its position in the level
 // list (as the "level" preference holds it), in this member beside the grid's own. Files written
-// before it was kept have none.
+// before it was kept have none. The text the game saves carries the format version too.
 inline const std::string kSavedForLevelMember = "Level";
 std::string EncodeDealingGridForLevel(const DealingGrid& grid, int level);
 std::string EncodeWordAreaGridForLevel(const WordAreaGrid& grid, int level);

@@ -325,6 +325,168 @@ TEST_F(SaveSetTest, ABoardSavedWithoutItsLevelIsTheCurrentLevels) {
     EXPECT_EQ(slot.Letter, "Q");
 }
 
+// Every file of the set states the format it was written in; a file that states none is of the
+// first format, as every file from before versions were kept. A file of a newer format is the
+// newer game's: its whole set goes aside untouched, with one line naming the file and the
+// version, this game starts as on a first start, and no save of it writes over what went aside.
+TEST_F(SaveSetTest, AFormatVersionIsReadOrItsSetIsKeptAsideForTheNewerGame) {
+    enum class Outcome { Read, KeptAside, Unusable };
+    struct Case {
+        const char* what;
+        std::size_t file;  // in the set's order
+        std::function<void(json&)> edit;
+        Outcome outcome;
+        const char* message;  // Unusable: what the line says; KeptAside: the version
+    };
+    constexpr std::size_t levelsFile = 0, board = 1, area = 2, prefs = 3;
+    auto set = [](const char* member, json value) {
+        return [member, value](json& j) { j[member] = value; };
+    };
+    auto erase = [](const char* member) {
+        return [member](json& j) {
+            ASSERT_EQ(j.at(member), 1) << "the game writes the version";
+            j.erase(member);
+        };
+    };
+    // How a later format may write the levels file: an object that names its version.
+    auto levelsObject = [](json version) {
+        return [version](json& j) { j = json{{"Version", version}, {"Levels", j}}; };
+    };
+    const Case cases[] = {
+        {"levels file, an array as always", levelsFile, [](json& j) { ASSERT_TRUE(j.is_array()); },
+         Outcome::Read, ""},
+        {"board, no version", board, erase("Version"), Outcome::Read, ""},
+        {"word area, no version", area, erase("Version"), Outcome::Read, ""},
+        {"prefs, no version", prefs, erase("version"), Outcome::Read, ""},
+        {"board, this version", board, set("Version", 1), Outcome::Read, ""},
+        {"board, version 2", board, set("Version", 2), Outcome::KeptAside, "2"},
+        {"word area, version 3", area, set("Version", 3), Outcome::KeptAside, "3"},
+        {"prefs, version 2", prefs, set("version", 2), Outcome::KeptAside, "2"},
+        {"levels object, version 2", levelsFile, levelsObject(2), Outcome::KeptAside, "2"},
+        // Cut to 32 bits, it would read as this game's own version.
+        {"board, version 2^32 + 1", board, set("Version", 4294967297LL), Outcome::KeptAside,
+         "4294967297"},
+        {"board, version \"2\"", board, set("Version", "2"), Outcome::Unusable,
+         "DealingGrid, field Version: expected a whole number from 1 up"},
+        {"word area, version 1.5", area, set("Version", 1.5), Outcome::Unusable,
+         "WordAreaGrid, field Version: expected a whole number from 1 up"},
+        {"board, version 0", board, set("Version", 0), Outcome::Unusable,
+         "DealingGrid, field Version: expected a whole number from 1 up"},
+        {"word area, version null", area, set("Version", nullptr), Outcome::Unusable,
+         "WordAreaGrid, field Version: expected a whole number from 1 up"},
+        {"prefs, version \"2\"", prefs, set("version", "2"), Outcome::Unusable,
+         "field \"version\" is a string, expected a whole number from 1 up"},
+        {"levels object, version \"2\"", levelsFile, levelsObject("2"), Outcome::Unusable,
+         "Levels, field Version: expected a whole number from 1 up"},
+        // Only a newer format may write the levels file as an object.
+        {"levels object, version 1", levelsFile, levelsObject(1), Outcome::Unusable,
+         "expected an array of level records"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dataDir())) fs::remove_all(entry.path());
+        HalfPlayLevelTwo();
+        const std::vector<fs::path> files{data().LevelsFilePath(), data().DealingFilePath(),
+                                          data().WordAreaFilePath(), dataDir() / "prefs.json"};
+        const fs::path& file = files[c.file];
+        EditFile(file, c.edit);
+        std::vector<std::string> before;
+        for (const fs::path& f : files) before.push_back(ReadText(f));
+
+        const std::vector<std::string> lines = RestartCapturing();
+        switch (c.outcome) {
+            case Outcome::Read:
+                EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+                EXPECT_EQ(CanvasController::instance->Level(), 1);
+                EXPECT_EQ(record(1).CompletedCount, 3);
+                EXPECT_EQ(levels().WordAreaData->wordAreaGrid.WordAreaCards[0].Letter, "Q");
+                break;
+            case Outcome::KeptAside: {
+                ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+                const std::string suffix = std::string(".v") + c.message;
+                EXPECT_NE(lines[0].find(file.string() + ": format version " + c.message + " "),
+                          std::string::npos)
+                    << lines[0];
+                EXPECT_EQ(CanvasController::instance->Level(), 0) << "a first start";
+                EXPECT_EQ(record(0).CompletedCount, 0);
+                EXPECT_EQ(record(1).CompletedCount, 0);
+                EXPECT_FALSE(levels().WordAreaData->wordAreaGrid.WordAreaCards[0].IsFull);
+                // Saved over by neither this start nor its saves.
+                Pause();
+                for (std::size_t i = 0; i < files.size(); ++i) {
+                    EXPECT_EQ(ReadText(files[i].string() + suffix), before[i]) << files[i];
+                    EXPECT_NE(ReadText(files[i]), before[i]) << files[i];
+                }
+                EXPECT_EQ(json::parse(ReadText(data().DealingFilePath()))["Version"], 1);
+                EXPECT_TRUE(RestartCapturing().empty()) << "the new set is whole";
+                break;
+            }
+            case Outcome::Unusable:
+                EXPECT_FALSE(fs::exists(file));
+                EXPECT_EQ(ReadText(file.string() + ".corrupt"), before[c.file]);
+                EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& line) {
+                                            return line.find(file.string() + ": " + c.message) !=
+                                                   std::string::npos;
+                                        }),
+                          1)
+                    << ::testing::PrintToString(lines);
+                break;
+        }
+    }
+}
+
+// A newer game's set written again after an older start kept one aside: the second goes aside
+// beside the first, which stays as it was.
+TEST_F(SaveSetTest, ASecondNewerSetIsKeptAsideBesideTheFirst) {
+    const fs::path board = data().DealingFilePath();
+    auto newerBoard = [&](const std::string& name) {
+        data().SaveEverything();
+        EditFile(board, [&](json& j) {
+            j["Version"] = 2;
+            j["DealWordCards"][0]["Name"] = name;
+        });
+        return ReadText(board);
+    };
+    const std::string first = newerBoard("first");
+    RestartCapturing();
+    const std::string second = newerBoard("second");
+    const std::vector<std::string> lines = RestartCapturing();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\".v2.2\" appended"), std::string::npos) << lines[0];
+    EXPECT_EQ(ReadText(board.string() + ".v2"), first);
+    EXPECT_EQ(ReadText(board.string() + ".v2.2"), second);
+    EXPECT_EQ(ReadText(data().LevelsFilePath().string() + ".v2.2").front(), '[');
+}
+
+// A file of a newer format that appears once the game has started is not read, and no save of
+// the scene writes over it.
+TEST_F(SaveSetTest, ANewerFileWrittenAfterTheStartIsNotSavedOver) {
+    HalfPlayLevelTwo();
+    Open(SceneIndex::kGame);
+    EditFile(data().DealingFilePath(), [](json& j) { j["Version"] = 2; });
+    const std::vector<std::string> before{ReadText(data().LevelsFilePath()),
+                                          ReadText(data().DealingFilePath()),
+                                          ReadText(data().WordAreaFilePath())};
+    std::vector<std::string> lines;
+    {
+        DiagnosticCapture capture;
+        Frames(1);
+        lines = capture.lines();
+    }
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(data().DealingFilePath().string() + ": format version 2") !=
+               std::string::npos;
+    })) << ::testing::PrintToString(lines);
+    EXPECT_EQ(record(1).CompletedCount, 0) << "the set is not whole";
+    Pause();
+    CanvasController::instance->RestartLevel();
+    EXPECT_EQ((std::vector<std::string>{ReadText(data().LevelsFilePath()),
+                                        ReadText(data().DealingFilePath()),
+                                        ReadText(data().WordAreaFilePath())}),
+              before);
+}
+
 // The preferences hold the currency the records' progress paid and the level counters that index
 // the records, so they are saved in the set: a save cut short by a kill before its commit leaves
 // all four files as they were, and one cut short after it leaves all four new.

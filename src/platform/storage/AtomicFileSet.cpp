@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -61,6 +62,29 @@ FileResult AtomicFileSet::Write(const std::vector<File>& files) const {
         return committed;
     }
     return Recover(paths);
+}
+
+FileResult AtomicFileSet::KeepAside(const std::vector<std::filesystem::path>& files,
+                                    const std::string& suffix, std::string& used) {
+    auto taken = [&files](const std::string& candidate) {
+        for (const auto& path : files) {
+            if (Exists(path.string() + candidate))
+                return true;
+        }
+        return false;
+    };
+    used = suffix;
+    for (int n = 2; taken(used); ++n) used = suffix + "." + std::to_string(n);
+    for (const auto& path : files) {
+        if (!Exists(path))
+            continue;
+        const std::string aside = path.string() + used;
+        if (::rename(path.c_str(), aside.c_str()) != 0)
+            return Failure(path, "cannot move it aside to " + aside + ": " + std::strerror(errno));
+        if (FileResult flushed = AtomicFile::FlushFolderOf(path); !flushed)
+            return flushed;
+    }
+    return FileResult{};
 }
 
 FileResult AtomicFileSet::Recover(const std::vector<std::filesystem::path>& files) const {

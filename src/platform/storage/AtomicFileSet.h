@@ -36,6 +36,12 @@ public:
     // when a committed set could not be finished; the commit record then stays for the next try.
     FileResult Recover(const std::vector<std::filesystem::path>& files) const;
 
+    // Moves every file of the set that exists aside, each to its path followed by one suffix that
+    // none of them has taken yet: `suffix`, else `suffix` followed by ".2", ".3" and so on, so that
+    // a set kept aside before is never replaced. used is the suffix given to them.
+    static FileResult KeepAside(const std::vector<std::filesystem::path>& files,
+                                const std::string& suffix, std::string& used);
+
     static std::filesystem::path StagedPath(const std::filesystem::path& path);
     const std::filesystem::path& commitRecord() const { return _commitRecord; }
 

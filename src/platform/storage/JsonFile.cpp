@@ -77,6 +77,21 @@ std::string JsonFile::Compact(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+bool JsonFile::FormatVersion(const nlohmann::json& root, const std::string& member,
+                             std::uint64_t& version, std::string& why) {
+    version = 1;
+    why.clear();
+    if (!root.is_object() || !root.contains(member))
+        return true;
+    const nlohmann::json& value = root[member];
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() == 0) {
+        why = "expected a whole number from 1 up";
+        return false;
+    }
+    version = value.get<std::uint64_t>();
+    return true;
+}
+
 void JsonFile::MoveAside(const std::filesystem::path& path, const std::string& reason) {
     std::filesystem::path aside = path;
     aside += ".corrupt";

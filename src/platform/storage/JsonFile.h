@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,12 @@ public:
     static FileResult Write(const std::filesystem::path& path, const nlohmann::json& value);
     // The text Write writes.
     static std::string Compact(const nlohmann::json& value);
+
+    // The format version a file gives in `member` of its top object: 1 when it gives none (a file
+    // written before versions were kept, or one whose top value is no object). False, with why,
+    // when the member is there but is not a whole number from 1 up.
+    static bool FormatVersion(const nlohmann::json& root, const std::string& member,
+                              std::uint64_t& version, std::string& why);
 
     // Moves a file that cannot be used aside (its name plus ".corrupt", replacing an older one)
     // and writes one diagnostic line to stderr naming the file and the reason.

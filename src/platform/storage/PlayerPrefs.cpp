@@ -33,6 +33,15 @@ std::optional<std::string> Parse(const nlohmann::json& root, std::map<std::strin
     if (!root.is_object()) {
         return "expected an object with \"ints\" and \"floats\", found " + TypeName(root);
     }
+    std::uint64_t version = 1;
+    if (std::string why; !JsonFile::FormatVersion(root, PlayerPrefs::kVersionKey, version, why)) {
+        return "field \"" + PlayerPrefs::kVersionKey + "\" is " +
+               TypeName(root.at(PlayerPrefs::kVersionKey)) + ", " + why;
+    }
+    if (version > PlayerPrefs::kFormatVersion) {
+        return "format version " + std::to_string(version) + " is newer than this program reads (" +
+               std::to_string(PlayerPrefs::kFormatVersion) + ")";
+    }
     if (auto found = root.find("ints"); found != root.end()) {
         if (!found->is_object()) {
             return "field \"ints\" is " + TypeName(*found) + ", expected an object";
@@ -92,6 +101,7 @@ double ForSaving(float value) {
 
 void PlayerPrefs::Open(const std::filesystem::path& folder) {
     _file = FileIn(folder);
+    _fileIsNewer = false;
     _ints.clear();
     _floats.clear();
 
@@ -101,6 +111,16 @@ void PlayerPrefs::Open(const std::filesystem::path& folder) {
     }
     if (read.status == JsonFile::Status::Corrupt) {
         JsonFile::MoveAside(_file, read.error);
+        return;
+    }
+    std::uint64_t version = 1;
+    std::string why;
+    if (JsonFile::FormatVersion(read.value, kVersionKey, version, why) &&
+        version > kFormatVersion) {
+        _fileIsNewer = true;
+        Debug::Diagnostic(_file.string() + ": format version " + std::to_string(version) +
+                          " is newer than this program reads (" + std::to_string(kFormatVersion) +
+                          "); left as it is, unread, and not saved over");
         return;
     }
     if (auto problem = Load(read.value))
@@ -173,12 +193,16 @@ std::string PlayerPrefs::Text() {
     for (const auto& [key, value] : _floats) {
         floats[key] = ForSaving(value);
     }
-    return JsonFile::Compact({{"ints", ints}, {"floats", floats}});
+    return JsonFile::Compact({{"ints", ints}, {"floats", floats}, {kVersionKey, kFormatVersion}});
 }
 
 bool PlayerPrefs::Save() {
     if (_file.empty()) {
         Debug::Diagnostic("PlayerPrefs: cannot save before the data folder is opened");
+        return false;
+    }
+    if (_fileIsNewer) {
+        Debug::Diagnostic(_file.string() + ": not saved over a file of a newer format");
         return false;
     }
     const FileResult written = AtomicFile::Write(_file, Text());

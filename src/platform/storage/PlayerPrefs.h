@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,12 +11,18 @@
 namespace Engine {
 
 // The key-value preference store, kept as prefs.json in the data folder:
-// {"ints": {...}, "floats": {...}}. Written on Save, or by a caller that writes it in one set with
-// other files (FileIn and Text); nothing in the engine writes it by itself.
+// {"ints": {...}, "floats": {...}, "version": 1}. Written on Save, or by a caller that writes it in
+// one set with other files (FileIn and Text); nothing in the engine writes it by itself.
 class PlayerPrefs {
 public:
+    // The format of the file, under this key. A file without it is version 1.
+    static constexpr std::uint64_t kFormatVersion = 1;
+    static inline const std::string kVersionKey = "version";
+
     // Loads the store from folder/prefs.json (a corrupt file is moved aside and the store starts
-    // empty). Called once the data folder is known; later calls reload from the new folder.
+    // empty). A file of a newer format is neither read nor moved, and Save leaves it alone, so that
+    // the program that wrote it finds it again. Called once the data folder is known; later calls
+    // reload from the new folder.
     static void Open(const std::filesystem::path& folder);
     // Replaces the values with those of a parsed prefs file; returns why it is unusable, if it
     // is, and then leaves the store empty. Open's check of the file, without the file.
@@ -38,6 +45,7 @@ public:
 
 private:
     static inline std::filesystem::path _file;
+    static inline bool _fileIsNewer = false;
     static inline std::map<std::string, int> _ints;
     static inline std::map<std::string, float> _floats;
 };

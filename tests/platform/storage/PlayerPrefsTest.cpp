@@ -46,7 +46,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndOpen) {
     const auto saved = nlohmann::json::parse(ReadText(File()));
     EXPECT_EQ(saved, nlohmann::json::parse(
                          R"({"ints": {"Level": 12, "Negative": -2147483648},
-                             "floats": {"Gold": 500.0, "Volume": 0.1}})"));
+                             "floats": {"Gold": 500.0, "Volume": 0.1}, "version": 1})"));
 
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 12);
@@ -107,6 +107,11 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {R"({"floats": {"Volume": null}})", "field \"floats\".\"Volume\" is a null"},
         {R"({"floats": {"Volume": 1e300}})", "field \"floats\".\"Volume\" is out of range"},
         {R"({"ints": {"Level": 1}, "floats": {"Level": 1.0}})", "key \"Level\" is in both"},
+        {R"({"ints": {"Level": 1}, "version": "2"})",
+         "field \"version\" is a string, expected a whole number from 1 up"},
+        {R"({"ints": {"Level": 1}, "version": 1.5})", "field \"version\" is a fractional number"},
+        {R"({"ints": {"Level": 1}, "version": 0})", "field \"version\" is an integer, expected"},
+        {R"({"ints": {"Level": 1}, "version": -2})", "field \"version\" is an integer, expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
@@ -131,6 +136,20 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
     EXPECT_TRUE(fs::exists(dir.path() / "prefs.json.corrupt"));
+}
+
+// A file written by a newer program is for that program: not read, not moved, not saved over.
+TEST_F(PlayerPrefsTest, AFileOfANewerFormatIsLeftAsItIs) {
+    const std::string newer = R"({"ints": {"Level": 9}, "version": 2})";
+    WriteText(File(), newer);
+    PlayerPrefs::Open(dir.path());
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    EXPECT_TRUE(diagnostics.OneLineWith({File().string(), "format version 2"}));
+
+    PlayerPrefs::SetInt("Level", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadText(File()), newer);
+    EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.corrupt"));
 }
 
 TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefusedSoTheFileStaysValid) {
