@@ -166,22 +166,32 @@ TEST_F(SdlWindowTest, TheDefaultWindowFitsALaptopScreen) {
 }
 
 // A window manager's title bar and frame count too: the window and its frame fit the screen.
-// Runs where openbox (a window manager that tells its borders) and xprop are installed.
+// Runs where openbox (a window manager that tells its borders), xprop and xclock are installed.
 TEST_F(SdlWindowTest, TheWindowFitsWithTheWindowManagersBorders) {
-    if (!Installed("openbox") || !Installed("xprop"))
-        GTEST_SKIP() << "openbox or xprop is not installed: no window manager to frame the window";
-    Background manager({"openbox"});
-    ASSERT_TRUE(manager.started());
-    // The manager is at work once it has marked the screen as its own.
-    bool managed = false;
-    for (int i = 0; i < 100 && !managed; ++i) {
-        managed = std::system(
-                      "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
-                      "grep -q 'window id'") == 0;
-        if (!managed)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!Installed("openbox") || !Installed("xprop") || !Installed("xclock"))
+        GTEST_SKIP() << "openbox, xprop or xclock is not installed: no window manager to frame "
+                        "the window";
+    // openbox marks the screen as its own early in its start, and now and then (one start in
+    // twenty or so under Xvfb) goes no further; a window mapped then waits for ever inside
+    // SDL_CreateWindow. So the manager counts as at work once it has framed a window of its own,
+    // and one that does not within a few seconds is started again.
+    std::unique_ptr<Background> manager;
+    bool framing = false;
+    for (int attempt = 0; attempt < 3 && !framing; ++attempt) {
+        manager = std::make_unique<Background>(std::vector<std::string>{"openbox"});
+        ASSERT_TRUE(manager->started());
+        Background probe({"xclock", "-name", "zephyrtiles-probe"});
+        for (int i = 0; i < 120 && !framing; ++i) {
+            framing = std::system(
+                          "xprop -name zephyrtiles-probe _NET_FRAME_EXTENTS 2>/dev/null | "
+                          "grep -q '='") == 0;
+            if (!framing)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        if (!framing)
+            manager.reset();
     }
-    ASSERT_TRUE(managed) << "openbox did not start";
+    ASSERT_TRUE(framing) << "openbox framed no window in three starts";
     SDL_Rect window{-1, -1, 0, 0};
     int top = 0;
     int left = 0;
