@@ -177,11 +177,10 @@ bool SdlApp::Open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    // After the renderer, which may make the window anew.
+    // The icon and the fit to the window manager's borders come after the renderer, which may
+    // make the window anew for its kind of drawing. A window manager tells its borders (title
+    // bar and frame) a moment after the window shows; the first window must fit with them.
     WindowIcon::Apply(_window);
-    // A window manager tells its borders (title bar and frame) a moment after the window
-    // shows; the first window must fit with them. After the renderer, which may make the
-    // window anew for its kind of drawing.
     Borders borders;
     if (WaitForBorders(_window, borders) &&
         Place(std::max(SDL_GetWindowDisplayIndex(_window), 0), wanted, borders, place)) {
