@@ -541,7 +541,7 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     // Its label is longer than a dialog button's, so it takes a smaller one.
     Engine::Button* howTo =
         UiFactory::Button(SettingsPanel::kHowToPlayButton, b, {-210, -470}, {420, 110}, theme,
-                          &Palette::accent, "HOW TO PLAY", 32, &Palette::buttonText);
+                          &Palette::accent, "HOW TO PLAY", 32, &Palette::dialogText);
     howTo->onClick = [panel] { panel->OpenHowToPlay(); };
     panel->howToPlayButton = howTo->gameObject();
     Engine::Button* close =
