@@ -193,16 +193,7 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
                      {40, 40});
     UiFactory::Text("TipPrice", tip->transform(), {0, -80}, {160, 60},
                     std::to_string(CanvasController::kTipPrice), 32, theme, &Palette::hudText);
-    // Said beside the button when the tip has no move to show; it floats in each time.
-    // Under the level slider, clear of the buttons beside it.
-    Engine::Text* noMove = UiFactory::Text("TipNoMoveText", game, {0, 670}, {760, 80},
-                                           TipGuide::kNoMoveText, 36, theme, &Palette::hudText);
-    auto* fade = noMove->gameObject()->AddComponent<FadingText>();
-    fade->changeAmount = {0.0f, 20.0f};
-    fade->seconds = 0.6f;
-    Hidden(noMove->gameObject());
-    auto* guide = canvas->gameObject()->AddComponent<TipGuide>();
-    guide->noMoveText = noMove;
+    canvas->gameObject()->AddComponent<TipGuide>();
 }
 
 // The level's goal under the progress bar: the target words' blanks, the letters done beside
