@@ -77,6 +77,9 @@ key 2
 key 3
 wait 0.4'
 
+# T, R and E into slots 1 to 3 on level 5 (R is a command key alone, so Shift picks the card).
+tre=$'wait 2\nkey t\nkey 1\nwait 0.4\nkey Shift+r\nkey 2\nwait 0.4\nkey e\nkey 3\nwait 0.4'
+
 # Ten deals on level 20 fill the board and stack the cards three deep.
 ten_deals=$(printf 'wait 2\n'; for _ in $(seq 10); do printf 'key Space\nwait 1\n'; done)
 
@@ -91,5 +94,7 @@ for size in 540x960 1080x1920; do
   shot 08-purchase-panel "$size" "$(player 20 0)" '"letter":true' <<<"$ten_deals"$'\nkey Space\nwait 1'
   shot 09-tutorial-hand "$size" "" '"Level":0,|"handShown":true' <<<'wait 5'
   shot 10-tip "$size" "$(player 6 1200)" '"tip":["card' <<<$'wait 2\npress TipButton\nwait 1'
+  shot 11-rejected-word "$size" "$(player 5 0)" '"notice":"Not a word"' <<<"$tre"$'\nkey Enter\nwait 0.25'
+  shot 12-goal "$size" "$(player 5 0)" '"blanks":["_____","TREE"]' <<<"$tre"$'\nkey e\nkey 4\nwait 0.4\nkey Enter\nwait 1.2'
 done
 echo "screenshots.sh: $(find "$out" -name '*.png' | wc -l) screenshots in $out"

@@ -16,8 +16,6 @@
 #include "ui/StateMark.h"
 #include "ui/ThemeStyle.h"
 #include "words/CheckButtonController.h"
-#include "words/WordAreaManager.h"
-#include "words/WordHandler.h"
 
 namespace Zephyrtiles {
 
@@ -124,8 +122,8 @@ void BuildHammer(const SceneConfig& config, const Palette& theme) {
     controller->ExtraHammerCostIncreaseFactor = config.input.ExtraHammerCostIncreaseFactor;
 }
 
-// The check button shows itself disabled, with a padlock, while a press would check nothing:
-// no letter in the first slot, or a press still running.
+// The check button shows itself disabled, with a padlock, while a press would complete nothing:
+// no word from the first slot that the check takes, or a press still running.
 void ShowCheckState(Engine::SceneObject* check, Engine::TextMesh* label) {
     Engine::SceneObject* badge =
         Engine::World::Current()->CreateObject("DisabledBadge", &check->transform());
@@ -142,11 +140,7 @@ void ShowCheckState(Engine::SceneObject* check, Engine::TextMesh* label) {
     view->badge = badge;
     view->isEnabled = [] {
         const CheckButtonController* button = CheckButtonController::Instance;
-        const WordAreaManager* words = WordAreaManager::Instance;
-        if (button == nullptr || words == nullptr || words->WordHandlers.empty())
-            return true;
-        const auto& first = words->WordHandlers.front()->GetLetter();
-        return button->CanPress && first.has_value() && !first->empty();
+        return button == nullptr || button->CanComplete();
     };
 }
 

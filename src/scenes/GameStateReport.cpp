@@ -19,6 +19,8 @@
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
+#include "ui/GoalView.h"
+#include "ui/NoticeView.h"
 #include "ui/SettingsPanel.h"
 #include "ui/Star.h"
 #include "ui/ThemeManager.h"
@@ -75,6 +77,19 @@ void AddHud(nlohmann::json& state) {
     for (const Star* star : hud->stars) stars.push_back(star->animDone);
     state["stars"] = stars;
     state["slider"] = hud->SliderValue();
+}
+
+// The notice shown now and the level's goal as the HUD shows it.
+void AddNoticeAndGoal(nlohmann::json& state) {
+    const std::optional<std::string> notice =
+        NoticeView::instance != nullptr ? NoticeView::instance->Shown() : std::nullopt;
+    state["notice"] = notice ? nlohmann::json(*notice) : nlohmann::json(nullptr);
+    if (GoalView::instance != nullptr) {
+        state["goal"] = {{"done", GoalView::Done()},
+                         {"needed", GoalView::Needed()},
+                         {"blanks", GoalView::Blanks()},
+                         {"anyWordHint", GoalView::WantsAnyWordHint()}};
+    }
 }
 
 void AddBoard(nlohmann::json& state) {
@@ -146,7 +161,7 @@ void AddInput(nlohmann::json& state) {
                          {"canPress", deal->CanPress}};
     }
     if (const CheckButtonController* check = CheckButtonController::Instance)
-        state["check"] = {{"canPress", check->CanPress}};
+        state["check"] = {{"canPress", check->CanPress}, {"canComplete", check->CanComplete()}};
     if (const CanvasController* hud = CanvasController::instance) {
         auto shown = [](const Engine::SceneObject* panel) {
             return panel != nullptr && panel->activeInHierarchy();
@@ -156,6 +171,8 @@ void AddInput(nlohmann::json& state) {
     }
     state["panels"]["settings"] =
         SettingsPanel::Shown();
+    state["panels"]["howToPlay"] =
+        SettingsPanel::instance != nullptr && SettingsPanel::instance->HowToPlayShown();
     if (const ThemeManager* theme = ThemeManager::instance) {
         const AccessibilitySettings& settings = theme->settings();
         state["settings"] = {{"palette", settings.PaletteName()},
@@ -202,6 +219,7 @@ nlohmann::json GameStateReport::Build() {
     AddSlots(state);
     AddInput(state);
     AddTutorial(state);
+    AddNoticeAndGoal(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

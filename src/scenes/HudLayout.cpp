@@ -18,7 +18,10 @@
 #include "scenes/UiFactory.h"
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
+#include "ui/DealHint.h"
 #include "ui/FadingText.h"
+#include "ui/GoalView.h"
+#include "ui/NoticeView.h"
 #include "ui/Rotate.h"
 #include "ui/SettingsPanel.h"
 #include "ui/Star.h"
@@ -190,16 +193,29 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
                      {40, 40});
     UiFactory::Text("TipPrice", tip->transform(), {0, -80}, {160, 60},
                     std::to_string(CanvasController::kTipPrice), 32, theme, &Palette::hudText);
-    // Said beside the button when the tip has no move to show; it floats in each time.
-    // Under the level slider, clear of the buttons beside it.
-    Engine::Text* noMove = UiFactory::Text("TipNoMoveText", game, {0, 670}, {760, 80},
-                                           TipGuide::kNoMoveText, 36, theme, &Palette::hudText);
-    auto* fade = noMove->gameObject()->AddComponent<FadingText>();
-    fade->changeAmount = {0.0f, 20.0f};
-    fade->seconds = 0.6f;
-    Hidden(noMove->gameObject());
-    auto* guide = canvas->gameObject()->AddComponent<TipGuide>();
-    guide->noMoveText = noMove;
+    canvas->gameObject()->AddComponent<TipGuide>();
+}
+
+// The level's goal under the progress bar: the target words' blanks, the letters done beside
+// the bar and the any-word line under the blanks. The notice, the answer to a check and the
+// home of short messages, sits between the word area and the buttons, where nothing is tapped.
+void BuildGoalAndNotice(CanvasController& hud, Transform* canvas, const Palette& theme) {
+    Transform* game = &hud.gamePanel->transform();
+    auto* goal = canvas->gameObject()->AddComponent<GoalView>();
+    goal->wordsText =
+        UiFactory::Text("GoalWords", game, {0, 685}, {720, 90}, "", 44, theme, &Palette::hudText);
+    goal->progressText = UiFactory::Text("GoalProgress", &hud.levelSlider->transform(), {250, 0},
+                                         {110, 56}, "", 30, theme, &Palette::hudText);
+    goal->hintText = UiFactory::Text("GoalHint", game, {0, 615}, {1000, 70}, GoalView::kAnyWordHint,
+                                     32, theme, &Palette::hudText);
+    Hidden(goal->hintText->gameObject());
+
+    auto* notice = canvas->gameObject()->AddComponent<NoticeView>();
+    notice->text = UiFactory::Text("NoticeText", game, {0, -555}, {1000, 210}, "", 38, theme,
+                                   &Palette::hudText);
+    notice->text->wrap = true;
+    notice->text->gameObject()->SetActive(false);
+    canvas->gameObject()->AddComponent<DealHint>();
 }
 
 // The accuracy slider of the win panel: a filled bar with its percentage beside it. The game
@@ -451,6 +467,25 @@ void BuildSettingsRow(SettingsPanel& panel, Transform* box, SettingsRow row, con
     }
 }
 
+// The rules in five lines, over the settings box; back (or Escape) returns to the settings.
+void BuildHowToPlayPage(SettingsPanel& panel, Transform* backdrop, const Palette& theme) {
+    Engine::Image* page =
+        UiFactory::Image("HowToPlayPage", backdrop, {0, 0}, {900, 1120}, theme, &Palette::dialog);
+    Transform* p = page->transform();
+    UiFactory::Text("HowToPlayTitle", p, {0, 450}, {760, 130}, "How to play", 64, theme,
+                    &Palette::dialogText);
+    Engine::Text* rules =
+        UiFactory::Text("HowToPlayText", p, {0, -10}, {840, 760}, SettingsPanel::kHowToPlayText, 36,
+                        theme, &Palette::dialogText);
+    rules->wrap = true;
+    Engine::Button* back = DialogButton(SettingsPanel::kHowToPlayBackButton, p, {0, -470}, "BACK",
+                                        &Palette::bin, theme);
+    SettingsPanel* owner = &panel;
+    back->onClick = [owner] { owner->CloseHowToPlay(); };
+    panel.howToPlayPage = Hidden(page->gameObject());
+    Modal(panel.howToPlayPage, back);
+}
+
 // The settings panel over a backdrop that takes every press behind it; built last so that it
 // is drawn over every other panel.
 void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
@@ -494,9 +529,16 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
                        {"TextScale150Button", SetsTo(&S::textScale, 150)}},
                       {"100%", "125%", "150%"}},
                      theme);
+    // Its label is longer than a dialog button's, so it takes a smaller one.
+    Engine::Button* howTo =
+        UiFactory::Button(SettingsPanel::kHowToPlayButton, b, {-210, -470}, {420, 110}, theme,
+                          &Palette::accent, "HOW TO PLAY", 32, &Palette::dialogText);
+    howTo->onClick = [panel] { panel->OpenHowToPlay(); };
+    panel->howToPlayButton = howTo->gameObject();
     Engine::Button* close =
-        DialogButton(SettingsPanel::kCloseButton, b, {0, -470}, "CLOSE", &Palette::bin, theme);
+        DialogButton(SettingsPanel::kCloseButton, b, {210, -470}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
+    BuildHowToPlayPage(*panel, backdrop->transform(), theme);
     // The digit keys choose its options while it is shown.
     Modal(Hidden(backdrop->gameObject()), close)->optionButton = [panel](std::size_t index) {
         return panel->OptionButton(index);
@@ -530,6 +572,7 @@ CanvasController& HudLayout::Build(const SceneConfig& config) {
 
     BuildPlayHud(*hud, canvas, config);
     const Palette palette = config.StandardPalette();
+    BuildGoalAndNotice(*hud, canvas, palette);
     BuildFinishPanels(*hud, canvas, palette);
     BuildOtherPanels(*hud, canvas, palette);
     BuildSettingsPanel(canvas, palette);

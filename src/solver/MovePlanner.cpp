@@ -375,6 +375,14 @@ std::string MovePlanner::CheckedWord(const PlayerView& view) {
     return {};
 }
 
+bool MovePlanner::CanSpellAWord(const PlayerView& view) {
+    const Layout layout = ReadLayout(view);
+    if (layout.size() == 0)
+        return false;
+    return !CheckedWord(view).empty() || BestTarget(view, layout).has_value() ||
+           BestDictionaryWord(view, layout).has_value();
+}
+
 Move MovePlanner::NextMove(const PlayerView& view) const {
     const Layout layout = ReadLayout(view);
     if (layout.size() == 0)

@@ -21,6 +21,9 @@ public:
     // What the check would complete from the slots now: the longest leading part of their word
     // that the target-word lookup or the dictionary accepts; empty when there is none.
     static std::string CheckedWord(const PlayerView& view);
+    // Whether the slots and the top cards together can spell any word: a target word or a
+    // dictionary word, or the slots' word as it stands.
+    static bool CanSpellAWord(const PlayerView& view);
 };
 
 }  // namespace Zephyrtiles

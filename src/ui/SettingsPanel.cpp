@@ -16,6 +16,7 @@ void SettingsPanel::OnDestroy() {
 
 void SettingsPanel::Open() {
     MarkChosen();
+    CloseHowToPlay();
     if (panel != nullptr)
         panel->SetActive(true);
 }
@@ -38,9 +39,25 @@ void SettingsPanel::PressOption(std::size_t index) {
 }
 
 Engine::SceneObject* SettingsPanel::OptionButton(std::size_t index) const {
-    if (index >= options.size() || options[index].face == nullptr)
+    if (index == options.size())
+        return howToPlayButton;
+    if (index > options.size() || options[index].face == nullptr)
         return nullptr;
     return options[index].face->gameObject();
+}
+
+void SettingsPanel::OpenHowToPlay() {
+    if (howToPlayPage != nullptr)
+        howToPlayPage->SetActive(true);
+}
+
+void SettingsPanel::CloseHowToPlay() {
+    if (howToPlayPage != nullptr)
+        howToPlayPage->SetActive(false);
+}
+
+bool SettingsPanel::HowToPlayShown() const {
+    return howToPlayPage != nullptr && howToPlayPage->activeInHierarchy();
 }
 
 void SettingsPanel::Choose(const AccessibilitySettings& settings) {

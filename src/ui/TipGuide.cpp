@@ -7,10 +7,10 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Text.h"
 #include "solver/MovePlanner.h"
 #include "solver/PlayerView.h"
 #include "ui/CanvasController.h"
+#include "ui/NoticeView.h"
 
 namespace Zephyrtiles {
 
@@ -37,9 +37,7 @@ bool TipGuide::ShowNextMove() {
     _next = 0;
     if (_targets.empty()) {
         // Nothing can be spelled and no tool is left: say so rather than take the coins.
-        if (_noMoveRoutine)
-            StopCoroutine(_noMoveRoutine);
-        _noMoveRoutine = StartCoroutine(ShowNoMoveText());
+        NoticeView::Tell(kNoMoveText, noMoveSeconds);
         return false;
     }
     CanvasController::instance->ActivateTutorialHand();
@@ -88,14 +86,6 @@ void TipGuide::Update() {
     }
     if (++_next == _targets.size())
         EndTip();
-}
-
-Engine::Routine TipGuide::ShowNoMoveText() {
-    if (noMoveText == nullptr)
-        co_return;
-    noMoveText->gameObject()->SetActive(true);
-    co_await Engine::WaitForSeconds{noMoveSeconds};
-    noMoveText->gameObject()->SetActive(false);
 }
 
 }  // namespace Zephyrtiles

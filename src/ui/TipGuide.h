@@ -4,25 +4,19 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/time/Routine.h"
 #include "solver/MoveTargets.h"
-
-namespace Engine {
-class Text;
-}  // namespace Engine
 
 namespace Zephyrtiles {
 
 // What the tip button shows: the planner's next move, pointed out with the tutorial's hand on
 // each object to tap in turn (the card, then the slot). The hand follows its object and moves
 // on when the player taps it; a tap anywhere else on the board ends the tip. With no move left
-// it says so instead.
+// the HUD's notice says so instead.
 class TipGuide : public Engine::Component {
 public:
     static inline TipGuide* instance = nullptr;
 
-    Engine::Text* noMoveText = nullptr;  // "No move left to show", hidden until needed
-    float noMoveSeconds = 2.0f;          // how long that text stays
+    float noMoveSeconds = 2.0f;  // how long the notice says there is no move
 
     static inline const std::string kNoMoveText = "No move left to show";
 
@@ -41,11 +35,8 @@ protected:
     void Update() override;
 
 private:
-    Engine::Routine ShowNoMoveText();
-
     std::vector<MoveTargets::Target> _targets;
     std::size_t _next = 0;
-    Engine::RoutineHandle _noMoveRoutine;
 };
 
 }  // namespace Zephyrtiles

@@ -8,6 +8,7 @@
 #include "input/DealButtonController.h"
 #include "platform/tween/Tween.h"
 #include "ui/CanvasController.h"
+#include "ui/NoticeView.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
@@ -35,35 +36,52 @@ void CheckButtonController::PressButton() {
     });
 }
 
-void CheckButtonController::CheckWord() {
+CheckButtonController::Answer CheckButtonController::Judge(std::vector<std::string> letters) {
+    const VocabularyController* vocabulary = VocabularyController::Instance;
+    if (vocabulary == nullptr)
+        return {};
     // Letters may take more than one byte each; the word is shortened a character at a time.
-    std::vector<std::string> letters = SplitUtf8(WordAreaManager::Instance->GetWordFromWordArea());
-    LevelDatas& record = LevelManager::instance->currentLevel->LevelDatas;
-    VocabularyController* vocabulary = VocabularyController::Instance;
     const std::size_t tries = letters.size();
-    int accepted = 0;
-    for (std::size_t i = 0; i < tries && accepted == 0; ++i) {
+    for (std::size_t i = 0; i < tries; ++i) {
         std::string word;
         for (const std::string& letter : letters) word += letter;
         const int length = static_cast<int>(letters.size());
         // At each length a target word wins over a dictionary word; only it is marked found.
         const int target = vocabulary->FindTheWordFromLevelWords(word);
-        if (target != -1) {
-            WordAreaManager::Instance->CompleteWord(length);
-            record.LevelWords[static_cast<std::size_t>(target)].IsFind = true;
-            accepted = length;
-        } else if (vocabulary->SearchWithForeach(word)) {
-            WordAreaManager::Instance->CompleteWord(length);
-            accepted = length;
-        } else if (letters.size() >= 2) {
+        if (target != -1)
+            return {length, target};
+        if (vocabulary->SearchWithForeach(word))
+            return {length, -1};
+        if (letters.size() >= 2)
             letters.pop_back();
-        }
     }
-    if (accepted == 0) {
+    return {};
+}
+
+bool CheckButtonController::CanComplete() const {
+    const WordAreaManager* words = WordAreaManager::Instance;
+    return CanPress && words != nullptr &&
+           Judge(SplitUtf8(words->GetWordFromWordArea())).length > 0;
+}
+
+void CheckButtonController::CheckWord() {
+    const std::vector<std::string> letters =
+        SplitUtf8(WordAreaManager::Instance->GetWordFromWordArea());
+    LevelDatas& record = LevelManager::instance->currentLevel->LevelDatas;
+    const Answer answer = Judge(letters);
+    if (answer.length == 0) {
+        // The shipped dictionary holds no word under three letters, so a short word is refused
+        // for its length.
+        const bool tooShort = static_cast<int>(letters.size()) < kShortestWord;
+        NoticeView::Tell(tooShort ? kTooShort : kNotAWord);
+        WordAreaManager::Instance->Shake();
         LevelManager::instance->CheckLevelFinish();
         return;
     }
-    record.CompletedCount += accepted;
+    WordAreaManager::Instance->CompleteWord(answer.length);
+    if (answer.target != -1)
+        record.LevelWords[static_cast<std::size_t>(answer.target)].IsFind = true;
+    record.CompletedCount += answer.length;
     CanvasController::instance->SetSliderValue(static_cast<float>(record.CompletedCount) /
                                                static_cast<float>(record.TotalLetterCount));
     LevelManager::instance->CheckLevelFinish();

@@ -1,6 +1,8 @@
 #include "words/WordAreaManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "board/Extensions.h"
 #include "board/GridManager.h"
@@ -10,6 +12,7 @@
 #include "core/LevelManager.h"
 #include "core/PlayerProgress.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
 #include "ui/CoinManager.h"
 #include "ui/CompletedParticleHandler.h"
 #include "ui/LootParticleHandler.h"
@@ -130,6 +133,56 @@ void WordAreaManager::CompleteWord(int wordLength) {
     GridManager::Instance->ControlLockGridElementsOpenable();
     RunTime::Managers::CoinManager::instance->AddGolds(WordHandlers[0]->transform()->position(),
                                                        wordLength, GoldFactor, kCoinScale);
+}
+
+void WordAreaManager::Shake() {
+    // A shake stopped halfway would leave its letters off their slots.
+    if (!_shaking)
+        StartCoroutine(ShakeLetters());
+}
+
+Engine::Routine WordAreaManager::ShakeLetters() {
+    struct Shaken {
+        WordHandler* slot;
+        LetterHandler* card;
+        glm::vec3 rest;    // local
+        glm::vec3 put;     // local, as the shake last put it
+        glm::vec3 restAt;  // world
+    };
+    std::vector<Shaken> cards;
+    for (WordHandler* slot : WordHandlers) {
+        if (slot->IsFull && slot->CurrentLetterHandler != nullptr) {
+            Engine::Transform* t = slot->CurrentLetterHandler->transform();
+            cards.push_back({slot, slot->CurrentLetterHandler, t->localPosition, t->localPosition,
+                             t->position()});
+        }
+    }
+    // Only a card still where the shake left it is the shake's: a tween or a tap that moved it
+    // since has the last word on where it goes.
+    auto ours = [](const Shaken& c) {
+        return c.slot->CurrentLetterHandler == c.card &&
+               c.card->gameObject()->activeInHierarchy() &&
+               c.card->transform()->localPosition == c.put;
+    };
+    _shaking = true;
+    for (float t = 0.0f; t < kShakeSeconds; t += Engine::Time::deltaTime) {
+        const float fade = 1.0f - t / kShakeSeconds;
+        const float dx =
+            kShakeWidth * fade *
+            std::sin(2.0f * std::numbers::pi_v<float> * kShakeTurns * t / kShakeSeconds);
+        for (Shaken& c : cards) {
+            if (!ours(c))
+                continue;
+            c.card->transform()->SetPosition(c.restAt + glm::vec3(dx, 0.0f, 0.0f));
+            c.put = c.card->transform()->localPosition;
+        }
+        co_await Engine::NextFrame{};
+    }
+    for (Shaken& c : cards) {
+        if (ours(c))
+            c.card->transform()->localPosition = c.rest;
+    }
+    _shaking = false;
 }
 
 }  // namespace Zephyrtiles

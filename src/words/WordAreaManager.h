@@ -7,6 +7,7 @@
 #include "data/WordAreaData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
+#include "platform/time/Routine.h"
 
 namespace Zephyrtiles {
 
@@ -37,6 +38,14 @@ public:
     // Completes the word in the first wordLength slots: each sets off its particles, its card
     // rises back to the pool and the slot empties; pays the currency at once and flies the coins.
     void CompleteWord(int wordLength);
+    // Shakes the letters standing in the slots side to side, the answer to a refused word. A
+    // card that is moved, taken or struck meanwhile leaves the shake where it is put.
+    void Shake();
+    bool IsShaking() const { return _shaking; }
+
+    static constexpr float kShakeSeconds = 0.36f;
+    static constexpr float kShakeWidth = 0.14f;  // world units, at the start
+    static constexpr float kShakeTurns = 3.0f;   // side-to-side swings
 
 protected:
     void Awake() override;
@@ -44,12 +53,14 @@ protected:
 
 private:
     void CalculateWordAreaSize(int OpenAreaCount);
+    Engine::Routine ShakeLetters();
 
     int GridSizeX = 0;
     int GridSizeZ = 0;
     float CellSize = 0.0f;
     int _currentAreaCount = 0;
     [[maybe_unused]] int _openAreCount = 0;  // nothing uses it
+    bool _shaking = false;
 };
 
 }  // namespace Zephyrtiles

@@ -27,6 +27,7 @@
 #include "ui/ThemeManager.h"
 #include "ui/ThemeStyle.h"
 #include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -100,7 +101,12 @@ TEST_F(AccessibilityTest, EveryColourToldStateDiffersInShapeInEveryPalette) {
         EXPECT_NE(Option(0), Option(1)) << "the chosen colour option and the other";
         ASSERT_TRUE(Press(SettingsPanel::kCloseButton));
     }
-    Do("slot 0");  // a letter to check
+    Do("slot 0");  // E, and M and U behind it: EMU, a word the check takes
+    for (const auto& [index, letter] : {std::pair{1, "M"}, std::pair{2, "U"}}) {
+        WordHandler& slot = *WordAreaManager::Instance->WordHandlers[index];
+        slot.CreateNewCard(slot.LetterTransform->position(), letter);
+    }
+    Step(1.0f);  // E lands
     for (std::size_t i = 0; i < std::size(looks); ++i) {
         Apply(looks[i]);
         EXPECT_NE(CheckButton(), checkWithNothingToCheck[i]) << "check enabled and disabled";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Text.h"
 #include "scenes/GameStateReport.h"
 #include "solver/SolverFixture.h"
 #include "ui/CanvasController.h"
@@ -95,9 +94,8 @@ TEST_F(TipTest, WithoutThePriceOrWithoutAMoveTheTipCostsNothing) {
         const nlohmann::json state = State();
         EXPECT_TRUE(state["tip"].is_null());
         EXPECT_EQ(state["tutorial"]["handShown"], false);
-        Engine::Text* text = TipGuide::instance->noMoveText;
-        EXPECT_EQ(text->gameObject()->activeInHierarchy(), c.saysNoMove);
-        EXPECT_EQ(text->text, "No move left to show");
+        EXPECT_EQ(state["notice"],
+                  c.saysNoMove ? nlohmann::json("No move left to show") : nlohmann::json(nullptr));
     }
 }
 
