@@ -46,6 +46,10 @@ public:
     // The button of the option at `index`; null past the last one.
     Engine::SceneObject* OptionButton(std::size_t index) const;
 
+    // Colours an option's button as chosen (the accent fill and the tick) or not.
+    static void MarkOption(ThemeStyle* face, ThemeStyle* label, Engine::SceneObject* tick,
+                           bool chosen);
+
     static constexpr const char* kGearButton = "SettingsButton";
     static constexpr const char* kCloseButton = "SettingsCloseButton";
 

@@ -8,6 +8,8 @@
 #include "input/DealButtonController.h"
 #include "platform/tween/Tween.h"
 #include "ui/CanvasController.h"
+#include "ui/GameSounds.h"
+#include "ui/SoundManager.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
@@ -52,14 +54,17 @@ void CheckButtonController::CheckWord() {
             WordAreaManager::Instance->CompleteWord(length);
             record.LevelWords[static_cast<std::size_t>(target)].IsFind = true;
             accepted = length;
+            SoundManager::WordFound(length, true);
         } else if (vocabulary->SearchWithForeach(word)) {
             WordAreaManager::Instance->CompleteWord(length);
             accepted = length;
+            SoundManager::WordFound(length, false);
         } else if (letters.size() >= 2) {
             letters.pop_back();
         }
     }
     if (accepted == 0) {
+        SoundManager::Cue(GameSounds::kRejected);
         LevelManager::instance->CheckLevelFinish();
         return;
     }
