@@ -55,11 +55,14 @@ std::vector<Note> Recipe(const std::string& name) {
     if (name == GameSounds::kBin)
         return {Glide(Tone(0, 0.25f, 1800, Wave::Noise, 0.09f), 300),
                 Glide(Tone(0.05f, 0.2f, 180, Wave::Sine, 0.06f, 0.8f), 110)};
-    if (name == GameSounds::kDeal)
-        return {Tone(0, 0.04f, 2500, Wave::Noise, 0.012f),
-                Tone(0.07f, 0.04f, 2500, Wave::Noise, 0.012f),
-                Tone(0.14f, 0.04f, 2500, Wave::Noise, 0.012f),
-                Tone(0.0f, 0.2f, 880, Wave::Sine, 0.05f, 0.25f)};
+    if (name == GameSounds::kDeal) {
+        // Three soft card flicks over a short rising tone.
+        std::vector<Note> n = {Glide(Tone(0, 0.22f, 660, Wave::Triangle, 0.08f, 0.6f), 990)};
+        for (int i = 0; i < 3; ++i)
+            n.push_back(
+                Tone(0.07f * static_cast<float>(i), 0.04f, 1800, Wave::Noise, 0.015f, 0.5f));
+        return n;
+    }
     if (name == GameSounds::kHammer)
         return {Glide(Tone(0, 0.3f, 140, Wave::Sine, 0.08f), 60),
                 Tone(0, 0.08f, 3500, Wave::Noise, 0.02f, 0.8f),
@@ -86,11 +89,11 @@ std::vector<Note> Recipe(const std::string& name) {
         std::vector<Note> n;
         const int rise[] = {C5, E5, G5, C6};
         for (int i = 0; i < 4; ++i)
-            n.push_back(
-                Tone(0.14f * static_cast<float>(i), 0.22f, Pitch(rise[i]), Wave::Triangle, 0.12f));
-        for (int p : {C5, E5, G5, C6})
-            n.push_back(Tone(0.6f, 1.0f, Pitch(p), Wave::Triangle, 0.45f, 0.6f));
-        n.push_back(Bell(0.6f, 1.0f, Pitch(C6 + 12), 0.3f, 0.3f));
+            n.push_back(Tone(0.14f * static_cast<float>(i), 0.22f, Pitch(rise[i]), Wave::Triangle,
+                             0.2f, 0.5f));
+        for (int p : {C5, E5, G5})
+            n.push_back(Tone(0.6f, 1.0f, Pitch(p), Wave::Triangle, 0.6f, 0.3f));
+        n.push_back(Bell(0.6f, 1.0f, Pitch(C6), 0.4f, 0.2f));
         return n;
     }
     if (name == GameSounds::kFail)

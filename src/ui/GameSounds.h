@@ -30,9 +30,9 @@ public:
     static inline const std::string kPanelClose = "panelClose";
     static inline const std::string kMusic = "music";  // the quiet loop
 
-    // The body RMS every effect is matched to (about -18 dBFS), and the peak none passes.
-    static constexpr float kLoudness = 0.125f;
-    static constexpr float kMostPeak = 0.5f;
+    // The body RMS every effect is matched to (-20 dBFS), and the peak none passes.
+    static constexpr float kLoudness = 0.1f;
+    static constexpr float kMostPeak = 0.6f;
     // The music sits well under the effects.
     static constexpr float kMusicGain = 0.3f;
 

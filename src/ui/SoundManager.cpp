@@ -13,11 +13,8 @@ void SoundManager::Awake() {
     _settings = SoundSettings::Load();
     Apply();
     if (EventManager::instance != nullptr) {
-        _finished = EventManager::instance->AddOnFinishLevel([this](bool isWin) {
-            Cue(isWin ? GameSounds::kWin : GameSounds::kFail);
-            if (isWin)
-                Vibrate(kWinVibrateMs);
-        });
+        _finished = EventManager::instance->AddOnFinishLevel(
+            [this](bool isWin) { StartCoroutine(PlayFinish(isWin)); });
     }
     _panels = Engine::ModalPanel::OnShownChanged +=
         [](bool shown) { Cue(shown ? GameSounds::kPanelOpen : GameSounds::kPanelClose); };
@@ -29,6 +26,13 @@ void SoundManager::OnDestroy() {
     Engine::ModalPanel::OnShownChanged -= _panels;
     if (instance == this)
         instance = nullptr;
+}
+
+Engine::Routine SoundManager::PlayFinish(bool isWin) {
+    co_await Engine::WaitForSeconds{kFinishDelay};
+    Cue(isWin ? GameSounds::kWin : GameSounds::kFail);
+    if (isWin)
+        Vibrate(kWinVibrateMs);
 }
 
 void SoundManager::Cue(const std::string& name, float pitch) {

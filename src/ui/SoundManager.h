@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/time/Routine.h"
 #include "ui/SoundSettings.h"
 
 // Plays the game's sounds: the flow's own events (a win, a fail, a panel shown or hidden) start
@@ -25,6 +26,8 @@ public:
     // Sound on or off, as Ctrl+M does.
     void ToggleMute();
 
+    // The last word of a level finishes it in the same frame: its chime is heard first.
+    static constexpr float kFinishDelay = 0.5f;
     static constexpr int kVibrateMs = 40;
     static constexpr int kWinVibrateMs = 200;
 
@@ -35,6 +38,7 @@ protected:
 private:
     void Apply();
     void Vibrate(int milliseconds) const;
+    Engine::Routine PlayFinish(bool isWin);
 
     SoundSettings _settings;
     Engine::EventToken _finished = 0;
