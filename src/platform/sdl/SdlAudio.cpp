@@ -1,15 +1,51 @@
 #include "platform/sdl/SdlAudio.h"
 
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "platform/audio/Haptics.h"
 #include "platform/audio/Mixer.h"
 
 namespace Engine {
+
+namespace {
+
+// While it lives, stderr goes nowhere: a sound library that finds no card (ALSA) writes lines
+// of its own there, and the game's one line says all of it.
+class QuietStderr {
+public:
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    QuietStderr() : _saved(dup(2)) {
+        const int none = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && none >= 0)
+            dup2(none, 2);
+        if (none >= 0)
+            close(none);
+    }
+    ~QuietStderr() {
+        if (_saved >= 0) {
+            dup2(_saved, 2);
+            close(_saved);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved;
+#endif
+};
+
+}  // namespace
 
 SdlAudio::~SdlAudio() {
     Close();
 }
 
 bool SdlAudio::Open(std::string& message) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         message = std::string("no audio (") + SDL_GetError() + "); playing silently";
         return false;
