@@ -503,7 +503,7 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     Engine::Image* box = UiFactory::Image("SettingsBox", backdrop->transform(), {0, 0}, {900, 1400},
                                           theme, &Palette::dialog);
     Transform* b = box->transform();
-    UiFactory::Text("SettingsTitle", b, {0, 630}, {760, 130}, "Settings", 64, theme,
+    UiFactory::Text("SettingsTitle", b, {0, 640}, {760, 130}, "Settings", 64, theme,
                     &Palette::dialogText);
     BuildSoundRow(b, 440, theme);
     using S = AccessibilitySettings;

@@ -45,11 +45,15 @@ std::vector<float> Synth::Render(const std::vector<Note>& notes, std::uint32_t s
         float low = 0.0f;  // noise is softened by a one-pole low-pass at the note's frequency
         const float smooth =
             1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * n.frequency / rate);
+        // The glide and the decay are exponential, so each is one factor a sample: an even glide
+        // to the ear, and no pow or exp in the loop.
+        double frequency = n.frequency;
+        const double glide = std::pow(static_cast<double>(end) / n.frequency,
+                                      1.0 / std::max<double>(1.0, static_cast<double>(count)));
+        float level = 1.0f;
+        const float fall = std::exp(-1.0f / (n.decay * rate));
         for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
             const float t = static_cast<float>(i) / rate;
-            const float along = t / n.duration;
-            // An exponential glide sounds even to the ear.
-            const double frequency = n.frequency * std::pow(end / n.frequency, along);
             float value = WaveAt(n.wave, phase, noise);
             if (n.wave == Wave::Noise) {
                 low += smooth * (value - low);
@@ -59,10 +63,12 @@ std::vector<float> Synth::Render(const std::vector<Note>& notes, std::uint32_t s
                                         0.25f * WaveAt(Wave::Sine, 3.0 * phase, noise));
             }
             phase += frequency / rate;
+            frequency *= glide;
             const float rise = n.attack > 0.0f ? std::min(1.0f, t / n.attack) : 1.0f;
             // The last 5 ms fade to nothing, so no note ends on a click.
             const float tail = std::min(1.0f, (n.duration - t) / 0.005f);
-            out[first + i] += value * n.gain * rise * std::exp(-t / n.decay) * std::max(0.0f, tail);
+            out[first + i] += value * n.gain * rise * level * std::max(0.0f, tail);
+            level *= fall;
         }
     }
     return out;
