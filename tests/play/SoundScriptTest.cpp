@@ -119,8 +119,9 @@ TEST(SoundScriptTest, TheWinningRunHasTheChimeAndTheFanfareAtTheFramesTheyStarte
         const double there = Match(heard.samples, frame, alone);
         EXPECT_GT(there, 0.8);
         for (int d = -20; d <= 20; ++d) {
-            if (d != 0)
+            if (d != 0) {
                 EXPECT_LT(Match(heard.samples, frame + d, alone), there) << "frame " << frame + d;
+            }
         }
     }
     EXPECT_GT(StartFrame(heard, GameSounds::kWin), StartFrame(heard, GameSounds::kWord))
