@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/Mixer.h"
+#include "platform/audio/WavFile.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
@@ -25,6 +27,7 @@ struct Arguments {
     std::optional<std::uint32_t> seed;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
+    std::optional<std::string> audioOut;
     int width = 540;
     int height = 960;
     std::optional<std::string> assetDir;  // else found from where the program is
@@ -32,7 +35,7 @@ struct Arguments {
 
 constexpr const char* kUsage =
     "usage: zephyrtiles [--headless] [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
-    "                   [--screenshot FILE.png] [--assets DIR]\n";
+    "                   [--screenshot FILE.png] [--audio-out FILE.wav] [--assets DIR]\n";
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     long width = 0;
@@ -60,16 +63,22 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
             out = argv[++i];
             return true;
         };
+        // A value that may not be empty: a folder or a file name.
+        auto named = [&](std::string& out, const char* expects) {
+            if (!value(out))
+                return false;
+            if (out.empty()) {
+                error = flag + ": expects " + expects;
+                return false;
+            }
+            return true;
+        };
         std::string v;
         if (flag == "--headless") {
             a.headless = true;
         } else if (flag == "--data-dir") {
-            if (!value(v))
+            if (!named(v, "a folder"))
                 return false;
-            if (v.empty()) {
-                error = "--data-dir: expects a folder";
-                return false;
-            }
             a.dataDir = v;
         } else if (flag == "--seed") {
             long seed = 0;
@@ -104,13 +113,13 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
             if (!value(v))
                 return false;
             a.screenshot = v;
+        } else if (flag == "--audio-out") {
+            if (!named(v, "a file name (FILE.wav)"))
+                return false;
+            a.audioOut = v;
         } else if (flag == "--assets") {
-            if (!value(v))
+            if (!named(v, "a folder"))
                 return false;
-            if (v.empty()) {
-                error = "--assets: expects a folder";
-                return false;
-            }
             a.assetDir = v;
         } else if (flag == "--help" || flag == "-h") {
             std::cout << kUsage;
@@ -120,8 +129,8 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
             return false;
         }
     }
-    if (!a.headless && (a.script || a.screenshot)) {
-        error = "--script and --screenshot go with --headless";
+    if (!a.headless && (a.script || a.screenshot || a.audioOut)) {
+        error = "--script, --screenshot and --audio-out go with --headless";
         return false;
     }
     return true;
@@ -132,6 +141,24 @@ int RunHeadless(Zephyrtiles::GameSession& session, const Arguments& a) {
     Engine::HeadlessDriver driver(session.world(), std::cout);
     Zephyrtiles::GameCommands::Register(driver);
     Engine::SdlHost::RegisterScreenshotCommand(driver, font);
+    // Headless plays nothing aloud; asked to, it writes what the mixer makes of each frame.
+    Engine::WavFile wav;
+    if (a.audioOut) {
+        std::string error;
+        if (!wav.Open(*a.audioOut, Engine::Mixer::kSampleRate, error)) {
+            std::cerr << "zephyrtiles: --audio-out: " << error << "\n";
+            return 2;
+        }
+        driver.SetAfterFrame([&wav, frames = 0]() mutable {
+            constexpr int kPerFrame = Engine::Mixer::kSampleRate / 60;
+            std::int16_t samples[kPerFrame];
+            Engine::Mixer::Main().Render(samples, kPerFrame);
+            wav.Append(samples, kPerFrame);
+            // Once a second the header catches up, so a run cut short leaves a readable file.
+            if (++frames % 60 == 0)
+                wav.Flush();
+        });
+    }
     int status = 0;
     if (a.script) {
         if (*a.script == "-") {

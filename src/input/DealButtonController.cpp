@@ -2,6 +2,8 @@
 
 #include "board/GridManager.h"
 #include "platform/tween/Tween.h"
+#include "ui/GameSounds.h"
+#include "ui/SoundManager.h"
 #include "words/CheckButtonController.h"
 
 namespace Zephyrtiles {
@@ -28,6 +30,7 @@ void DealButtonController::PressButton() {
     // Counted at once: the tutorial lets taps through mid-press, and each must see this deal.
     CanPress = false;
     IncreaseUseCount();
+    SoundManager::Cue(GameSounds::kDeal);
     CheckButtonController::Instance->CanPress = false;
     // No ease is chosen, so the tweening default applies to both halves. The tweens die with the
     // button, so the callbacks never reach a destroyed controller.

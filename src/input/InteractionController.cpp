@@ -21,7 +21,9 @@
 #include "platform/scene/World.h"
 #include "platform/ui/ModalLayer.h"
 #include "ui/CanvasController.h"
+#include "ui/GameSounds.h"
 #include "ui/ParticlePoolManager.h"
+#include "ui/SoundManager.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -157,6 +159,7 @@ void InteractionController::TapLock(const Engine::RaycastHit& hit) {
     if (IsTutorialRunning() || !progress->CanAfford(lock->Cost))
         return;
     lock->SetActivateGridElement();
+    SoundManager::Cue(GameSounds::kUnlock);
     progress->StoreCurrency(progress->Currency() - static_cast<float>(lock->Cost));
     GridManager::Instance->ControlLockGridElementsOpenable();
 }
@@ -167,6 +170,7 @@ void InteractionController::TapBin(const Engine::RaycastHit& hit) {
     _currentLetter->ResetOffOutline();
     _currentLetter->GoToBin(hit.transform()->localPosition);
     _currentLetter = nullptr;
+    SoundManager::Cue(GameSounds::kBin);
 }
 
 void InteractionController::TapHammerButton() {
@@ -191,6 +195,7 @@ void InteractionController::Strike(LetterHandler* tapped, const Engine::RaycastH
     HammerController* hammer = HammerController::Instance;
     hammer->PressButtonUp();
     hammer->IncreaseUseCount();
+    SoundManager::Cue(GameSounds::kHammer);
     // Not pooled: each strike has a copy of its own, at the card, turned as the template is.
     Engine::SceneObject* effect =
         Engine::Instantiate(ParticlePoolManager::Instance->HammerParticle);
@@ -205,6 +210,7 @@ void InteractionController::Select(LetterHandler* tapped) {
     _currentLetter = tapped;
     _currentLetterReturns = tapped->ReturnCount();
     tapped->SetOffOutline();
+    SoundManager::Cue(GameSounds::kSelect);
 }
 
 void InteractionController::Place(WordHandler* slot) {
@@ -217,6 +223,7 @@ void InteractionController::Place(WordHandler* slot) {
     slot->SetLetter(card->Letter);
     card->ResetOffOutline();
     _currentLetter = nullptr;
+    SoundManager::Cue(GameSounds::kPlace);
 }
 
 void InteractionController::Swap(LetterHandler* tapped) {
@@ -237,6 +244,7 @@ void InteractionController::Swap(LetterHandler* tapped) {
     slotI->SetLetter(b->Letter);
     a->ResetOffOutline();
     _currentLetter = nullptr;
+    SoundManager::Cue(GameSounds::kSwap);
 }
 
 bool InteractionController::IsTutorialRunning() const {

@@ -14,6 +14,7 @@
 #include "platform/ui/ModalLayer.h"
 #include "platform/ui/ModalPanel.h"
 #include "ui/SettingsPanel.h"
+#include "ui/SoundManager.h"
 #include "ui/TipGuide.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -70,6 +71,12 @@ void KeyboardController::Update() {
     const std::optional<Engine::KeyPress> press = Engine::Input::TakeKey();
     if (!press)
         return;
+    if (press->ctrl) {
+        // Ctrl+M mutes; no other Ctrl chord is the game's.
+        if (press->key == KeyCode::M && SoundManager::instance != nullptr)
+            SoundManager::instance->ToggleMute();
+        return;
+    }
     Engine::SceneObject* target = Target(*press);
     glm::vec2 point;
     if (target == nullptr || !Engine::TouchPoint::Of(target, point)) {

@@ -24,6 +24,7 @@
 #include "scenes/HudLayout.h"
 #include "scenes/WordAreaPrefabs.h"
 #include "ui/CanvasController.h"
+#include "ui/SoundManager.h"
 #include "ui/ThemeManager.h"
 #include "words/VocabularyController.h"
 
@@ -108,6 +109,8 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     ControlsLayout::Build(config);
     EffectPrefabs::Build(config);
     BuildTheme(config);
+    // Last, so that the panels hidden while the scene is built make no sound.
+    Engine::World::Current()->CreateObject("SoundManager")->AddComponent<SoundManager>();
 }
 
 }  // namespace

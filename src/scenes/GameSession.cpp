@@ -6,6 +6,7 @@
 
 #include "data/DataManager.h"
 #include "data/LetterText.h"
+#include "platform/audio/Mixer.h"
 #include "platform/scene/World.h"
 #include "platform/services/AppEventsService.h"
 #include "platform/services/Application.h"
@@ -57,6 +58,8 @@ bool GameSession::Open(const Options& options, std::string& error) {
     Engine::Application::ResetQuit();
     std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()));
     Engine::Random::InitState(seed);
+    // A new game starts silent: nothing of a world before it plays on.
+    Engine::Mixer::Main().StopAll();
 
     _world = std::make_unique<Engine::World>();
     GameScenes::Register(*_world, _assets, _config);

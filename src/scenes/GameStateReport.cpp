@@ -12,6 +12,7 @@
 #include "input/HammerController.h"
 #include "input/InteractionController.h"
 #include "input/TutorialManager.h"
+#include "platform/audio/Mixer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -22,6 +23,7 @@
 #include "ui/GoalView.h"
 #include "ui/NoticeView.h"
 #include "ui/SettingsPanel.h"
+#include "ui/SoundManager.h"
 #include "ui/Star.h"
 #include "ui/ThemeManager.h"
 #include "ui/TipGuide.h"
@@ -181,6 +183,14 @@ void AddInput(nlohmann::json& state) {
     }
 }
 
+void AddSound(nlohmann::json& state) {
+    if (const SoundManager* sound = SoundManager::instance) {
+        const SoundSettings& s = sound->settings();
+        state["sound"] = {{"on", s.on}, {"music", s.music}, {"volume", s.volume}};
+    }
+    state["lastSounds"] = Engine::Mixer::Main().LastStarted();
+}
+
 void AddTutorial(nlohmann::json& state) {
     const TutorialManager* tutorial = TutorialManager::Instance;
     const CanvasController* hud = CanvasController::instance;
@@ -220,6 +230,7 @@ nlohmann::json GameStateReport::Build() {
     AddInput(state);
     AddTutorial(state);
     AddNoticeAndGoal(state);
+    AddSound(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

@@ -24,6 +24,7 @@
 #include "ui/NoticeView.h"
 #include "ui/Rotate.h"
 #include "ui/SettingsPanel.h"
+#include "ui/SoundOptions.h"
 #include "ui/Star.h"
 #include "ui/ThemeStyle.h"
 #include "ui/TipGuide.h"
@@ -440,6 +441,26 @@ struct SettingsRow {
     std::vector<std::string> labels;
 };
 
+// An option button of the settings panel with its tick (hidden) at the top right corner.
+struct OptionButton {
+    Engine::Button* button;
+    ThemeStyle* face;
+    ThemeStyle* label;
+    Engine::SceneObject* tick;
+};
+OptionButton MakeOptionButton(const std::string& name, Transform* box, glm::vec2 at, float width,
+                              const std::string& label, const Palette& theme) {
+    Engine::Button* button = UiFactory::Button(name, box, at, {width, 100}, theme,
+                                               &Palette::sliderBack, label, 32, &Palette::hudText);
+    Transform* t = button->transform();
+    Engine::Image* tick =
+        UiFactory::Image(name + "Tick", t, {width / 2.0f - 6.0f, 42}, {54, 54}, glm::vec4(1.0f));
+    tick->sprite = "tick";
+    return {button, button->GetComponent<ThemeStyle>(),
+            t->children().front()->gameObject()->GetComponent<ThemeStyle>(),
+            Hidden(tick->gameObject())};
+}
+
 void BuildSettingsRow(SettingsPanel& panel, Transform* box, SettingsRow row, const Palette& theme) {
     UiFactory::Text(std::string(row.caption) + "Caption", box, {0, row.y + 100}, {760, 70},
                     row.caption, 36, theme, &Palette::dialogText);
@@ -450,16 +471,12 @@ void BuildSettingsRow(SettingsPanel& panel, Transform* box, SettingsRow row, con
     for (std::size_t i = 0; i < row.options.size(); ++i) {
         auto& [name, option] = row.options[i];
         const float x = left + static_cast<float>(i) * (row.optionWidth + gap);
-        Engine::Button* button =
-            UiFactory::Button(name, box, {x, row.y}, {row.optionWidth, 100}, theme,
-                              &Palette::sliderBack, row.labels[i], 32, &Palette::hudText);
-        Transform* t = button->transform();
-        option.face = button->GetComponent<ThemeStyle>();
-        option.label = t->children().front()->gameObject()->GetComponent<ThemeStyle>();
-        Engine::Image* tick = UiFactory::Image(
-            name + "Tick", t, {row.optionWidth / 2.0f - 6.0f, 42}, {54, 54}, glm::vec4(1.0f));
-        tick->sprite = "tick";
-        option.tick = Hidden(tick->gameObject());
+        const OptionButton made =
+            MakeOptionButton(name, box, {x, row.y}, row.optionWidth, row.labels[i], theme);
+        Engine::Button* button = made.button;
+        option.face = made.face;
+        option.label = made.label;
+        option.tick = made.tick;
         const std::size_t index = panel.options.size();
         panel.options.push_back(option);
         SettingsPanel* owner = &panel;
@@ -470,20 +487,42 @@ void BuildSettingsRow(SettingsPanel& panel, Transform* box, SettingsRow row, con
 // The rules in five lines, over the settings box; back (or Escape) returns to the settings.
 void BuildHowToPlayPage(SettingsPanel& panel, Transform* backdrop, const Palette& theme) {
     Engine::Image* page =
-        UiFactory::Image("HowToPlayPage", backdrop, {0, 0}, {900, 1120}, theme, &Palette::dialog);
+        UiFactory::Image("HowToPlayPage", backdrop, {0, 0}, {900, 1400}, theme, &Palette::dialog);
     Transform* p = page->transform();
-    UiFactory::Text("HowToPlayTitle", p, {0, 450}, {760, 130}, "How to play", 64, theme,
+    UiFactory::Text("HowToPlayTitle", p, {0, 640}, {760, 130}, "How to play", 64, theme,
                     &Palette::dialogText);
     Engine::Text* rules =
-        UiFactory::Text("HowToPlayText", p, {0, -10}, {840, 760}, SettingsPanel::kHowToPlayText, 36,
+        UiFactory::Text("HowToPlayText", p, {0, -10}, {880, 760}, SettingsPanel::kHowToPlayText, 29,
                         theme, &Palette::dialogText);
     rules->wrap = true;
-    Engine::Button* back = DialogButton(SettingsPanel::kHowToPlayBackButton, p, {0, -470}, "BACK",
+    Engine::Button* back = DialogButton(SettingsPanel::kHowToPlayBackButton, p, {0, -580}, "BACK",
                                         &Palette::bin, theme);
     SettingsPanel* owner = &panel;
     back->onClick = [owner] { owner->CloseHowToPlay(); };
     panel.howToPlayPage = Hidden(page->gameObject());
     Modal(panel.howToPlayPage, back);
+}
+
+// The sound row: sound and music switches and the volume step, side by side under a caption.
+void BuildSoundRow(Transform* box, float y, const Palette& theme) {
+    UiFactory::Text("SoundCaption", box, {0, y + 100}, {760, 70}, "Sound", 36, theme,
+                    &Palette::dialogText);
+    Engine::SceneObject* row = UiFactory::Element("SoundOptions", box, {0, y}, {840, 100});
+    auto* options = row->AddComponent<SoundOptions>();
+    const float width = 260.0f;
+    const float gap = 20.0f;
+    auto add = [&](const char* name, float x, const char* label, void (SoundOptions::*press)()) {
+        const OptionButton made =
+            MakeOptionButton(name, &row->transform(), {x, 0}, width, label, theme);
+        made.button->onClick = [options, press] { (options->*press)(); };
+        return SoundOptions::Switch{made.face, made.label, made.tick,
+                                    made.label->GetComponent<Engine::Text>()};
+    };
+    options->sound =
+        add(SoundOptions::kSoundButton, -(width + gap), "Sound", &SoundOptions::PressSound);
+    options->music = add(SoundOptions::kMusicButton, 0, "Music", &SoundOptions::PressMusic);
+    options->volume =
+        add(SoundOptions::kVolumeButton, width + gap, "Volume", &SoundOptions::PressVolume);
 }
 
 // The settings panel over a backdrop that takes every press behind it; built last so that it
@@ -496,11 +535,12 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     backdrop->shape = Engine::Image::Shape::Rectangle;
     backdrop->raycastTarget = true;
     panel->panel = backdrop->gameObject();
-    Engine::Image* box = UiFactory::Image("SettingsBox", backdrop->transform(), {0, 0}, {900, 1120},
+    Engine::Image* box = UiFactory::Image("SettingsBox", backdrop->transform(), {0, 0}, {900, 1400},
                                           theme, &Palette::dialog);
     Transform* b = box->transform();
-    UiFactory::Text("SettingsTitle", b, {0, 450}, {760, 130}, "Settings", 64, theme,
+    UiFactory::Text("SettingsTitle", b, {0, 640}, {760, 130}, "Settings", 64, theme,
                     &Palette::dialogText);
+    BuildSoundRow(b, 440, theme);
     using S = AccessibilitySettings;
     BuildSettingsRow(
         *panel, b,
@@ -531,12 +571,12 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
                      theme);
     // Its label is longer than a dialog button's, so it takes a smaller one.
     Engine::Button* howTo =
-        UiFactory::Button(SettingsPanel::kHowToPlayButton, b, {-210, -470}, {420, 110}, theme,
+        UiFactory::Button(SettingsPanel::kHowToPlayButton, b, {-210, -580}, {420, 110}, theme,
                           &Palette::accent, "HOW TO PLAY", 32, &Palette::dialogText);
     howTo->onClick = [panel] { panel->OpenHowToPlay(); };
     panel->howToPlayButton = howTo->gameObject();
     Engine::Button* close =
-        DialogButton(SettingsPanel::kCloseButton, b, {210, -470}, "CLOSE", &Palette::bin, theme);
+        DialogButton(SettingsPanel::kCloseButton, b, {210, -580}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
     BuildHowToPlayPage(*panel, backdrop->transform(), theme);
     // The digit keys choose its options while it is shown.

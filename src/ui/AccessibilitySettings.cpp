@@ -5,13 +5,10 @@
 #include "platform/services/Debug.h"
 #include "platform/storage/PlayerPrefs.h"
 
-namespace {
-
 using Engine::PlayerPrefs;
 
-// The stored value when it is one of `allowed`; otherwise a diagnostic and the fallback.
-int Choice(const std::string& key, std::initializer_list<int> allowed, const std::string& expected,
-           int fallback) {
+int AccessibilitySettings::StoredChoice(const std::string& key, std::initializer_list<int> allowed,
+                                        const std::string& expected, int fallback) {
     if (!PlayerPrefs::HasKey(key))
         return fallback;
     int value = PlayerPrefs::GetInt(key, fallback);
@@ -22,14 +19,12 @@ int Choice(const std::string& key, std::initializer_list<int> allowed, const std
     return fallback;
 }
 
-}  // namespace
-
 AccessibilitySettings AccessibilitySettings::Load() {
     AccessibilitySettings s;
-    s.colourBlind = Choice(kPaletteKey, {0, 1}, "0 or 1", 0) == 1;
-    s.highContrast = Choice(kContrastKey, {0, 1}, "0 or 1", 0) == 1;
-    s.textScale = Choice(kTextScaleKey, {kTextScales[0], kTextScales[1], kTextScales[2]},
-                         "100, 125 or 150", 100);
+    s.colourBlind = StoredChoice(kPaletteKey, {0, 1}, "0 or 1", 0) == 1;
+    s.highContrast = StoredChoice(kContrastKey, {0, 1}, "0 or 1", 0) == 1;
+    s.textScale = StoredChoice(kTextScaleKey, {kTextScales[0], kTextScales[1], kTextScales[2]},
+                               "100, 125 or 150", 100);
     return s;
 }
 

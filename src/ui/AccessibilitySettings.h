@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The player's accessibility choices, kept in the preference store: a colour-blind-safe palette,
@@ -20,6 +21,10 @@ struct AccessibilitySettings {
     // (file, record, key) and read as the default.
     static AccessibilitySettings Load();
     void Store() const;
+    // The stored int under `key` when it is one of `allowed`; the fallback when the store has no
+    // such key, or with a diagnostic when it holds another value.
+    static int StoredChoice(const std::string& key, std::initializer_list<int> allowed,
+                            const std::string& expected, int fallback);
 
     float TextFactor() const { return static_cast<float>(textScale) / 100.0f; }
     // The names the state report uses.

@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
+#include "ui/GameSounds.h"
+#include "ui/SoundManager.h"
 #include "ui/TipGuide.h"
 
 using Engine::NextFrame;
@@ -156,4 +158,5 @@ void CanvasController::OnClickTipButton() {
         !Zephyrtiles::TipGuide::instance->ShowNextMove())
         return;
     StoreCurrency(Currency() - static_cast<float>(kTipPrice));
+    SoundManager::Cue(GameSounds::kBuy);
 }

@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
+#include "ui/GameSounds.h"
+#include "ui/SoundManager.h"
 
 using Engine::Routine;
 
@@ -30,6 +32,7 @@ bool CanvasController::PayForPurchase(int price, Engine::SceneObject* notice) {
         StoreCurrency(Currency() - static_cast<float>(price));
         lastLevelCurreny -= static_cast<float>(price);
         Zephyrtiles::GridManager::Instance->ControlLockGridElementsOpenable();
+        SoundManager::Cue(GameSounds::kBuy);
         return true;
     }
     SceneObjectActivater(notice, true);

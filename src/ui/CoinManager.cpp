@@ -8,6 +8,8 @@
 #include "platform/services/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tween.h"
+#include "ui/GameSounds.h"
+#include "ui/SoundManager.h"
 
 namespace RunTime::Managers {
 
@@ -80,6 +82,7 @@ void CoinManager::AnimateGold(glm::vec3 collectedCoinPosition, int amount, int g
 void CoinManager::Land(Engine::SceneObject* coin, int gold) {
     coin->SetActive(false);
     goldsQueue.push_back(coin);
+    SoundManager::Cue(GameSounds::kCoin);
     if (gold >= 0) {
         SetGold(Gold() + static_cast<float>(gold));
     } else if (Gold() >= static_cast<float>(std::abs(gold))) {

@@ -75,17 +75,23 @@ void SettingsPanel::MarkChosen() {
     const ThemeManager* theme = ThemeManager::instance;
     if (theme == nullptr)
         return;
-    for (Option& option : options) {
-        const bool chosen = option.chosen(theme->settings());
-        if (option.face != nullptr) {
-            option.face->fill = chosen ? &Palette::accent : &Palette::sliderBack;
-            option.face->Apply(theme->palette(), theme->textFactor());
-        }
-        if (option.label != nullptr) {
-            option.label->text = chosen ? &Palette::dialogText : &Palette::hudText;
-            option.label->Apply(theme->palette(), theme->textFactor());
-        }
-        if (option.tick != nullptr)
-            option.tick->SetActive(chosen);
+    for (Option& option : options)
+        MarkOption(option.face, option.label, option.tick, option.chosen(theme->settings()));
+}
+
+void SettingsPanel::MarkOption(ThemeStyle* face, ThemeStyle* label, Engine::SceneObject* tick,
+                               bool chosen) {
+    const ThemeManager* theme = ThemeManager::instance;
+    if (theme == nullptr)
+        return;
+    if (face != nullptr) {
+        face->fill = chosen ? &Palette::accent : &Palette::sliderBack;
+        face->Apply(theme->palette(), theme->textFactor());
     }
+    if (label != nullptr) {
+        label->text = chosen ? &Palette::dialogText : &Palette::hudText;
+        label->Apply(theme->palette(), theme->textFactor());
+    }
+    if (tick != nullptr)
+        tick->SetActive(chosen);
 }

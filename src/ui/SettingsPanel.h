@@ -53,6 +53,10 @@ public:
     void CloseHowToPlay();
     bool HowToPlayShown() const;
 
+    // Colours an option's button as chosen (the accent fill and the tick) or not.
+    static void MarkOption(ThemeStyle* face, ThemeStyle* label, Engine::SceneObject* tick,
+                           bool chosen);
+
     static constexpr const char* kGearButton = "SettingsButton";
     static constexpr const char* kCloseButton = "SettingsCloseButton";
     static constexpr const char* kHowToPlayButton = "HowToPlayButton";

@@ -8,7 +8,9 @@
 #include "input/DealButtonController.h"
 #include "platform/tween/Tween.h"
 #include "ui/CanvasController.h"
+#include "ui/GameSounds.h"
 #include "ui/NoticeView.h"
+#include "ui/SoundManager.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
@@ -75,12 +77,14 @@ void CheckButtonController::CheckWord() {
         const bool tooShort = static_cast<int>(letters.size()) < kShortestWord;
         NoticeView::Tell(tooShort ? kTooShort : kNotAWord);
         WordAreaManager::Instance->Shake();
+        SoundManager::Cue(GameSounds::kRejected);
         LevelManager::instance->CheckLevelFinish();
         return;
     }
     WordAreaManager::Instance->CompleteWord(answer.length);
     if (answer.target != -1)
         record.LevelWords[static_cast<std::size_t>(answer.target)].IsFind = true;
+    SoundManager::WordFound(answer.length, answer.target != -1);
     record.CompletedCount += answer.length;
     CanvasController::instance->SetSliderValue(static_cast<float>(record.CompletedCount) /
                                                static_cast<float>(record.TotalLetterCount));

@@ -24,6 +24,7 @@
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
 #include "ui/SettingsPanel.h"
+#include "ui/SoundManager.h"
 #include "ui/ThemeManager.h"
 #include "ui/ThemeStyle.h"
 #include "words/WordAreaManager.h"
@@ -213,11 +214,13 @@ TEST_F(AccessibilityTest, AStoredValueThatIsNoChoiceFallsBackToTheDefault) {
     const struct {
         const char* key;
         int value;
-    } rows[] = {{"SettingsPalette", 2}, {"SettingsContrast", -1}, {"SettingsTextScale", 130}};
+    } rows[] = {{"SettingsPalette", 2}, {"SettingsContrast", -1}, {"SettingsTextScale", 130},
+                {"SettingsSound", 2},   {"SettingsMusic", -1},    {"SettingsVolume", 60}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.key);
         json ints = {{"SettingsPalette", 1}, {"SettingsContrast", 1}, {"SettingsTextScale", 150},
-                     {"level", 1},           {"currentLevel", 1},     {"TutorialDone", 1}};
+                     {"level", 1},           {"currentLevel", 1},     {"TutorialDone", 1},
+                     {"SettingsSound", 0},   {"SettingsMusic", 1},    {"SettingsVolume", 50}};
         ints[row.key] = row.value;
         Close();
         std::ofstream(dataDir() / "prefs.json") << json{{"ints", ints}, {"floats", json::object()}};
@@ -230,6 +233,10 @@ TEST_F(AccessibilityTest, AStoredValueThatIsNoChoiceFallsBackToTheDefault) {
             std::string(row.key) != "SettingsPalette", std::string(row.key) != "SettingsContrast",
             std::string(row.key) == "SettingsTextScale" ? 100 : 150};
         EXPECT_EQ(s, expected);
+        const SoundSettings sound{std::string(row.key) == "SettingsSound",
+                                  std::string(row.key) != "SettingsMusic",
+                                  std::string(row.key) == "SettingsVolume" ? 75 : 50};
+        EXPECT_EQ(SoundManager::instance->settings(), sound);
     }
 }
 

@@ -157,7 +157,11 @@ std::string HeadlessDriver::Shown(const std::string& text) {
 }
 
 void HeadlessDriver::Frames(int count) {
-    for (int i = 0; i < count && !Application::QuitRequested(); ++i) _world.Frame(kFrameTime);
+    for (int i = 0; i < count && !Application::QuitRequested(); ++i) {
+        _world.Frame(kFrameTime);
+        if (_afterFrame)
+            _afterFrame();
+    }
 }
 
 void HeadlessDriver::Wait(double seconds) {

@@ -30,6 +30,9 @@ public:
     HeadlessDriver(World& world, std::ostream& out);
 
     void AddCommand(const std::string& name, Command command);
+    // Called after every frame the driver runs: a sink that follows the game's clock (the
+    // mixer's file output) takes its share of each frame here.
+    void SetAfterFrame(std::function<void()> afterFrame) { _afterFrame = std::move(afterFrame); }
     // 0 when the script ends or says quit; 2 on a bad line (the message goes to `errors`).
     int Run(std::istream& script, const std::string& scriptName, std::ostream& errors);
 
@@ -59,6 +62,7 @@ private:
     World& _world;
     std::ostream& _out;
     std::map<std::string, Command> _commands;
+    std::function<void()> _afterFrame;
     bool _quit = false;
 };
 

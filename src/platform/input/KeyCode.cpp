@@ -28,6 +28,7 @@ int Ordinal(KeyCode key) {
 }
 
 constexpr std::string_view kShift = "shift+";
+constexpr std::string_view kCtrl = "ctrl+";
 
 std::optional<KeyCode> ParseKey(const std::string& lower) {
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z')
@@ -48,9 +49,15 @@ std::optional<KeyPress> KeyNames::Parse(const std::string& name) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     KeyPress press;
-    if (lower.starts_with(kShift)) {
-        press.shift = true;
-        lower.erase(0, kShift.size());
+    for (bool more = true; more;) {
+        more = false;
+        if (!press.shift && lower.starts_with(kShift)) {
+            press.shift = more = true;
+            lower.erase(0, kShift.size());
+        } else if (!press.ctrl && lower.starts_with(kCtrl)) {
+            press.ctrl = more = true;
+            lower.erase(0, kCtrl.size());
+        }
     }
     const std::optional<KeyCode> key = ParseKey(lower);
     if (!key)
@@ -60,7 +67,7 @@ std::optional<KeyPress> KeyNames::Parse(const std::string& name) {
 }
 
 std::string KeyNames::Name(KeyPress press) {
-    std::string name = press.shift ? "Shift+" : "";
+    std::string name = std::string(press.ctrl ? "Ctrl+" : "") + (press.shift ? "Shift+" : "");
     if (const char letter = Letter(press.key))
         return name + letter;
     if (const int digit = Digit(press.key); digit >= 0)

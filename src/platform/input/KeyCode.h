@@ -49,10 +49,11 @@ enum class KeyCode {
     Escape,
 };
 
-// One press of a key, with Shift held or not.
+// One press of a key, with Shift and Ctrl held or not.
 struct KeyPress {
     KeyCode key = KeyCode::Escape;
     bool shift = false;
+    bool ctrl = false;
 
     bool operator==(const KeyPress&) const = default;
 };
@@ -60,7 +61,8 @@ struct KeyPress {
 class KeyNames {
 public:
     // What a script writes for a key: a letter, a digit, Enter, Space, Backspace or Escape, in
-    // any case, with "Shift+" before it when Shift is held. Empty for any other name.
+    // any case, with "Shift+" before it when Shift is held and "Ctrl+" when Ctrl is (either
+    // first). Empty for any other name.
     static std::optional<KeyPress> Parse(const std::string& name);
     static std::string Name(KeyPress press);
     // The letter of a letter key, upper case; 0 for any other key.
@@ -70,7 +72,7 @@ public:
     // The names Parse takes, for messages.
     static constexpr const char* kExpected =
         "a letter A-Z, a digit 0-9, Enter, Space, Backspace or Escape, each with or without "
-        "Shift+ before it";
+        "Shift+ or Ctrl+ before it";
 };
 
 }  // namespace Engine

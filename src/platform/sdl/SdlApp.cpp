@@ -190,6 +190,10 @@ bool SdlApp::Open(std::string& error) {
     _scene = std::make_unique<SceneRenderer>(_options.fontPath);
     ApplySleepTimeout();
     UpdateScreenSize();
+    // Sound is a nicety: without a device the game plays on in silence.
+    std::string silent;
+    if (!_audio.Open(silent))
+        Debug::Diagnostic(silent);
     return true;
 }
 
@@ -267,6 +271,7 @@ void SdlApp::SetPaused(bool paused) {
     if (paused == _paused)
         return;
     _paused = paused;
+    _audio.SetPaused(paused);
     _world.SendApplicationPause(paused);
 }
 
@@ -297,10 +302,11 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             // A held key plays once; its repeats would run a move again and again.
-            if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+            if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_ALT | KMOD_GUI)))
                 break;
             if (const std::optional<KeyCode> key = KeyOf(event.key.keysym.sym))
-                Input::QueueKey({*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});
+                Input::QueueKey({*key, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                                 (event.key.keysym.mod & KMOD_CTRL) != 0});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

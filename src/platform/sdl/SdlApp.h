@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
+#include "platform/sdl/SdlAudio.h"
+
 namespace Engine {
 
 class SceneRenderer;
@@ -58,6 +60,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SceneRenderer> _scene;
+    SdlAudio _audio;
     bool _paused = false;
     bool _closing = false;
     bool _fingerDown = false;

@@ -6,6 +6,14 @@ bool ModalPanel::Shown() const {
     return isActiveAndEnabled();
 }
 
+void ModalPanel::OnEnable() {
+    OnShownChanged.Invoke(true);
+}
+
+void ModalPanel::OnDisable() {
+    OnShownChanged.Invoke(false);
+}
+
 std::vector<SceneObject*> ModalPanel::Exits() const {
     std::vector<SceneObject*> exits;
     if (closeButton != nullptr)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace Engine {
 
@@ -27,9 +28,16 @@ public:
     // an index (reading order, from 0), null past the last one.
     std::function<SceneObject*(std::size_t)> optionButton;
 
+    // Raised when any panel is shown (true) or hidden (false), for whatever answers that.
+    static inline Event<bool> OnShownChanged;
+
     bool Shown() const;
     // The close button and the exit buttons: every way to leave the panel.
     std::vector<SceneObject*> Exits() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

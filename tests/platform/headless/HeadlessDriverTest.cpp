@@ -85,7 +85,7 @@ TEST_F(HeadlessDriverTest, BadLinesStopTheRunNamingTheLine) {
         {"key Enter Space\n", "test.txt:1: key: expected one key NAME"},
         {"frames 1\nkey F1\n",
          "test.txt:2: key: NAME 'F1' is not a key; expected a letter A-Z, a digit 0-9, Enter, "
-         "Space, Backspace or Escape, each with or without Shift+ before it"},
+         "Space, Backspace or Escape, each with or without Shift+ or Ctrl+ before it"},
         {"key ee\n", "test.txt:1: key: NAME 'ee' is not a key"},
         {"key Return\n", "test.txt:1: key: NAME 'Return' is not a key"},
         {"key Shift+\n", "test.txt:1: key: NAME 'Shift+' is not a key"},

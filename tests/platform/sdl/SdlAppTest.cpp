@@ -147,7 +147,7 @@ void PushKey(SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
 }
 
 // Keys wait in order for the game to take them; Escape is one of them and no longer quits.
-// Repeats of a held key and shortcuts with Ctrl are not the game's.
+// Repeats of a held key are not the game's; a key with Ctrl comes marked, for the game's chords.
 TEST_F(SdlAppTest, KeysQueueForTheGameInOrderWithoutRepeats) {
     Input::DropKeys();
     script->steps = {
@@ -166,8 +166,8 @@ TEST_F(SdlAppTest, KeysQueueForTheGameInOrderWithoutRepeats) {
             std::vector<std::string> keys;
             while (std::optional<KeyPress> key = Input::TakeKey())
                 keys.push_back(KeyNames::Name(*key));
-            EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "E", "3", "Enter", "Backspace",
-                                                      "Shift+H"}));
+            EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "E", "3", "Ctrl+Q", "Enter",
+                                                      "Backspace", "Shift+H"}));
             PushType(SDL_QUIT);
         },
     };
