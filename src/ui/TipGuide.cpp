@@ -4,13 +4,13 @@
 #include "input/InteractionController.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPoint.h"
-#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "solver/MovePlanner.h"
 #include "solver/PlayerView.h"
 #include "ui/CanvasController.h"
+#include "ui/TutorialHand.h"
 
 namespace Zephyrtiles {
 
@@ -61,19 +61,23 @@ std::vector<std::string> TipGuide::PointedNames() const {
     return names;
 }
 
+Engine::SceneObject* TipGuide::PointedObject() const {
+    return Showing() ? _targets[_next].object : nullptr;
+}
+
 void TipGuide::Update() {
     if (!Showing())
         return;
     const MoveTargets::Target& target = _targets[_next];
-    glm::vec2 point;
-    // A finished level, or a card gone back to the pool, leaves nothing to point at.
+    // A finished level, or a card gone back to the pool, leaves nothing to point at. The hand
+    // comes beside the object, as the tutorial's does, so that its letter stays in sight.
+    TutorialHand* hand = CanvasController::instance->tutorialHand;
     if (LevelController::instance->currentGameState != GameStates::Start ||
-        !target.object->activeInHierarchy() || !Engine::TouchPoint::Of(target.object, point)) {
+        !target.object->activeInHierarchy() || hand == nullptr ||
+        !hand->PointAt(target.object, "")) {
         EndTip();
         return;
     }
-    CanvasController::instance->SetTutorialHandPos(
-        glm::vec3(Engine::Screen::ScreenToCanvas(point), 0.0f));
     if (Engine::Input::touchCount() == 0 ||
         Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began)
         return;

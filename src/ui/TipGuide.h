@@ -34,6 +34,8 @@ public:
     bool Showing() const { return !_targets.empty(); }
     // The objects still to tap, the one the hand is on first.
     std::vector<std::string> PointedNames() const;
+    // The object the hand is beside; null when no tip shows.
+    Engine::SceneObject* PointedObject() const;
 
 protected:
     void Awake() override;

@@ -15,9 +15,11 @@ protected:
     static nlohmann::json State() { return GameStateReport::Build(); }
     static CanvasController& Hud() { return *CanvasController::instance; }
     // Taps where the tutorial's hand points.
+    // Taps what the hand stands beside, as the state line names it.
     void TapTheHand() {
-        const nlohmann::json hand = State()["tutorial"]["hand"];
-        TapCanvas(hand["x"].get<float>(), hand["y"].get<float>());
+        const nlohmann::json target = State()["tutorial"]["target"];
+        ASSERT_FALSE(target.is_null());
+        TapCanvas(target["x"].get<float>(), target["y"].get<float>());
         Step(0.5f);
     }
 };
