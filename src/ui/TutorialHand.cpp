@@ -50,6 +50,8 @@ bool CanvasBounds(const Engine::SceneObject* object, Rect& rect) {
     return true;
 }
 
+constexpr float kScreenMargin = 20.0f;
+
 // Covering something is bad; leaving the screen is worse, as the hand or its words are lost.
 constexpr float kOffScreenWeight = 4.0f;
 
@@ -124,9 +126,11 @@ bool TutorialHand::PointAt(const Engine::SceneObject* target, const std::string&
             std::min(1040.0f, static_cast<float>(text.size()) * caption->fontSize * 0.62f + 48.0f),
             caption->fontSize * 1.8f};
     }
-    const Rect screen{
-        {-Engine::Screen::kReferenceWidth * 0.5f, -Engine::Screen::kReferenceHeight * 0.5f},
-        {Engine::Screen::kReferenceWidth * 0.5f, Engine::Screen::kReferenceHeight * 0.5f}};
+    // The reference frame less a margin, so that the caption never meets the screen's edge.
+    const glm::vec2 half =
+        glm::vec2(Engine::Screen::kReferenceWidth, Engine::Screen::kReferenceHeight) * 0.5f -
+        kScreenMargin;
+    const Rect screen{-half, half};
     const Placement placed = Place(rect, captionSize, Obstacles(target), screen);
     hand->SetAnchoredPosition(placed.tip);
     hand->transform()->SetLocalEulerAngles({0.0f, 0.0f, placed.degrees});

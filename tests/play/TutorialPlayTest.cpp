@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LevelManager.h"
+#include "input/DealButtonController.h"
 #include "platform/input/TouchPoint.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "scenes/GameStateReport.h"
 #include "support/GameFixture.h"
+#include "ui/SettingsPanel.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -109,6 +111,36 @@ TEST_P(CheckAtStep, WinsRecordsTheTutorialAndShowsNoHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeTheSwap, CheckAtStep, ::testing::Values(7, 8));
+
+// No hand, and no caption, over a panel: the settings or a purchase panel opened mid-step hides
+// them, and closing it brings them back at the same step.
+TEST_F(TutorialPlayTest, APanelOverTheGameHidesTheHandUntilItCloses) {
+    PlayFrom(1, 3);
+    ASSERT_TRUE(WaitForStep(3));
+    Step(0.6f);
+    ASSERT_EQ(State()["tutorial"]["handShown"], true);
+    ASSERT_EQ(State()["tutorial"]["caption"], "Tap O");
+    const struct {
+        const char* open;
+        const char* close;
+    } panels[] = {{SettingsPanel::kGearButton, SettingsPanel::kCloseButton},
+                  {"DealButton", "CloseLetterPanelButton"}};
+    // Spent deals make the deal button open the letter panel.
+    DealButtonController::Instance->SetCurrentUseCount(
+        DealButtonController::Instance->TotalLetterCount, 0);
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.open);
+        ASSERT_TRUE(TapNamed(panel.open));
+        Step(0.5f);
+        EXPECT_EQ(State()["tutorial"]["handShown"], false);
+        EXPECT_TRUE(State()["tutorial"]["caption"].is_null());
+        ASSERT_TRUE(Press(panel.close));
+        Step(1.0f);
+        EXPECT_EQ(State()["tutorial"]["handShown"], true);
+        EXPECT_EQ(State()["tutorial"]["caption"], "Tap O");
+        EXPECT_EQ(StepNow(), 3);
+    }
+}
 
 // A new player who does nothing but tap where the hand points, reading the step's target from
 // the state line: the hand stands beside that target, its fingertip off the card, and every tap
