@@ -171,13 +171,13 @@ protected:
         const glm::vec2 at =
             Engine::Screen::CanvasToScreen({target["x"].get<float>(), target["y"].get<float>()});
         Engine::RaycastHit hit;
-        EXPECT_TRUE(
-            Engine::Physics::Raycast(Engine::Camera::main()->ScreenPointToRay({at, 0.0f}), hit));
-        EXPECT_EQ(hit.collider != nullptr ? hit.collider->gameObject()->name : "", target["name"]);
-        glm::vec2 min(0.0f);
-        glm::vec2 max(0.0f);
-        if (hit.collider != nullptr)
-            EXPECT_TRUE(Engine::TouchPoint::Bounds(hit.collider->gameObject(), min, max));
+        if (!Engine::Physics::Raycast(Engine::Camera::main()->ScreenPointToRay({at, 0.0f}), hit) ||
+            hit.collider == nullptr)
+            return false;
+        EXPECT_EQ(hit.collider->gameObject()->name, target["name"]);
+        glm::vec2 min;
+        glm::vec2 max;
+        EXPECT_TRUE(Engine::TouchPoint::Bounds(hit.collider->gameObject(), min, max));
         const glm::vec2 tip = Engine::Screen::CanvasToScreen(
             {tutorial["hand"]["x"].get<float>(), tutorial["hand"]["y"].get<float>()});
         const bool onTarget =
