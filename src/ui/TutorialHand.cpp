@@ -150,11 +150,20 @@ std::string TutorialHand::ShownCaption() const {
     return caption->text;
 }
 
-void TutorialHand::Update() {
-    // Nothing points through a panel: the win panel, a purchase, the settings, a message.
+// Nothing points through a panel: the win panel, a purchase, the settings, a message. Checked
+// when the hint is shown too, as a step's pause may end under a panel opened meanwhile.
+void TutorialHand::HideUnderPanels() {
     const bool covered = Engine::ModalLayer::Top() != nullptr;
     if (view != nullptr && view->activeSelf() == covered)
         view->SetActive(!covered);
+}
+
+void TutorialHand::OnEnable() {
+    HideUnderPanels();
+}
+
+void TutorialHand::Update() {
+    HideUnderPanels();
 }
 
 }  // namespace Zephyrtiles

@@ -56,9 +56,11 @@ public:
                            const std::vector<Rect>& obstacles, const Rect& screen);
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
+    void HideUnderPanels();
     static std::vector<Rect> Obstacles(const Engine::SceneObject* target);
 };
 

@@ -140,6 +140,16 @@ TEST_F(TutorialPlayTest, APanelOverTheGameHidesTheHandUntilItCloses) {
         EXPECT_EQ(State()["tutorial"]["caption"], "Tap O");
         EXPECT_EQ(StepNow(), 3);
     }
+    // A panel opened within a step's pause: the pause ends under it, still with no hand.
+    ASSERT_TRUE(TapCard("O"));
+    ASSERT_TRUE(TapNamed(SettingsPanel::kGearButton));
+    Step(1.0f);
+    EXPECT_EQ(StepNow(), 4);
+    EXPECT_EQ(State()["tutorial"]["handShown"], false);
+    ASSERT_TRUE(Press(SettingsPanel::kCloseButton));
+    Step(1.0f);
+    EXPECT_EQ(State()["tutorial"]["handShown"], true);
+    EXPECT_EQ(State()["tutorial"]["caption"], "Put it in the second slot");
 }
 
 // A new player who does nothing but tap where the hand points, reading the step's target from
