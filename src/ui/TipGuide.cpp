@@ -1,5 +1,6 @@
 #include "ui/TipGuide.h"
 
+#include "board/LetterHandler.h"
 #include "core/LevelController.h"
 #include "input/InteractionController.h"
 #include "platform/input/Input.h"
@@ -34,6 +35,7 @@ bool TipGuide::ShowNextMove() {
     if (move.kind == Move::Kind::Wait)
         return false;
     _targets = MoveTargets::For(move);
+    _captions = Captions(move.kind, _targets);
     _next = 0;
     if (_targets.empty()) {
         // Nothing can be spelled and no tool is left: say so rather than take the coins.
@@ -51,6 +53,7 @@ void TipGuide::EndTip() {
     if (!Showing())
         return;
     _targets.clear();
+    _captions.clear();
     _next = 0;
     CanvasController::instance->DeactivateTutorialHand();
 }
@@ -59,6 +62,44 @@ std::vector<std::string> TipGuide::PointedNames() const {
     std::vector<std::string> names;
     for (std::size_t i = _next; i < _targets.size(); ++i) names.push_back(_targets[i].name);
     return names;
+}
+
+std::vector<std::string> TipGuide::Captions(Move::Kind kind,
+                                            const std::vector<MoveTargets::Target>& targets) {
+    // The letter on a target that is a card.
+    auto letter = [&targets](std::size_t i) {
+        const LetterHandler* card =
+            i < targets.size() ? targets[i].object->GetComponent<LetterHandler>() : nullptr;
+        return card != nullptr ? card->Letter : std::string();
+    };
+    std::vector<std::string> captions;
+    switch (kind) {
+        case Move::Kind::Take:
+            captions = {"Tap " + letter(0), "Put it in this slot"};
+            break;
+        case Move::Kind::Swap:
+            captions = {"Tap " + letter(0), "Swap it with " + letter(1)};
+            break;
+        case Move::Kind::Bin:
+            captions = {"Tap " + letter(0), "Throw it in the bin"};
+            break;
+        case Move::Kind::Hammer:
+            captions = {"Take the hammer", "Strike out " + letter(1)};
+            break;
+        case Move::Kind::Check:
+            captions = {"Check the word"};
+            break;
+        case Move::Kind::Deal:
+            captions = {"Deal a letter"};
+            break;
+        case Move::Kind::BuyLock:
+            captions = {"Open this cell"};
+            break;
+        default:
+            break;
+    }
+    captions.resize(targets.size());
+    return captions;
 }
 
 Engine::SceneObject* TipGuide::PointedObject() const {
@@ -74,7 +115,7 @@ void TipGuide::Update() {
     TutorialHand* hand = CanvasController::instance->tutorialHand;
     if (LevelController::instance->currentGameState != GameStates::Start ||
         !target.object->activeInHierarchy() || hand == nullptr ||
-        !hand->PointAt(target.object, "")) {
+        !hand->PointAt(target.object, _captions[_next])) {
         EndTip();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
+#include "solver/Move.h"
 #include "solver/MoveTargets.h"
 
 namespace Engine {
@@ -45,7 +46,12 @@ protected:
 private:
     Engine::Routine ShowNoMoveText();
 
+    // What the caption says at each target of the move.
+    static std::vector<std::string> Captions(Move::Kind kind,
+                                             const std::vector<MoveTargets::Target>& targets);
+
     std::vector<MoveTargets::Target> _targets;
+    std::vector<std::string> _captions;
     std::size_t _next = 0;
     Engine::RoutineHandle _noMoveRoutine;
 };

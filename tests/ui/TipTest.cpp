@@ -34,6 +34,7 @@ TEST_F(TipTest, ATipPaysForTheNextMoveAndItsHandLeadsThroughIt) {
     ASSERT_TRUE(state["tip"].is_array()) << state["tip"].dump();
     EXPECT_EQ(state["tip"], (nlohmann::json{"card C on cell 0", "slot 0"}));
     EXPECT_EQ(state["tutorial"]["handShown"], true);
+    EXPECT_EQ(state["tutorial"]["caption"], "Tap C");
 
     // A second press while the tip shows takes nothing: the move shown is still the one.
     Hud().StoreCurrency(500.0f);
@@ -44,10 +45,12 @@ TEST_F(TipTest, ATipPaysForTheNextMoveAndItsHandLeadsThroughIt) {
     state = State();
     EXPECT_EQ(state["selection"]["letter"], "C");
     EXPECT_EQ(state["tip"], (nlohmann::json{"slot 0"}));
+    EXPECT_EQ(state["tutorial"]["caption"], "Put it in this slot");
     TapTheHand();
     state = State();
     EXPECT_EQ(state["slots"][0]["letter"], "C");
     EXPECT_TRUE(state["tip"].is_null());
+    EXPECT_TRUE(state["tutorial"]["caption"].is_null());
     EXPECT_EQ(state["tutorial"]["handShown"], false);
 }
 
