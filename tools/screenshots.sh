@@ -92,9 +92,11 @@ for size in 540x960 1080x1920; do
   shot 06-locks "$size" "$(player 5 120)" '"currency":120.0' <<<'wait 2'
   shot 07-win-panel "$size" "" '"win":true' <<<"$tutorial_word"$'\nkey Enter\nwait 4'
   shot 08-purchase-panel "$size" "$(player 20 0)" '"letter":true' <<<"$ten_deals"$'\nkey Space\nwait 1'
-  shot 09-tutorial-hand "$size" "" '"Level":0,|"handShown":true' <<<'wait 5'
+  shot 09-tutorial-hand "$size" "" '"Level":0,|"handShown":true|"caption":"Tap T"' <<<'wait 5'
   shot 10-tip "$size" "$(player 6 1200)" '"tip":["card' <<<$'wait 2\npress TipButton\nwait 1'
   shot 11-rejected-word "$size" "$(player 5 0)" '"notice":"Not a word"' <<<"$tre"$'\nkey Enter\nwait 0.25'
   shot 12-goal "$size" "$(player 5 0)" '"blanks":["_____","TREE"]' <<<"$tre"$'\nkey e\nkey 4\nwait 0.4\nkey Enter\nwait 1.2'
+  shot 13-tutorial-caption "$size" "" '"caption":"Swap these two to spell TWO"|"handShown":true' \
+    <<<"${tutorial_word%$'\nkey 2\nkey 3\nwait 0.4'}"$'\nwait 0.6'
 done
 echo "screenshots.sh: $(find "$out" -name '*.png' | wc -l) screenshots in $out"

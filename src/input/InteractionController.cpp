@@ -248,15 +248,19 @@ void InteractionController::Swap(LetterHandler* tapped) {
 }
 
 bool InteractionController::IsTutorialRunning() const {
+    const TutorialManager* tutorial = TutorialManager::Instance;
     return LevelManager::instance->currentLevel->LevelDatas.LevelIndex == 1 &&
-           !TutorialManager::Instance->TutorialDone;
+           !tutorial->TutorialDone && !tutorial->OffPath();
 }
 
 bool InteractionController::PassGate(Gate gate, const LetterHandler* card,
                                      const WordHandler* slot) {
+    TutorialManager* tutorial = TutorialManager::Instance;
+    // A restart or a deal in this very frame may have moved the board under the step.
+    if (tutorial != nullptr)
+        tutorial->FollowBoard();
     if (!IsTutorialRunning())
         return true;
-    TutorialManager* tutorial = TutorialManager::Instance;
     for (const GateRow& row : kGates) {
         if (row.gate != gate || row.step != tutorial->TutorialStepCount)
             continue;

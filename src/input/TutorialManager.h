@@ -5,11 +5,17 @@
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Zephyrtiles {
 
-// The level-one tutorial: counts its steps, moves the pointing hand to each step's target and
-// shows it after a short pause, and records once it is completed so that it never runs again.
-// The touch dispatcher holds the gates that let only each step's tap through.
+// The level-one tutorial: counts its steps, points the hand at each step's target and shows it
+// after a short pause, and records once it is completed so that it never runs again.
+// The touch dispatcher holds the gates that let only each step's tap through. The step always
+// follows the board, the slots and the selection: a restart, a relaunch or an early check puts
+// it where they call for, and a board on none of its steps lets the player play freely.
 class TutorialManager : public Engine::Component {
 public:
     static inline TutorialManager* Instance = nullptr;
@@ -30,13 +36,30 @@ public:
     // Records that the tutorial was completed on this device.
     void FinishTutorial();
 
+    // The step that the board, the slots and the selection call for; 0 when they are on none.
+    int StepOnBoard() const;
+    // Brings the step in line with StepOnBoard, once the tutorial has opened.
+    void FollowBoard();
+    // The board is on none of the steps: the player plays without gates until it is again.
+    bool OffPath() const { return _offPath; }
+    // What the current step asks the player to tap, and the words that say so; null and empty
+    // when no step is on.
+    Engine::SceneObject* StepTarget() const;
+    std::string StepCaption() const;
+
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void GoToStep(int step);
     Engine::Routine OpenTutorial();
     Engine::Routine ShowHandAfterPause();
+
+    bool _opened = false;
+    bool _offPath = false;
+    Engine::SceneObject* _lastTarget = nullptr;  // what the hand pointed at in the last frame
 };
 
 }  // namespace Zephyrtiles

@@ -13,6 +13,8 @@
 #include "input/InteractionController.h"
 #include "input/TutorialManager.h"
 #include "platform/audio/Mixer.h"
+#include "platform/input/TouchPoint.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -27,6 +29,7 @@
 #include "ui/Star.h"
 #include "ui/ThemeManager.h"
 #include "ui/TipGuide.h"
+#include "ui/TutorialHand.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -191,6 +194,26 @@ void AddSound(nlohmann::json& state) {
     state["lastSounds"] = Engine::Mixer::Main().LastStarted();
 }
 
+// The words beside the hand, and what the hand points at (the step's target, or the tip's):
+// its name and the canvas point a finger would go to.
+void AddTutorialTarget(nlohmann::json& tutorial, const TutorialManager& manager,
+                       const CanvasController& hud) {
+    const std::string caption = hud.tutorialHand != nullptr && hud.tutorialPanel != nullptr &&
+                                        hud.tutorialPanel->activeInHierarchy()
+                                    ? hud.tutorialHand->ShownCaption()
+                                    : "";
+    tutorial["caption"] = caption.empty() ? nlohmann::json(nullptr) : nlohmann::json(caption);
+    tutorial["target"] = nullptr;
+    glm::vec2 point;
+    Engine::SceneObject* target = manager.StepTarget();
+    if (target == nullptr && TipGuide::instance != nullptr)
+        target = TipGuide::instance->PointedObject();
+    if (target != nullptr && Engine::TouchPoint::Of(target, point)) {
+        const glm::vec2 at = Engine::Screen::ScreenToCanvas(point);
+        tutorial["target"] = {{"name", target->name}, {"x", at.x}, {"y", at.y}};
+    }
+}
+
 void AddTutorial(nlohmann::json& state) {
     const TutorialManager* tutorial = TutorialManager::Instance;
     const CanvasController* hud = CanvasController::instance;
@@ -214,6 +237,7 @@ void AddTutorial(nlohmann::json& state) {
         {"recorded", Engine::PlayerPrefs::GetInt(TutorialManager::kTutorialDoneKey, 0) == 1},
         {"handShown", shown},
         {"hand", hand}};
+    AddTutorialTarget(state["tutorial"], *tutorial, *hud);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/Star.h"
 #include "ui/ThemeStyle.h"
 #include "ui/TipGuide.h"
+#include "ui/TutorialHand.h"
 
 namespace Zephyrtiles {
 
@@ -377,6 +378,33 @@ void BuildStartTutorialPanels(CanvasController& hud, Transform* canvas, const Pa
     hud.horizontalTutorialPanel = Hidden(horizontal->gameObject());
 }
 
+// The tap hint: the hand, whose fingertip is its anchored position, and its caption, both in a
+// view that hides while a panel is over the game.
+void BuildTutorialHand(CanvasController& hud, Transform* canvas, const Palette& theme) {
+    Engine::SceneObject* tutorial = UiFactory::Element("TutorialPanel", canvas, {0, 0}, {160, 160});
+    hud.tutorialPanel = Hidden(tutorial);
+    auto* pointer = tutorial->AddComponent<TutorialHand>();
+    hud.tutorialHand = pointer;
+    pointer->view =
+        UiFactory::Element("TutorialHandView", &tutorial->transform(), {0, 0}, {160, 160});
+    Transform* view = &pointer->view->transform();
+    Engine::Image* box =
+        UiFactory::Image("TutorialCaption", view, {0, 0}, {600, 80}, theme, &Palette::dialog);
+    pointer->captionBox = box->GetComponent<Engine::RectTransform>();
+    pointer->caption = UiFactory::Text("TutorialCaptionText", box->transform(), {0, 0}, {600, 80},
+                                       "", 44, theme, &Palette::dialogText);
+    pointer->caption->GetComponent<Engine::RectTransform>()->stretch = true;
+    pointer->caption->GetComponent<Engine::RectTransform>()->sizeDelta = {-24, -8};
+    Hidden(box->gameObject());
+    Engine::Image* hand =
+        UiFactory::Image("TutorialHand", view, {0, 0}, {160, 160}, glm::vec4(1.0f));
+    hand->sprite = "hand";
+    // Hidden until the tutorial points with it, so the start tutorials show no stray hand.
+    hud.clickedTutorialPanel = Hidden(hand->gameObject());
+    hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
+    pointer->hand = hud.handIcon;
+}
+
 void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& theme) {
     const PurchasePanelParts hammer = PurchasePanel(
         "HammerPanel", canvas, "hammer", "BuyHammerButton", "CloseHammerPanelButton", theme);
@@ -413,15 +441,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     BuildOnboardingPanel(hud, canvas, theme);
     BuildStartTutorialPanels(hud, canvas, theme);
 
-    // The tap hint: the hand whose fingertip is the group's anchored position.
-    Engine::SceneObject* tutorial = UiFactory::Element("TutorialPanel", canvas, {0, 0}, {160, 160});
-    hud.tutorialPanel = Hidden(tutorial);
-    Engine::Image* hand = UiFactory::Image("TutorialHand", &tutorial->transform(), {0, 0},
-                                           {160, 160}, glm::vec4(1.0f));
-    hand->sprite = "hand";
-    // Hidden until the tutorial points with it, so the start tutorials show no stray hand.
-    hud.clickedTutorialPanel = Hidden(hand->gameObject());
-    hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
+    BuildTutorialHand(hud, canvas, theme);
 }
 
 // An option that sets one field of the settings to `value`, and is chosen while it holds it.

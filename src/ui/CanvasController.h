@@ -25,6 +25,10 @@ class Transform;
 
 class Star;
 
+namespace Zephyrtiles {
+class TutorialHand;
+}  // namespace Zephyrtiles
+
 // The HUD controller on the game scene's canvas: the level texts and progress slider, the currency
 // counter showing what PlayerProgress holds, the buttons of the next-level and restart flows that
 // the level manager carries out, and the small animations that the HUD and its panels share. The
@@ -53,6 +57,7 @@ public:
     Engine::SceneObject* clickedTutorialPanel = nullptr;
     Engine::RectTransform* handIcon = nullptr;       // the hand inside the tap hint
     Engine::RectTransform* sweepHandIcon = nullptr;  // the hand inside horizontalTutorialPanel
+    Zephyrtiles::TutorialHand* tutorialHand = nullptr;  // places the hand and its caption
     bool movable = true;                             // the sweeping hand keeps sweeping
     float maxPosX = 300.0f;                          // the sweep's ends, local x
     float minPosX = -184.0f;

@@ -1,16 +1,17 @@
 #include "ui/TipGuide.h"
 
+#include "board/LetterHandler.h"
 #include "core/LevelController.h"
 #include "input/InteractionController.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPoint.h"
-#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "solver/MovePlanner.h"
 #include "solver/PlayerView.h"
 #include "ui/CanvasController.h"
 #include "ui/NoticeView.h"
+#include "ui/TutorialHand.h"
 
 namespace Zephyrtiles {
 
@@ -34,6 +35,7 @@ bool TipGuide::ShowNextMove() {
     if (move.kind == Move::Kind::Wait)
         return false;
     _targets = MoveTargets::For(move);
+    _captions = Captions(move.kind, _targets);
     _next = 0;
     if (_targets.empty()) {
         // Nothing can be spelled and no tool is left: say so rather than take the coins.
@@ -49,6 +51,7 @@ void TipGuide::EndTip() {
     if (!Showing())
         return;
     _targets.clear();
+    _captions.clear();
     _next = 0;
     CanvasController::instance->DeactivateTutorialHand();
 }
@@ -59,19 +62,61 @@ std::vector<std::string> TipGuide::PointedNames() const {
     return names;
 }
 
+std::vector<std::string> TipGuide::Captions(Move::Kind kind,
+                                            const std::vector<MoveTargets::Target>& targets) {
+    // The letter on a target that is a card.
+    auto letter = [&targets](std::size_t i) {
+        const LetterHandler* card =
+            i < targets.size() ? targets[i].object->GetComponent<LetterHandler>() : nullptr;
+        return card != nullptr ? card->Letter : std::string();
+    };
+    std::vector<std::string> captions;
+    switch (kind) {
+        case Move::Kind::Take:
+            captions = {"Tap " + letter(0), "Put it in this slot"};
+            break;
+        case Move::Kind::Swap:
+            captions = {"Tap " + letter(0), "Swap it with " + letter(1)};
+            break;
+        case Move::Kind::Bin:
+            captions = {"Tap " + letter(0), "Throw it in the bin"};
+            break;
+        case Move::Kind::Hammer:
+            captions = {"Take the hammer", "Strike out " + letter(1)};
+            break;
+        case Move::Kind::Check:
+            captions = {"Check the word"};
+            break;
+        case Move::Kind::Deal:
+            captions = {"Deal a letter"};
+            break;
+        case Move::Kind::BuyLock:
+            captions = {"Open this cell"};
+            break;
+        default:
+            break;
+    }
+    captions.resize(targets.size());
+    return captions;
+}
+
+Engine::SceneObject* TipGuide::PointedObject() const {
+    return Showing() ? _targets[_next].object : nullptr;
+}
+
 void TipGuide::Update() {
     if (!Showing())
         return;
     const MoveTargets::Target& target = _targets[_next];
-    glm::vec2 point;
-    // A finished level, or a card gone back to the pool, leaves nothing to point at.
+    // A finished level, or a card gone back to the pool, leaves nothing to point at. The hand
+    // comes beside the object, as the tutorial's does, so that its letter stays in sight.
+    TutorialHand* hand = CanvasController::instance->tutorialHand;
     if (LevelController::instance->currentGameState != GameStates::Start ||
-        !target.object->activeInHierarchy() || !Engine::TouchPoint::Of(target.object, point)) {
+        !target.object->activeInHierarchy() || hand == nullptr ||
+        !hand->PointAt(target.object, _captions[_next])) {
         EndTip();
         return;
     }
-    CanvasController::instance->SetTutorialHandPos(
-        glm::vec3(Engine::Screen::ScreenToCanvas(point), 0.0f));
     if (Engine::Input::touchCount() == 0 ||
         Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began)
         return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "solver/Move.h"
 #include "solver/MoveTargets.h"
 
 namespace Zephyrtiles {
@@ -28,6 +29,8 @@ public:
     bool Showing() const { return !_targets.empty(); }
     // The objects still to tap, the one the hand is on first.
     std::vector<std::string> PointedNames() const;
+    // The object the hand is beside; null when no tip shows.
+    Engine::SceneObject* PointedObject() const;
 
 protected:
     void Awake() override;
@@ -35,7 +38,12 @@ protected:
     void Update() override;
 
 private:
+    // What the caption says at each target of the move.
+    static std::vector<std::string> Captions(Move::Kind kind,
+                                             const std::vector<MoveTargets::Target>& targets);
+
     std::vector<MoveTargets::Target> _targets;
+    std::vector<std::string> _captions;
     std::size_t _next = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "input/DealButtonController.h"
 #include "input/InputFixture.h"
 #include "input/TutorialManager.h"
+#include "platform/input/TouchPoint.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
@@ -25,11 +27,7 @@ protected:
     // Taps and lets the card land; true when the tutorial moved on.
     bool Advances(const std::string& tap) {
         const int before = TutorialStep();
-        const std::string arg = tap.substr(tap.find(' ') + 1);
-        const bool tapped = tap.rfind("card", 0) == 0   ? TapCard(arg)
-                            : tap.rfind("slot", 0) == 0 ? TapSlot(std::stoi(arg))
-                                                        : TapObject(arg);
-        EXPECT_TRUE(tapped) << tap;
+        EXPECT_TRUE(TapNamed(tap)) << tap;
         Step(0.4f);
         return TutorialStep() == before + 1;
     }
@@ -48,7 +46,19 @@ TEST_F(TutorialGateTest, EachStepLetsThroughOnlyTheTapItAsksFor) {
     Step(0.5f);
     EXPECT_TRUE(hud->tutorialPanel->activeSelf());
     EXPECT_TRUE(hud->clickedTutorialPanel->activeSelf());
-    EXPECT_EQ(hud->handIcon->anchoredPosition(), glm::vec2(-40.0f, 270.0f));
+    // The hand stands beside the first letter, its caption saying what to tap.
+    const nlohmann::json shown = State()["tutorial"];
+    glm::vec2 card;
+    ASSERT_TRUE(Engine::TouchPoint::Of(GameCommands::FindCard("C"), card));
+    const glm::vec2 target(shown["target"]["x"].get<float>(), shown["target"]["y"].get<float>());
+    EXPECT_LT(glm::distance(target, Engine::Screen::ScreenToCanvas(card)), 0.5f);
+    EXPECT_EQ(shown["caption"], "Tap C");
+    glm::vec2 min;
+    glm::vec2 max;
+    ASSERT_TRUE(Engine::TouchPoint::Bounds(GameCommands::FindCard("C"), min, max));
+    const glm::vec2 tip = Engine::Screen::CanvasToScreen(hud->handIcon->anchoredPosition());
+    EXPECT_FALSE(glm::all(glm::greaterThan(tip, min)) && glm::all(glm::lessThan(tip, max)))
+        << "the fingertip is over the letter";
 
     const struct {
         const char* wrong;

@@ -81,6 +81,15 @@ bool GameFixture::TapCard(const std::string& letter) {
     return Tap(GameCommands::FindCard(letter));
 }
 
+bool GameFixture::TapNamed(const std::string& what) {
+    const std::string arg = what.substr(what.find(' ') + 1);
+    if (what.rfind("card ", 0) == 0)
+        return TapCard(arg);
+    if (what.rfind("slot ", 0) == 0)
+        return TapSlot(std::stoi(arg));
+    return TapObject(what.rfind("object ", 0) == 0 ? arg : what);
+}
+
 bool GameFixture::TapSlot(int index) {
     return Tap(GameCommands::FindSlot(index));
 }

@@ -47,6 +47,8 @@ protected:
     // The touchable top card showing the letter, first in board order; the slot with index i.
     bool TapCard(const std::string& letter);
     bool TapSlot(int index);
+    // "card L", "slot I", "object NAME" or a name alone, as the three above.
+    bool TapNamed(const std::string& what);
 
     // Runs a headless script with the game's commands; its state lines, parsed. The driver's
     // messages go to `errors` when given.

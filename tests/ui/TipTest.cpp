@@ -14,9 +14,11 @@ protected:
     static nlohmann::json State() { return GameStateReport::Build(); }
     static CanvasController& Hud() { return *CanvasController::instance; }
     // Taps where the tutorial's hand points.
+    // Taps what the hand stands beside, as the state line names it.
     void TapTheHand() {
-        const nlohmann::json hand = State()["tutorial"]["hand"];
-        TapCanvas(hand["x"].get<float>(), hand["y"].get<float>());
+        const nlohmann::json target = State()["tutorial"]["target"];
+        ASSERT_FALSE(target.is_null());
+        TapCanvas(target["x"].get<float>(), target["y"].get<float>());
         Step(0.5f);
     }
 };
@@ -31,6 +33,7 @@ TEST_F(TipTest, ATipPaysForTheNextMoveAndItsHandLeadsThroughIt) {
     ASSERT_TRUE(state["tip"].is_array()) << state["tip"].dump();
     EXPECT_EQ(state["tip"], (nlohmann::json{"card C on cell 0", "slot 0"}));
     EXPECT_EQ(state["tutorial"]["handShown"], true);
+    EXPECT_EQ(state["tutorial"]["caption"], "Tap C");
 
     // A second press while the tip shows takes nothing: the move shown is still the one.
     Hud().StoreCurrency(500.0f);
@@ -41,10 +44,12 @@ TEST_F(TipTest, ATipPaysForTheNextMoveAndItsHandLeadsThroughIt) {
     state = State();
     EXPECT_EQ(state["selection"]["letter"], "C");
     EXPECT_EQ(state["tip"], (nlohmann::json{"slot 0"}));
+    EXPECT_EQ(state["tutorial"]["caption"], "Put it in this slot");
     TapTheHand();
     state = State();
     EXPECT_EQ(state["slots"][0]["letter"], "C");
     EXPECT_TRUE(state["tip"].is_null());
+    EXPECT_TRUE(state["tutorial"]["caption"].is_null());
     EXPECT_EQ(state["tutorial"]["handShown"], false);
 }
 

@@ -15,6 +15,9 @@ public:
     // Whether a touch at the screen point reaches the object first: the nearest collider under
     // it is the object's.
     static bool Hits(const SceneObject* object, glm::vec2 point);
+    // The screen rectangle the object takes: its collider's box as the main camera shows it, or
+    // its canvas rectangle. False when it has neither.
+    static bool Bounds(const SceneObject* object, glm::vec2& min, glm::vec2& max);
 };
 
 }  // namespace Engine

@@ -307,8 +307,10 @@ void SceneRenderer::DrawImage(Pass& pass, const Image& image) {
         SDL_RenderSetClipRect(pass.renderer, &clip);
     }
 
+    // A picture turns with its element about the screen's axis; plain shapes stay upright.
+    const float degrees = image.transform()->localEulerAngles().z;
     if (image.sprite.empty() ||
-        !SpriteArt::Draw(pass.painter, image.sprite, centre, size, image.color)) {
+        !SpriteArt::Draw(pass.painter, image.sprite, centre, size, image.color, degrees)) {
         float radius = 0.0f;
         if (image.shape == Image::Shape::Rounded)
             radius = std::min(std::min(size.x, size.y) / 2.0f, 28.0f * Screen::GameFrame().scale);
