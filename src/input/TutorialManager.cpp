@@ -17,11 +17,11 @@ namespace {
 // on the tutorial level's board, slots 0 to 2, the swap and the check button. Fixed numbers for
 // that level's layout, which is built to put its cards and slots there.
 constexpr std::array<glm::vec3, 9> kHandPositions = {{
-    {-40.0f, 270.0f, 0.0f},    // step 1: the first letter
+    {0.0f, 416.0f, 0.0f},      // step 1: the first letter
     {-310.0f, -370.0f, 0.0f},  // step 2: slot 0
-    {-40.0f, 150.0f, 0.0f},    // step 3: the second letter
+    {0.0f, 262.0f, 0.0f},      // step 3: the second letter
     {-205.0f, -370.0f, 0.0f},  // step 4: slot 1
-    {190.0f, 270.0f, 0.0f},    // step 5: the third letter
+    {400.0f, 339.0f, 0.0f},    // step 5: the third letter
     {-100.0f, -370.0f, 0.0f},  // step 6: slot 2
     {-205.0f, -370.0f, 0.0f},  // step 7: the second letter, now in slot 1
     {-100.0f, -370.0f, 0.0f},  // step 8: the third letter in slot 2, to swap

@@ -2,6 +2,10 @@
 
 #include "scenes/SceneConfig.h"
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace Zephyrtiles {
 
 // The play field's controls along the bottom of the screen: the deal, hammer and check buttons
@@ -17,8 +21,13 @@ public:
     static constexpr float kHammerX = -1.05f;
     static constexpr float kBinX = 1.05f;
     static constexpr float kCheckX = 3.1f;
+    // The stock strip under the slots.
+    static constexpr float kStockAreaWidth = 7.6f;
+    static constexpr float kStockAreaHeight = 1.45f;
 
-    static void Build(const SceneConfig& config);
+    // The controls are made under `layer` (the screen layer; null: at the root), at the places
+    // above taken as local to it.
+    static void Build(const SceneConfig& config, Engine::Transform* layer = nullptr);
 };
 
 }  // namespace Zephyrtiles

@@ -48,7 +48,7 @@ TEST_F(TutorialGateTest, EachStepLetsThroughOnlyTheTapItAsksFor) {
     Step(0.5f);
     EXPECT_TRUE(hud->tutorialPanel->activeSelf());
     EXPECT_TRUE(hud->clickedTutorialPanel->activeSelf());
-    EXPECT_EQ(hud->handIcon->anchoredPosition(), glm::vec2(-40.0f, 270.0f));
+    EXPECT_EQ(hud->handIcon->anchoredPosition(), glm::vec2(0.0f, 416.0f));
 
     const struct {
         const char* wrong;

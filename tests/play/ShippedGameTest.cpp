@@ -54,7 +54,7 @@ TEST_F(ShippedGameTest, EveryShippedLevelLoadsAndDealsItsWordsOnTheBoard) {
 // second and third letter, dealt on the first three open cells, must lie under it.
 TEST_F(ShippedGameTest, TheTutorialLettersLieUnderTheHandsFixedPositions) {
     Step(1.0f);  // the deal's jumps have landed
-    const glm::vec2 hand[3] = {{-40, 270}, {-40, 150}, {190, 270}};
+    const glm::vec2 hand[3] = {{0, 416}, {0, 262}, {400, 339}};
     std::vector<GridElementHandler*> open;
     for (GridElementHandler* cell : GridManager::Instance->GridElementHandlers) {
         if (cell->IsActive && !cell->IsLock)
