@@ -124,7 +124,7 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     Engine::Transform& board = BuildManagers(assets, config, hud, screenLayer);
     ControlsLayout::Build(config, screenLayer);
     FrameBoard(assets, config, camera, board, *screenLayer);
-    EffectPrefabs::Build(config);
+    EffectPrefabs::Build(config, screenLayer);
     BuildTheme(config);
 }
 
