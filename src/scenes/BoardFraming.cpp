@@ -59,8 +59,8 @@ BoardFraming::View BoardFraming::Frame(const Bounds& board, float bandTop, float
     if (size.x <= 0.0f || size.y <= 0.0f || bandTop <= bandBottom)
         return view;
     // As wide as the share allows, unless the board would then reach out of its band.
-    view.zoom =
-        std::min(2.0f * kFrameHalfWidth * kWidthShare / size.x, (bandTop - bandBottom) / size.y);
+    view.zoom = std::min({2.0f * kFrameHalfWidth * kWidthShare / size.x,
+                          (bandTop - bandBottom) / size.y, kMaxZoom});
     const glm::vec2 boardCentre = (board.min + board.max) / 2.0f;
     // The board's centre shows at the band's centre, across the middle of the frame.
     view.centre = boardCentre - glm::vec2(0.0f, (bandTop + bandBottom) / 2.0f) / view.zoom;

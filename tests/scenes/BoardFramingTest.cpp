@@ -12,6 +12,7 @@
 #include "board/GridLockHandler.h"
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
+#include "board/LetterPoolManager.h"
 #include "board/StackDepthBadge.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -248,9 +249,10 @@ TEST_F(BoardFramingTest, LabelsGrowWithTheTextScaleAndStayOnTheirShapes) {
     }
 }
 
-// Stacks three deep (ten deals on level 20) reach up into the cells above them, where the locks'
-// prices are, and beside the counts of their neighbours: wherever a card and a neighbour's price
-// or count meet on the screen, the card lies under it (the world is drawn from low to high).
+// Stacks (ten deals on level 20, and five cards on each cell right under a lock) reach up into
+// the cells above them, where the locks' prices are, and beside the counts of their neighbours:
+// wherever a card and a neighbour's price or count meet on the screen, the card lies under it
+// (the world is drawn from low to high).
 TEST_F(BoardFramingTest, CardsNeverCoverANeighboursPriceOrCount) {
     PlayLevel(19);
     Step(2.0f);
@@ -258,6 +260,25 @@ TEST_F(BoardFramingTest, CardsNeverCoverANeighboursPriceOrCount) {
         ASSERT_TRUE(TapObject("DealButton"));
         Step(1.0f);
     }
+    const Engine::Camera* camera = Engine::Camera::main();
+    auto screen = [camera](const GridElementHandler* cell) {
+        return glm::vec2(camera->WorldToScreenPoint(cell->transform()->position()));
+    };
+    for (GridElementHandler* lock : ActiveCells()) {
+        if (!lock->IsLock)
+            continue;
+        for (GridElementHandler* cell : ActiveCells()) {
+            const glm::vec2 offset = screen(lock) - screen(cell);
+            // The open cell next below it, in its column.
+            if (cell->IsLock || std::fabs(offset.x) > 1.0f || offset.y <= 0.0f ||
+                offset.y >
+                    1.5f * (MeshBox(cell->gameObject()).max.y - MeshBox(cell->gameObject()).min.y))
+                continue;
+            while (cell->WordCards.size() < 5)
+                cell->SetNewLetter(LetterPoolManager::Instance->GetLetter(), "A");
+        }
+    }
+    Step(1.0f);
     std::vector<std::pair<const GridElementHandler*, const Engine::SceneObject*>> marks;
     for (GridElementHandler* cell : ActiveCells()) {
         if (cell->IsLock) {
