@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "board/Extensions.h"
 #include "board/Grid.h"
