@@ -14,8 +14,8 @@ namespace Zephyrtiles {
 // the camera ray like the cards; each carries its tag as its name.
 class ControlsLayout {
 public:
-    // World positions (one world unit is a hundred canvas units; the camera looks down on the
-    // origin). The check button sits where the level-one tutorial points at it.
+    // Positions in the screen layer, whose unit is a hundred canvas units, the origin at the
+    // frame's centre. The check button sits where the level-one tutorial points at it.
     static constexpr float kRowZ = -7.5f;
     static constexpr float kDealX = -3.1f;
     static constexpr float kHammerX = -1.05f;

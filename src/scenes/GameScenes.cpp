@@ -40,7 +40,8 @@ void BuildBootScene() {
 }
 
 Engine::Camera& BuildCamera(const SceneConfig& config) {
-    // One world unit is a hundred canvas units: the frame is 10.8 x 19.2 units.
+    // Unframed, one world unit is a hundred canvas units: the frame is 10.8 x 19.2 units. The
+    // framing (FrameBoard) then zooms onto the board.
     Engine::SceneObject* object = Engine::World::Current()->CreateObject("Main Camera");
     object->tag = "MainCamera";
     object->transform().localPosition = glm::vec3(0.0f, 20.0f, 0.0f);
