@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/BoardFraming.h"
 #include "support/GameFixture.h"
 #include "ui/AccessibilitySettings.h"
 #include "ui/ThemeManager.h"
@@ -308,6 +309,43 @@ TEST_F(BoardFramingTest, CardsNeverCoverANeighboursPriceOrCount) {
         }
     }
     EXPECT_GT(met, 0) << "no card reaches a neighbour's price or count: the case is not shown";
+}
+
+// Boards of any shape the assets allow fit the band: a wide one fills the width, a tall one the
+// band's height, and a small one stops at the largest zoom.
+TEST(BoardFramingFit, EveryBoardLiesInItsBandAndFillsItAsFarAsItsShapeAllows) {
+    const float top = BoardFraming::kBandTop;
+    const float bottom = -2.8f;
+    const struct {
+        const char* what;
+        glm::vec2 min;
+        glm::vec2 max;
+        bool fillsWidth;
+        bool fillsHeight;
+    } boards[] = {
+        {"the shipped one", {-3.38f, -1.3f}, {2.44f, 4.14f}, false, true},
+        {"wide and flat", {-5.0f, 0.0f}, {5.0f, 2.0f}, true, false},
+        {"16 by 16, off centre", {-4.0f, -6.0f}, {6.25f, 9.0f}, false, true},
+        {"one cell", {0.0f, 0.0f}, {1.0f, 1.0f}, false, false},
+    };
+    for (const auto& board : boards) {
+        SCOPED_TRACE(board.what);
+        const BoardFraming::View view = BoardFraming::Frame({board.min, board.max}, top, bottom);
+        EXPECT_LE(view.zoom, BoardFraming::kMaxZoom);
+        EXPECT_FLOAT_EQ(view.orthographicSize, BoardFraming::kFrameHalfHeight / view.zoom);
+        // Where the corners show, in the unframed view's units.
+        const glm::vec2 low = (board.min - view.centre) * view.zoom;
+        const glm::vec2 high = (board.max - view.centre) * view.zoom;
+        EXPECT_GE(low.x, -BoardFraming::kFrameHalfWidth - 1e-3f);
+        EXPECT_LE(high.x, BoardFraming::kFrameHalfWidth + 1e-3f);
+        EXPECT_NEAR(low.x, -high.x, 1e-3f) << "centred across";
+        EXPECT_GE(low.y, bottom - 1e-3f);
+        EXPECT_LE(high.y, top + 1e-3f);
+        EXPECT_NEAR(low.y - bottom, top - high.y, 1e-3f) << "centred in the band";
+        const float width = (high.x - low.x) / (2.0f * BoardFraming::kFrameHalfWidth);
+        EXPECT_EQ(std::fabs(width - BoardFraming::kWidthShare) < 1e-3f, board.fillsWidth) << width;
+        EXPECT_EQ(std::fabs(high.y - low.y - (top - bottom)) < 1e-3f, board.fillsHeight);
+    }
 }
 
 }  // namespace
