@@ -4,6 +4,7 @@
 # Each screen is played from a fresh data folder by a short script of taps and keys, and the game
 # state is checked before the picture is taken, so a set that shows the wrong thing fails instead.
 # The program is $ZEPHYRTILES_PROGRAM, else build/release/zephyrtiles (built when it is missing).
+# $ZEPHYRTILES_SCREENSHOT_SIZES (e.g. "540x960 960x540 1080x2400") takes other window sizes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -83,7 +84,7 @@ tre=$'wait 2\nkey t\nkey 1\nwait 0.4\nkey Shift+r\nkey 2\nwait 0.4\nkey e\nkey 3
 # Ten deals on level 20 fill the board and stack the cards three deep.
 ten_deals=$(printf 'wait 2\n'; for _ in $(seq 10); do printf 'key Space\nwait 1\n'; done)
 
-for size in 540x960 1080x1920; do
+for size in ${ZEPHYRTILES_SCREENSHOT_SIZES:-540x960 1080x1920}; do
   shot 01-level-start "$size" "$(player 5 0)" '"gameState":"Start"|"Level":4,' <<<'wait 2'
   shot 02-stacked-cards "$size" "$(player 20 0)" '"left":0' <<<"$ten_deals"
   shot 03-selected-card "$size" "$(player 5 0)" '"selection":{' <<<$'wait 2\nkey e\nwait 0.5'

@@ -44,8 +44,16 @@ void LetterHandler::SetLastWordAreaIndex(int lastWordArea) {
 
 void LetterHandler::GoToTarget(WordHandler* targetPos) {
     transform()->SetParent(targetPos->transform(), true);
+    // In the air the card is the highest thing under a tap and, at the board's size, passes over
+    // the cards it crosses: it takes taps again once it has landed in its slot.
+    InactiveCollider();
+    const int returns = _returnCount;
     Engine::Tweens::Jump(*transform(), targetPos->LetterTransform->position(), JumpPower, 1, _speed)
-        .SetEase(Engine::Ease::Linear);
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete([this, returns] {
+            if (_returnCount == returns)
+                ActivateCollider();
+        });
     Engine::Tweens::Scale(*transform(), glm::vec3(1.0f), _speed).SetEase(Engine::Ease::Linear);
     // The card counts as placed at once; the dispatcher clears LastGridIndex next.
     if (LastGridIndex != -1)

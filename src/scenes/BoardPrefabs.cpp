@@ -44,20 +44,21 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         auto* sprite = picture->AddComponent<Engine::SpriteRenderer>();
         sprite->sprite = "lock";
         sprite->size = glm::vec2(board.lockSize);
-        // The price on a dark tag, legible on either colour of the cell.
+        // The price on a dark tag, legible on either colour of the cell; both grow with the text
+        // scale, and both lie over any card (kOverCards), so a stack below never hides the price.
         Engine::SceneObject* tag = world->CreateObject("PriceTag", &lock->transform());
-        tag->transform().localPosition = glm::vec3(0.0f, 0.015f, -cellSize * 0.24f);
+        tag->transform().localPosition = glm::vec3(0.0f, kOverCards, -cellSize * 0.24f);
         auto* tagShape = tag->AddComponent<Engine::MeshRenderer>();
         tagShape->shape = Engine::MeshShape::Card;
         tagShape->size = glm::vec2(cellSize * 0.72f, cellSize * 0.27f);
-        ThemeStyle::Attach(tag, &Palette::priceTag, nullptr);
+        ThemeStyle::Attach(tag, &Palette::priceTag, nullptr, nullptr,
+                           ThemeStyle::TextSize::Backing);
         Engine::SceneObject* price = world->CreateObject("CostText", &lock->transform());
-        price->transform().localPosition = glm::vec3(0.0f, 0.02f, -cellSize * 0.24f);
+        price->transform().localPosition = glm::vec3(0.0f, kOverCards + 0.01f, -cellSize * 0.24f);
         auto* priceText = price->AddComponent<Engine::TextMesh>();
         priceText->characterSize = board.priceTextSize;
         priceText->color = board.priceTextColor;
-        ThemeStyle::Attach(price, nullptr, &Palette::priceText, nullptr,
-                           ThemeStyle::TextSize::Fixed);
+        ThemeStyle::Attach(price, nullptr, &Palette::priceText);
         lockHandler->CostText = priceText;
         lock->SetActive(false);
 
@@ -85,6 +86,7 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         depth->cell = handler;
         depth->badge = badge;
         depth->count = count;
+        depth->cornerOffset.y = kOverCards;
         return cell;
     };
 }

@@ -24,9 +24,9 @@ namespace {
 constexpr float kButtonSize = 1.5f;
 
 // The touch target: a tagged collider, named by its tag.
-Engine::SceneObject* RoundButton(const std::string& tag, float x) {
+Engine::SceneObject* RoundButton(const std::string& tag, float x, Engine::Transform* layer) {
     Engine::World* world = Engine::World::Current();
-    Engine::SceneObject* button = world->CreateObject(tag);
+    Engine::SceneObject* button = world->CreateObject(tag, layer);
     button->tag = tag;
     button->transform().localPosition = glm::vec3(x, 0.0f, ControlsLayout::kRowZ);
     auto* collider = button->AddComponent<Engine::BoxCollider>();
@@ -87,9 +87,9 @@ Engine::TextMesh* CountBadge(Engine::SceneObject* button, const std::string& tex
 
 // The hammer button: its collider stays put while the part that shows it (ButtonMesh) is pressed
 // down during hammer mode; the badge shows the uses left.
-void BuildHammer(const SceneConfig& config, const Palette& theme) {
+void BuildHammer(const SceneConfig& config, const Palette& theme, Engine::Transform* layer) {
     Engine::World* world = Engine::World::Current();
-    Engine::SceneObject* hammer = RoundButton("HammerButton", ControlsLayout::kHammerX);
+    Engine::SceneObject* hammer = RoundButton("HammerButton", ControlsLayout::kHammerX, layer);
     Engine::SceneObject* mesh = world->CreateObject("ButtonMesh", &hammer->transform());
     Face(mesh, theme, &Palette::hammerButton);
     Icon(mesh, "hammer", 0.8f, 0.1f);
@@ -146,20 +146,20 @@ void ShowCheckState(Engine::SceneObject* check, Engine::TextMesh* label) {
 
 }  // namespace
 
-void ControlsLayout::Build(const SceneConfig& config) {
+void ControlsLayout::Build(const SceneConfig& config, Engine::Transform* layer) {
     const Palette theme = config.StandardPalette();
     // The stock area: a strip just under the word area's slots, on the row where their container
     // puts them; x centres it on the shipped seven slots.
     const glm::vec3 slots = config.wordArea.containerPosition;
-    Engine::SceneObject* strip = Engine::World::Current()->CreateObject("StockArea");
+    Engine::SceneObject* strip = Engine::World::Current()->CreateObject("StockArea", layer);
     strip->transform().localPosition = glm::vec3(0.05f, slots.y - 0.2f, slots.z);
     auto* stripMesh = strip->AddComponent<Engine::MeshRenderer>();
     stripMesh->shape = Engine::MeshShape::Card;
-    stripMesh->size = glm::vec2(7.6f, 1.45f);
+    stripMesh->size = glm::vec2(kStockAreaWidth, kStockAreaHeight);
     stripMesh->material.color = theme.stockArea;
     ThemeStyle::Attach(strip, &Palette::stockArea, nullptr);
 
-    Engine::SceneObject* deal = RoundButton("DealButton", kDealX);
+    Engine::SceneObject* deal = RoundButton("DealButton", kDealX, layer);
     Face(deal, theme, &Palette::dealButton);
     Label(deal, "+", 0.9f, theme, 0.1f);
     Label(deal, "DEAL", 0.26f, theme, -0.45f);
@@ -172,13 +172,13 @@ void ControlsLayout::Build(const SceneConfig& config) {
     dealButton->ExtraLetterStartCost = config.input.ExtraLetterStartCost;
     dealButton->ExtraLetterCostIncreaseFactor = config.input.ExtraLetterCostIncreaseFactor;
 
-    BuildHammer(config, theme);
+    BuildHammer(config, theme, layer);
 
-    Engine::SceneObject* bin = RoundButton("Bin", kBinX);
+    Engine::SceneObject* bin = RoundButton("Bin", kBinX, layer);
     Face(bin, theme, &Palette::bin);
     Icon(bin, "bin", 0.8f);
 
-    Engine::SceneObject* check = RoundButton("CheckButton", kCheckX);
+    Engine::SceneObject* check = RoundButton("CheckButton", kCheckX, layer);
     Face(check, theme, &Palette::checkButton);
     Engine::TextMesh* checkLabel = Label(check, "CHECK", 0.3f, theme);
     auto* checkButton = check->AddComponent<CheckButtonController>();

@@ -103,7 +103,7 @@ Engine::Prefab EffectPrefabs::Confetti() {
     };
 }
 
-void EffectPrefabs::Build(const SceneConfig& config) {
+void EffectPrefabs::Build(const SceneConfig& config, Engine::Transform* layer) {
     Engine::World* world = Engine::World::Current();
     const SceneConfig::Check& check = config.check;
 
@@ -115,7 +115,7 @@ void EffectPrefabs::Build(const SceneConfig& config) {
     particles->_maxCount = check.particleMaxCount;
 
     auto* coins =
-        world->CreateObject("CoinManager")->AddComponent<RunTime::Managers::CoinManager>();
+        world->CreateObject("CoinManager", layer)->AddComponent<RunTime::Managers::CoinManager>();
     coins->goldTemplate = GoldCoin(check);
     // The HUD has one counter with a coin, the rainbows' target: the gold coins fly to it too.
     // (The HUD's Awake, which would name it, runs only once the scene is built.)

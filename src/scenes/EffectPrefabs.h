@@ -3,6 +3,10 @@
 #include "platform/scene/Prefab.h"
 #include "scenes/SceneConfig.h"
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace Zephyrtiles {
 
 // The effect templates (the completion particles, the gold coin, the hammer strike and the win's
@@ -19,7 +23,9 @@ public:
     static constexpr int kConfettiSortingOrder = 110;
 
     // The particle pool and the coin manager; the HUD must be built, the coins fly to its counter.
-    static void Build(const SceneConfig& config);
+    // The coin manager is made under `layer` (the screen layer; null: at the root), so that its
+    // coins fly at the size they are given on the screen, whatever the board's framing.
+    static void Build(const SceneConfig& config, Engine::Transform* layer = nullptr);
 };
 
 }  // namespace Zephyrtiles

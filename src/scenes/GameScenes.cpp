@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/BoardFraming.h"
 #include "scenes/BoardPrefabs.h"
 #include "scenes/ControlsLayout.h"
 #include "scenes/EffectPrefabs.h"
@@ -39,17 +40,21 @@ void BuildBootScene() {
     world->CreateObject("AppActivationController")->AddComponent<AppActivationController>();
 }
 
-void BuildCamera(const SceneConfig& config) {
-    // One world unit is a hundred canvas units: the frame is 10.8 x 19.2 units.
+Engine::Camera& BuildCamera(const SceneConfig& config) {
+    // Unframed, one world unit is a hundred canvas units: the frame is 10.8 x 19.2 units. The
+    // framing (FrameBoard) then zooms onto the board.
     Engine::SceneObject* object = Engine::World::Current()->CreateObject("Main Camera");
     object->tag = "MainCamera";
     object->transform().localPosition = glm::vec3(0.0f, 20.0f, 0.0f);
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->orthographicSize = 9.6f;
     camera->backgroundColor = config.theme.background;
+    return *camera;
 }
 
-void BuildManagers(const GameAssets& assets, const SceneConfig& config, LevelDisplay& display) {
+// Returns the board's container.
+Engine::Transform& BuildManagers(const GameAssets& assets, const SceneConfig& config,
+                                 LevelDisplay& display, Engine::Transform* screenLayer) {
     Engine::World* world = Engine::World::Current();
     world->CreateObject("LevelController")->AddComponent<LevelController>();
     world->CreateObject("GameManager")->AddComponent<GameManager>();
@@ -81,10 +86,20 @@ void BuildManagers(const GameAssets& assets, const SceneConfig& config, LevelDis
     container->transform().localScale = glm::vec3(board.containerScale);
     BoardPrefabs::SetUpGridManager(*world->CreateObject("GridManager")->AddComponent<GridManager>(),
                                    board, assets.gridData->CellSize, &container->transform());
-    WordAreaPrefabs::Build(config);
+    WordAreaPrefabs::Build(config, screenLayer);
 
     world->CreateObject("VocabularyController")->AddComponent<VocabularyController>()->Words =
         assets.dictionaryText;
+    return container->transform();
+}
+
+void FrameBoard(const GameAssets& assets, const SceneConfig& config, Engine::Camera& camera,
+                const Engine::Transform& boardContainer, Engine::Transform& screenLayer) {
+    const BoardFraming::Bounds board =
+        BoardFraming::BoardBounds(*assets.gridData, boardContainer, config.board);
+    BoardFraming::Apply(
+        BoardFraming::Frame(board, BoardFraming::kBandTop, BoardFraming::BandBottom(config)),
+        camera, screenLayer);
 }
 
 void BuildTheme(const SceneConfig& config) {
@@ -98,16 +113,20 @@ void BuildTheme(const SceneConfig& config) {
 }
 
 void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
-    BuildCamera(config);
+    Engine::Camera& camera = BuildCamera(config);
     // The hub first: every other component subscribes to it in its Awake. The player's progress
     // next, which the HUD restores in its Awake. The HUD comes next so that on a first run the
     // starting currency is stored before the board colours its locks.
     Engine::World::Current()->CreateObject("EventManager")->AddComponent<EventManager>();
     Engine::World::Current()->CreateObject("PlayerProgress")->AddComponent<PlayerProgress>();
     CanvasController& hud = HudLayout::Build(config);
-    BuildManagers(assets, config, hud);
-    ControlsLayout::Build(config);
-    EffectPrefabs::Build(config);
+    // What is laid out for the unframed view; the framing then fits the board to the screen.
+    Engine::Transform* screenLayer =
+        &Engine::World::Current()->CreateObject("ScreenLayer")->transform();
+    Engine::Transform& board = BuildManagers(assets, config, hud, screenLayer);
+    ControlsLayout::Build(config, screenLayer);
+    FrameBoard(assets, config, camera, board, *screenLayer);
+    EffectPrefabs::Build(config, screenLayer);
     BuildTheme(config);
     // Last, so that the panels hidden while the scene is built make no sound.
     Engine::World::Current()->CreateObject("SoundManager")->AddComponent<SoundManager>();

@@ -193,7 +193,10 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     ShowEnabledState(tip, &Palette::accent,
                      [controller = &hud] { return controller->CanAfford(CanvasController::kTipPrice); },
                      {40, 40});
-    UiFactory::Text("TipPrice", tip->transform(), {0, -80}, {160, 60},
+    // The price under the button, with the coin the purse counts in, so it reads as a price.
+    UiFactory::Image("TipPriceCoin", tip->transform(), {-36, -80}, {36, 36}, glm::vec4(1.0f))
+        ->sprite = "coin";
+    UiFactory::Text("TipPrice", tip->transform(), {20, -80}, {100, 60},
                     std::to_string(CanvasController::kTipPrice), 32, theme, &Palette::hudText);
     canvas->gameObject()->AddComponent<TipGuide>();
 }

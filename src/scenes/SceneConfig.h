@@ -117,7 +117,7 @@ struct SceneConfig {
         glm::vec4 slotColor{0.27f, 0.34f, 0.45f, 1.0f};
         glm::vec4 lockedSlotColor{0.17f, 0.21f, 0.28f, 1.0f};
         glm::vec4 lockTextColor{0.72f, 0.76f, 0.82f, 1.0f};
-        float lockTextSize = 0.22f;
+        float lockTextSize = 0.31f;
         float slotFill = 0.92f;      // slot width as a share of the cell size
         float letterHeight = 0.05f;  // the card's point above the slot
     } wordArea;

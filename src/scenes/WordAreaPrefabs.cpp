@@ -34,7 +34,9 @@ Engine::Prefab WordAreaPrefabs::Slot(const SceneConfig::WordArea& wordArea, floa
         auto* lockText = lock->AddComponent<Engine::TextMesh>();
         lockText->characterSize = wordArea.lockTextSize;
         lockText->color = wordArea.lockTextColor;
-        ThemeStyle::Attach(lock, nullptr, &Palette::slotText, nullptr, ThemeStyle::TextSize::Fixed);
+        // Grown by the text scale, "Level 12" takes two lines, and no more than its slot.
+        lockText->box = glm::vec2(side * 0.94f);
+        ThemeStyle::Attach(lock, nullptr, &Palette::slotText);
 
         auto* handler = slot->AddComponent<WordHandler>();
         handler->IsLock = false;
@@ -47,11 +49,11 @@ Engine::Prefab WordAreaPrefabs::Slot(const SceneConfig::WordArea& wordArea, floa
     };
 }
 
-void WordAreaPrefabs::Build(const SceneConfig& config) {
+void WordAreaPrefabs::Build(const SceneConfig& config, Engine::Transform* layer) {
     Engine::World* world = Engine::World::Current();
     const SceneConfig::WordArea& wordArea = config.wordArea;
 
-    Engine::SceneObject* container = world->CreateObject("WordAreaContainer");
+    Engine::SceneObject* container = world->CreateObject("WordAreaContainer", layer);
     container->transform().localPosition = wordArea.containerPosition;
     container->transform().SetLocalEulerAngles(wordArea.containerEuler);
 

@@ -3,6 +3,10 @@
 #include "platform/scene/Prefab.h"
 #include "scenes/SceneConfig.h"
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace Zephyrtiles {
 
 // The word area's slot template, and the word area's objects in the game scene.
@@ -13,8 +17,9 @@ public:
     static Engine::Prefab Slot(const SceneConfig::WordArea& wordArea, float cellSize);
 
     // The slots' container and the word-area manager with its scene values. The slots themselves
-    // are created when the level is built.
-    static void Build(const SceneConfig& config);
+    // are created when the level is built. The container is made under `layer` (the screen
+    // layer; null: at the root).
+    static void Build(const SceneConfig& config, Engine::Transform* layer = nullptr);
 };
 
 }  // namespace Zephyrtiles

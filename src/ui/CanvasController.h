@@ -129,7 +129,9 @@ public:
     int remainCardCount = 0;
     Engine::RoutineHandle wordSliderAnimation;
 
-    static constexpr int kTipPrice = 500;
+    // Half the starting purse: a new player can buy it twice from what the game starts with,
+    // and the first levels (5 a letter, 15 to 50 a level) pay for about one more by level five.
+    static constexpr int kTipPrice = 250;
     static inline const std::string kNoSuchTutorialType = "There is not a such tutorial type";
     // The counter text's scale when a count-up ends.
     static constexpr float kCurrencyTextRestScale = 0.82586f;

@@ -19,7 +19,11 @@ ThemeStyle* ThemeStyle::Attach(Engine::SceneObject* object, PaletteRole fill, Pa
     style->text = text;
     style->outline = outline;
     // A style attached again keeps the size it read first: the text may be scaled by now.
-    if (size == TextSize::Fixed)
+    if (size == TextSize::Backing) {
+        auto* shape = object->GetComponent<Engine::MeshRenderer>();
+        if (shape != nullptr && (added || style->baseShapeSize == glm::vec2(0.0f)))
+            style->baseShapeSize = shape->size;
+    } else if (size == TextSize::Fixed)
         style->baseTextSize = 0.0f;
     else if (added || style->baseTextSize == 0.0f) {
         if (auto* label = object->GetComponent<Engine::Text>())
@@ -60,5 +64,9 @@ void ThemeStyle::Apply(const Palette& palette, float textFactor) {
             label->fontSize = baseTextSize * textFactor;
         if (mesh != nullptr)
             mesh->characterSize = baseTextSize * textFactor;
+    }
+    if (baseShapeSize != glm::vec2(0.0f)) {
+        if (auto* shape = object->GetComponent<Engine::MeshRenderer>())
+            shape->size = baseShapeSize * textFactor;
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameStateReport.h"
 #include "solver/SolverFixture.h"
 #include "ui/CanvasController.h"
@@ -26,7 +28,7 @@ protected:
 // CAT on cells 0 to 2: the tip points at the card to take, then at the slot, following each tap.
 TEST_F(TipTest, ATipPaysForTheNextMoveAndItsHandLeadsThroughIt) {
     StartWith({"CAT"}, {{"C"}, {"A"}, {"T"}});
-    Hud().StoreCurrency(500.0f);
+    Hud().StoreCurrency(static_cast<float>(CanvasController::kTipPrice));
     ASSERT_TRUE(Press("TipButton"));
     EXPECT_EQ(Hud().Currency(), 0.0f);
     nlohmann::json state = State();
@@ -89,7 +91,7 @@ TEST_F(TipTest, WithoutThePriceOrWithoutAMoveTheTipCostsNothing) {
         float currency;
         bool saysNoMove;
     };
-    for (const Case c : {Case{"one coin short", 10, 499.0f, false},
+    for (const Case c : {Case{"one coin short", 10, CanvasController::kTipPrice - 1.0f, false},
                          Case{"nothing to spell and no deal left", 0, 800.0f, true}}) {
         SCOPED_TRACE(c.what);
         StartWith({"CAT"}, {{"Q"}, {"X"}, {"Z"}}, c.deals);
@@ -101,6 +103,35 @@ TEST_F(TipTest, WithoutThePriceOrWithoutAMoveTheTipCostsNothing) {
         EXPECT_EQ(state["tutorial"]["handShown"], false);
         EXPECT_EQ(state["notice"],
                   c.saysNoMove ? nlohmann::json("No move left to show") : nlohmann::json(nullptr));
+    }
+}
+
+// The price under the button is the price charged, marked with the purse's coin; the starting
+// purse pays for two tips, and a third waits for coins the levels pay.
+TEST_F(TipTest, TheStartingPursePaysForTwoTipsAtThePriceShownWithItsCoin) {
+    StartWith({"CAT"}, {{"C"}, {"A"}, {"T"}});
+    const Engine::SceneObject* price = world().Find("TipPrice");
+    const Engine::SceneObject* coin = world().Find("TipPriceCoin");
+    ASSERT_NE(price, nullptr);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(price->GetComponent<Engine::Text>()->text,
+              std::to_string(CanvasController::kTipPrice));
+    EXPECT_TRUE(coin->activeInHierarchy());
+    EXPECT_EQ(coin->GetComponent<Engine::Image>()->sprite, "coin");
+
+    const float purse = 500.0f;  // a new player's
+    Hud().StoreCurrency(purse);
+    const float price1 = static_cast<float>(CanvasController::kTipPrice);
+    const struct {
+        bool shows;
+        float left;
+    } presses[] = {{true, purse - price1}, {true, purse - 2 * price1}, {false, purse - 2 * price1}};
+    for (const auto& press : presses) {
+        ASSERT_TRUE(Press("TipButton"));
+        EXPECT_EQ(State()["tip"].is_array(), press.shows);
+        EXPECT_EQ(Hud().Currency(), press.left);
+        RunScript("key Escape\nwait 0.2\n");  // the hand goes: the next press may buy one
+        ASSERT_TRUE(State()["tip"].is_null());
     }
 }
 

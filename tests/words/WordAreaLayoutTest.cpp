@@ -72,8 +72,11 @@ TEST_F(WordAreaPlacementTest, TheStockStripLiesUnderTheSlotsWhereverTheSceneValu
     Restart();
     const Engine::SceneObject* strip = world().Find("StockArea");
     ASSERT_NE(strip, nullptr);
-    const glm::vec3 at = strip->transform().position();
-    const glm::vec3 slot = Slot(0).transform()->position();
+    // Both lie in the screen layer, whose units the scene values give.
+    const Engine::Transform* layer = strip->transform().parent();
+    ASSERT_NE(layer, nullptr);
+    const glm::vec3 at = strip->transform().localPosition;
+    const glm::vec3 slot = layer->InverseTransformPoint(Slot(0).transform()->position());
     EXPECT_NEAR(slot.z, -2.0f, 1e-4f);
     EXPECT_NEAR(at.z, slot.z, 1e-4f) << "on the slots' row";
     EXPECT_LT(at.y, slot.y) << "drawn under the slots";

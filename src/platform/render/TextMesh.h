@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
@@ -12,6 +14,9 @@ class TextMesh : public Component {
 public:
     std::string text;
     float characterSize = 0.5f;  // height of a line, in world units
+    // The room the text has, in its own units (0: no limit): lines break between words past its
+    // width, and a text still wider or taller is drawn smaller, so that it never leaves it.
+    glm::vec2 box{0.0f};
     Color color{0.0f, 0.0f, 0.0f, 1.0f};
 };
 

@@ -250,8 +250,10 @@ void SceneRenderer::DrawTextMesh(Pass& pass, SceneObject* object) {
     float lineHeight = text->characterSize / pass.unitsPerPixel;
     int pixelSize = static_cast<int>(std::lround(lineHeight / _texts.LineHeightRatio()));
     float scale = std::fabs(object->transform().lossyScale().z);
+    const glm::vec2 box = text->box / pass.unitsPerPixel;
     _texts.DrawCentered(pass.renderer, text->text, pixelSize, text->color,
-                        WorldToPixels(pass, object->transform().position()), scale);
+                        WorldToPixels(pass, object->transform().position()), scale,
+                        static_cast<int>(std::lround(box.x)), box);
 }
 
 void SceneRenderer::DrawParticles(Pass& pass, SceneObject* object) {
