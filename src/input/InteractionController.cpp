@@ -167,6 +167,7 @@ void InteractionController::TapBin(const Engine::RaycastHit& hit) {
     _currentLetter->ResetOffOutline();
     _currentLetter->GoToBin(hit.transform()->localPosition);
     _currentLetter = nullptr;
+    LevelManager::instance->tally.bins += 1;
 }
 
 void InteractionController::TapHammerButton() {

@@ -246,6 +246,9 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         star->yellowSprite = "star_yellow";
         hud.stars.push_back(star);
     }
+    // What the stars counted, under them and above the earnings.
+    hud.starRuleText = UiFactory::Text("StarRuleText", &stars->transform(), {0, -107}, {820, 56},
+                                       "", 28, theme, &Palette::dialogText);
     Engine::Image* earnings =
         UiFactory::Image("EarningsGroup", w, {0, -100}, {420, 110}, theme, &Palette::panel);
     Engine::Image* coin = UiFactory::Image("EarningsCoin", earnings->transform(), {-150, 0},

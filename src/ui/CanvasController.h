@@ -84,6 +84,7 @@ public:
     Engine::Image* accuracySliderIMG = nullptr;  // filled
     Engine::Text* accuracySliderTMP = nullptr;
     std::vector<Star*> stars;  // at least three when either of the flags below is set
+    Engine::Text* starRuleText = nullptr;  // under the stars: what they counted
     bool hasAccuracySlider = false;
     Engine::SceneObject* accuracySliderGroup = nullptr;
     bool hasStars = false;

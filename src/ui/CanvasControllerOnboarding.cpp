@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/LevelController.h"
+#include "core/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Debug.h"
@@ -156,4 +157,5 @@ void CanvasController::OnClickTipButton() {
         !Zephyrtiles::TipGuide::instance->ShowNextMove())
         return;
     StoreCurrency(Currency() - static_cast<float>(kTipPrice));
+    Zephyrtiles::LevelManager::instance->tally.tipsBought += 1;
 }
