@@ -18,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles {
 
@@ -109,6 +110,24 @@ void LevelManager::RestartLevel() {
     HammerController::Instance->SetCurrentUseCount(0, 0);
     DealButtonController::Instance->SetCurrentUseCount(0, 0);
     tally = {};
+}
+
+bool LevelManager::HasProgress() const {
+    if (currentLevel == nullptr)
+        return false;
+    const LevelDatas& record = currentLevel->LevelDatas;
+    if (record.CompletedCount != 0 || record.HammerCurrentUseCount != 0 ||
+        record.ExtraHammerUseCount != 0 || record.CurrentLetterCount != 0 ||
+        record.ExtraLetterUseCount != 0 || tally.bins != 0)
+        return true;
+    const WordAreaManager* words = WordAreaManager::Instance;
+    if (words == nullptr)
+        return false;
+    for (const WordHandler* slot : words->WordHandlers) {
+        if (slot->IsFull)
+            return true;
+    }
+    return false;
 }
 
 StarRule::Play LevelManager::Play() const {

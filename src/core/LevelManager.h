@@ -45,6 +45,9 @@ public:
     // Plays the current level again in place: its record reset and saved, its words dealt anew
     // and both tools back to their full allowance.
     void RestartLevel();
+    // Whether a restart would lose anything: a word found, a card in a slot, a card thrown away,
+    // a deal or a hammer use.
+    bool HasProgress() const;
     // The current level's play, as the stars count it.
     StarRule::Play Play() const;
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 #include "ui/CoinManager.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/SettingsPanel.h"
 #include "ui/Star.h"
 #include "ui/ThemeManager.h"
@@ -189,6 +190,15 @@ void AddTutorial(nlohmann::json& state) {
         {"hand", hand}};
 }
 
+// The confirmation panel: its question and answers while it is shown, else null.
+void AddConfirm(nlohmann::json& state) {
+    const bool shown = ConfirmPanel::Shown();
+    state["panels"]["confirm"] = shown;
+    state["confirm"] = shown ? nlohmann::json{{"text", ConfirmPanel::instance->Question()},
+                                              {"choices", ConfirmPanel::instance->Choices()}}
+                             : nlohmann::json(nullptr);
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -202,6 +212,7 @@ nlohmann::json GameStateReport::Build() {
     AddSlots(state);
     AddInput(state);
     AddTutorial(state);
+    AddConfirm(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

@@ -18,6 +18,7 @@
 #include "scenes/UiFactory.h"
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/FadingText.h"
 #include "ui/Rotate.h"
 #include "ui/SettingsPanel.h"
@@ -165,7 +166,7 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     KeepGlyphSize(UiFactory::Text("RestartIcon", restart->transform(), {0, 4}, {110, 110}, "\u21BB",
                                   64, theme, &Palette::hudText)
                       ->gameObject());
-    restart->onClick = [] { EventManager::instance->ClickRestartButton(); };
+    restart->onClick = [controller = &hud] { controller->PressRestartButton(); };
 
     Engine::Button* tip = UiFactory::Button("TipButton", game, {-430, 740}, {110, 110}, theme,
                                             &Palette::accent, "?", 60, &Palette::dialogText);
@@ -410,6 +411,55 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
 }
 
+// A panel component on an object that stays active, and what it shows: a dimmed backdrop that
+// takes every press behind it (NamePanel, the component's `panel`) with the box (NameBox) on it.
+template <typename Panel>
+std::pair<Panel*, Engine::Image*> PanelOverBackdrop(const std::string& name, Transform* canvas,
+                                                    glm::vec2 boxSize, const Palette& theme) {
+    Engine::SceneObject* holder = UiFactory::Element(name, canvas, {0, 0}, {1080, 1920});
+    auto* panel = holder->AddComponent<Panel>();
+    Engine::Image* backdrop = UiFactory::Image(name + "Panel", &holder->transform(), {0, 0},
+                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    backdrop->shape = Engine::Image::Shape::Rectangle;
+    backdrop->raycastTarget = true;
+    panel->panel = backdrop->gameObject();
+    Engine::Image* box = UiFactory::Image(name + "Box", backdrop->transform(), {0, 0}, boxSize,
+                                          theme, &Palette::dialog);
+    return {panel, box};
+}
+
+// The confirmation panel over a backdrop that takes every press behind it, drawn over the
+// HUD's other panels and under the settings. Cancel stands first, where the first digit lands.
+void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
+    auto [confirm, box] = PanelOverBackdrop<ConfirmPanel>("Confirm", canvas, {900, 640}, theme);
+    Transform* b = box->transform();
+    confirm->question = UiFactory::Text("ConfirmText", b, {0, 160}, {800, 230}, "", 44, theme,
+                                        &Palette::dialogText);
+    confirm->question->wrap = true;
+    // One above the other, wide enough for their labels at the largest text scale.
+    const auto answer = [b, &theme](const char* name, float y, const char* label,
+                                    PaletteRole color) {
+        Engine::Button* button = UiFactory::Button(name, b, {0, y}, {640, 110}, theme, color, label,
+                                                   44, &Palette::buttonText);
+        return std::pair(
+            button,
+            button->transform()->children().front()->gameObject()->GetComponent<Engine::Text>());
+    };
+    const auto [cancel, cancelLabel] =
+        answer(ConfirmPanel::kCancelButton, -60, "KEEP PLAYING", &Palette::checkButton);
+    cancel->onClick = [confirm] { confirm->Cancel(); };
+    confirm->cancelButton = cancel->gameObject();
+    confirm->cancelLabel = cancelLabel;
+    const auto [yes, yesLabel] =
+        answer(ConfirmPanel::kConfirmButton, -210, "OK", &Palette::hammerButton);
+    yes->onClick = [confirm] { confirm->Confirm(); };
+    confirm->confirmButton = yes->gameObject();
+    confirm->confirmLabel = yesLabel;
+    Engine::ModalPanel* modal = Modal(Hidden(confirm->panel), cancel);
+    modal->exitButtons.push_back(yes->gameObject());
+    modal->optionButton = [confirm](std::size_t index) { return confirm->ChoiceButton(index); };
+}
+
 // An option that sets one field of the settings to `value`, and is chosen while it holds it.
 template <typename T>
 SettingsPanel::Option SetsTo(T AccessibilitySettings::*field, T value) {
@@ -457,15 +507,7 @@ void BuildSettingsRow(SettingsPanel& panel, Transform* box, SettingsRow row, con
 // The settings panel over a backdrop that takes every press behind it; built last so that it
 // is drawn over every other panel.
 void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
-    Engine::SceneObject* holder = UiFactory::Element("Settings", canvas, {0, 0}, {1080, 1920});
-    auto* panel = holder->AddComponent<SettingsPanel>();
-    Engine::Image* backdrop = UiFactory::Image("SettingsPanel", &holder->transform(), {0, 0},
-                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
-    backdrop->shape = Engine::Image::Shape::Rectangle;
-    backdrop->raycastTarget = true;
-    panel->panel = backdrop->gameObject();
-    Engine::Image* box = UiFactory::Image("SettingsBox", backdrop->transform(), {0, 0}, {900, 1120},
-                                          theme, &Palette::dialog);
+    auto [panel, box] = PanelOverBackdrop<SettingsPanel>("Settings", canvas, {900, 1120}, theme);
     Transform* b = box->transform();
     UiFactory::Text("SettingsTitle", b, {0, 450}, {760, 130}, "Settings", 64, theme,
                     &Palette::dialogText);
@@ -501,7 +543,7 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
         DialogButton(SettingsPanel::kCloseButton, b, {0, -470}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
     // The digit keys choose its options while it is shown.
-    Modal(Hidden(backdrop->gameObject()), close)->optionButton = [panel](std::size_t index) {
+    Modal(Hidden(panel->panel), close)->optionButton = [panel](std::size_t index) {
         return panel->OptionButton(index);
     };
 }
@@ -535,6 +577,7 @@ CanvasController& HudLayout::Build(const SceneConfig& config) {
     const Palette palette = config.StandardPalette();
     BuildFinishPanels(*hud, canvas, palette);
     BuildOtherPanels(*hud, canvas, palette);
+    BuildConfirmPanel(canvas, palette);
     BuildSettingsPanel(canvas, palette);
     return *hud;
 }

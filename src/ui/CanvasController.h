@@ -126,6 +126,8 @@ public:
     Engine::RoutineHandle wordSliderAnimation;
 
     static constexpr int kTipPrice = 500;
+    static inline const std::string kRestartQuestion =
+        "Start this level again? The words found and the cards moved will be lost.";
     static inline const std::string kNoSuchTutorialType = "There is not a such tutorial type";
     // The counter text's scale when a count-up ends.
     static constexpr float kCurrencyTextRestScale = 0.82586f;
@@ -160,6 +162,8 @@ public:
     void FinishLevel(bool isWin);
     void ClickNextButton();
     void ClickRestartButton();
+    // The HUD's restart button: with progress to lose, the confirmation panel asks first.
+    void PressRestartButton();
     void NextLevel();
     void RestartLevel();
     void ActivateTutorialHand();
