@@ -281,6 +281,15 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         Engine::SceneManager::LoadScene(SceneIndex::kGame);
     };
     modal->exitButtons.push_back(retry->gameObject());
+    // The digit 1 presses the shown panel's one button.
+    modal->optionButton = [&hud, next, retry](std::size_t index) -> Engine::SceneObject* {
+        if (index != 0)
+            return nullptr;
+        if (hud.winPanel != nullptr && hud.winPanel->activeSelf())
+            return next->gameObject();
+        return hud.failPanel != nullptr && hud.failPanel->activeSelf() ? retry->gameObject()
+                                                                       : nullptr;
+    };
 }
 
 // A purchase panel: what the HUD fills and shows (the panel, its offer and price texts and the
@@ -316,7 +325,15 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
     parts.buy = DialogButton(buy, p, {-190, -170}, "BUY", &Palette::checkButton, theme);
     parts.close = DialogButton(close, p, {190, -170}, "CLOSE", &Palette::bin, theme);
     parts.panel.object = Hidden(panel->gameObject());
-    Modal(parts.panel.object, parts.close)->actionButtons.push_back(parts.buy->gameObject());
+    Engine::ModalPanel* modal = Modal(parts.panel.object, parts.close);
+    modal->actionButtons.push_back(parts.buy->gameObject());
+    // The digits press its buttons in reading order: buy, close, then those added under them.
+    modal->optionButton = [modal](std::size_t index) -> Engine::SceneObject* {
+        std::vector<Engine::SceneObject*> buttons = modal->actionButtons;
+        buttons.push_back(modal->closeButton);
+        buttons.insert(buttons.end(), modal->exitButtons.begin(), modal->exitButtons.end());
+        return index < buttons.size() ? buttons[index] : nullptr;
+    };
     return parts;
 }
 
