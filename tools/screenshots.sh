@@ -62,21 +62,6 @@ shot() {
   [[ $got == "$size" ]] || { echo "screenshots.sh: $size/$name: the picture is $got" >&2; exit 1; }
 }
 
-# Level one's tutorial, by keys: T, O and W into slots 1 to 3, then O and W swapped.
-tutorial_word='wait 3
-key t
-key 1
-wait 0.4
-key o
-key 2
-wait 0.4
-key w
-key 3
-wait 0.4
-key 2
-key 3
-wait 0.4'
-
 # Level two played with a tip bought first: CAT and DOG by keys, a win of two stars.
 helped_win='wait 2
 press TipButton
@@ -105,6 +90,21 @@ wait 0.4
 key Enter
 wait 5'
 
+# Level one's tutorial, by keys: T, O and W into slots 1 to 3, then O and W swapped.
+tutorial_word='wait 3
+key t
+key 1
+wait 0.4
+key o
+key 2
+wait 0.4
+key w
+key 3
+wait 0.4
+key 2
+key 3
+wait 0.4'
+
 # Ten deals on level 20 fill the board and stack the cards three deep.
 ten_deals=$(printf 'wait 2\n'; for _ in $(seq 10); do printf 'key Space\nwait 1\n'; done)
 
@@ -117,10 +117,10 @@ for size in 540x960 1080x1920; do
   shot 06-locks "$size" "$(player 5 120)" '"currency":120.0' <<<'wait 2'
   shot 07-win-panel "$size" "" '"win":true' <<<"$tutorial_word"$'\nkey Enter\nwait 4'
   shot 08-purchase-panel "$size" "$(player 20 0)" '"letter":true' <<<"$ten_deals"$'\nkey Space\nwait 1'
+  shot 13-confirm-restart "$size" "$(player 5 0)" '"confirm":{"choices":["KEEP PLAYING","RESTART"]' \
+    <<<$'wait 2\nkey e\nkey 1\nwait 0.5\nkey Ctrl+r\nwait 0.3'
+  shot 14-win-two-stars "$size" "$(player 2 1200)" '"stars":[true,true,false]' <<<"$helped_win"
   shot 09-tutorial-hand "$size" "" '"Level":0,|"handShown":true' <<<'wait 5'
   shot 10-tip "$size" "$(player 6 1200)" '"tip":["card' <<<$'wait 2\npress TipButton\nwait 1'
-  shot 11-confirm-restart "$size" "$(player 5 0)" '"confirm":{"choices":["KEEP PLAYING","RESTART"]' \
-    <<<$'wait 2\nkey e\nkey 1\nwait 0.5\nkey Ctrl+r\nwait 0.3'
-  shot 12-win-two-stars "$size" "$(player 2 1200)" '"stars":[true,true,false]' <<<"$helped_win"
 done
 echo "screenshots.sh: $(find "$out" -name '*.png' | wc -l) screenshots in $out"

@@ -211,8 +211,8 @@ nlohmann::json GameStateReport::Build() {
     AddBoard(state);
     AddSlots(state);
     AddInput(state);
-    AddTutorial(state);
     AddConfirm(state);
+    AddTutorial(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

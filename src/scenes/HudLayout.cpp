@@ -428,27 +428,18 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     hud.handIcon = hand->gameObject()->GetComponent<Engine::RectTransform>();
 }
 
-// A panel component on an object that stays active, and what it shows: a dimmed backdrop that
-// takes every press behind it (NamePanel, the component's `panel`) with the box (NameBox) on it.
-template <typename Panel>
-std::pair<Panel*, Engine::Image*> PanelOverBackdrop(const std::string& name, Transform* canvas,
-                                                    glm::vec2 boxSize, const Palette& theme) {
-    Engine::SceneObject* holder = UiFactory::Element(name, canvas, {0, 0}, {1080, 1920});
-    auto* panel = holder->AddComponent<Panel>();
-    Engine::Image* backdrop = UiFactory::Image(name + "Panel", &holder->transform(), {0, 0},
-                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
-    backdrop->shape = Engine::Image::Shape::Rectangle;
-    backdrop->raycastTarget = true;
-    panel->panel = backdrop->gameObject();
-    Engine::Image* box = UiFactory::Image(name + "Box", backdrop->transform(), {0, 0}, boxSize,
-                                          theme, &Palette::dialog);
-    return {panel, box};
-}
-
 // The confirmation panel over a backdrop that takes every press behind it, drawn over the
 // HUD's other panels and under the settings. Cancel stands first, where the first digit lands.
 void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
-    auto [confirm, box] = PanelOverBackdrop<ConfirmPanel>("Confirm", canvas, {900, 640}, theme);
+    Engine::SceneObject* holder = UiFactory::Element("Confirm", canvas, {0, 0}, {1080, 1920});
+    auto* confirm = holder->AddComponent<ConfirmPanel>();
+    Engine::Image* backdrop = UiFactory::Image("ConfirmPanel", &holder->transform(), {0, 0},
+                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    backdrop->shape = Engine::Image::Shape::Rectangle;
+    backdrop->raycastTarget = true;
+    confirm->panel = backdrop->gameObject();
+    Engine::Image* box = UiFactory::Image("ConfirmBox", backdrop->transform(), {0, 0}, {900, 640},
+                                          theme, &Palette::dialog);
     Transform* b = box->transform();
     confirm->question = UiFactory::Text("ConfirmText", b, {0, 160}, {800, 230}, "", 44, theme,
                                         &Palette::dialogText);
@@ -472,7 +463,7 @@ void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
     yes->onClick = [confirm] { confirm->Confirm(); };
     confirm->confirmButton = yes->gameObject();
     confirm->confirmLabel = yesLabel;
-    Engine::ModalPanel* modal = Modal(Hidden(confirm->panel), cancel);
+    Engine::ModalPanel* modal = Modal(Hidden(backdrop->gameObject()), cancel);
     modal->exitButtons.push_back(yes->gameObject());
     modal->optionButton = [confirm](std::size_t index) { return confirm->ChoiceButton(index); };
 }
@@ -524,7 +515,15 @@ void BuildSettingsRow(SettingsPanel& panel, Transform* box, SettingsRow row, con
 // The settings panel over a backdrop that takes every press behind it; built last so that it
 // is drawn over every other panel.
 void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
-    auto [panel, box] = PanelOverBackdrop<SettingsPanel>("Settings", canvas, {900, 1120}, theme);
+    Engine::SceneObject* holder = UiFactory::Element("Settings", canvas, {0, 0}, {1080, 1920});
+    auto* panel = holder->AddComponent<SettingsPanel>();
+    Engine::Image* backdrop = UiFactory::Image("SettingsPanel", &holder->transform(), {0, 0},
+                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    backdrop->shape = Engine::Image::Shape::Rectangle;
+    backdrop->raycastTarget = true;
+    panel->panel = backdrop->gameObject();
+    Engine::Image* box = UiFactory::Image("SettingsBox", backdrop->transform(), {0, 0}, {900, 1120},
+                                          theme, &Palette::dialog);
     Transform* b = box->transform();
     UiFactory::Text("SettingsTitle", b, {0, 450}, {760, 130}, "Settings", 64, theme,
                     &Palette::dialogText);
@@ -560,7 +559,7 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
         DialogButton(SettingsPanel::kCloseButton, b, {0, -470}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
     // The digit keys choose its options while it is shown.
-    Modal(Hidden(panel->panel), close)->optionButton = [panel](std::size_t index) {
+    Modal(Hidden(backdrop->gameObject()), close)->optionButton = [panel](std::size_t index) {
         return panel->OptionButton(index);
     };
 }
