@@ -330,30 +330,49 @@ TEST_F(KeyboardTest, TheKeysTableSaysWhatEachKeyTaps) {
         {"Escape", "-"},
     });
 
-    HammerController::Instance->SetCurrentUseCount(HammerController::Instance->TotalHammerCount, 0);
-    ASSERT_TRUE(Key("F2")["panels"]["hammer"].get<bool>());
-    expect({{"1", "BuyHammerButton"},
-            {"2", "CloseHammerPanelButton"},
-            {"3", "-"},
-            {"Escape", "CloseHammerPanelButton"}});
-    Key("Escape");
-    Step(1.0f);
-
-    for (int i = 0; i < 10; ++i) Key("Space");
-    Step(1.0f);
-    ASSERT_TRUE(Key("Space")["panels"]["letter"].get<bool>());
-    expect({{"1", "BuyLetterButton"},
-            {"2", "CloseLetterPanelButton"},
-            {"3", "EndGameButton"},
-            {"4", "-"}});
-    Key("Escape");
-    Step(1.0f);
-
-    ASSERT_TRUE(Key("Ctrl+r")["panels"]["confirm"].get<bool>()) << "the deals are progress";
-    expect({{"1", "ConfirmCancelButton"},
-            {"2", "ConfirmButton"},
-            {"3", "-"},
-            {"Escape", "ConfirmCancelButton"}});
+    // On a panel the digits press its buttons in reading order, and Escape its close button.
+    const struct {
+        const char* panel;
+        std::function<void()> open;
+        std::vector<std::pair<const char*, const char*>> keys;
+    } panels[] = {
+        {"hammer",
+         [this] {
+             HammerController::Instance->SetCurrentUseCount(
+                 HammerController::Instance->TotalHammerCount, 0);
+             Key("F2");
+         },
+         {{"1", "BuyHammerButton"},
+          {"2", "CloseHammerPanelButton"},
+          {"3", "-"},
+          {"Escape", "CloseHammerPanelButton"}}},
+        {"letter",
+         [this] {
+             for (int i = 0; i < 10; ++i) Key("Space");
+             Step(1.0f);
+             Key("Space");
+         },
+         {{"1", "BuyLetterButton"},
+          {"2", "CloseLetterPanelButton"},
+          {"3", "EndGameButton"},
+          {"4", "-"},
+          {"Escape", "CloseLetterPanelButton"}}},
+        {"confirm",
+         [this] { Key("Ctrl+r"); },  // the deals are progress
+         {{"1", "ConfirmCancelButton"},
+          {"2", "ConfirmButton"},
+          {"3", "-"},
+          {"Escape", "ConfirmCancelButton"}}},
+    };
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.panel);
+        panel.open();
+        ASSERT_TRUE(State()["panels"][panel.panel].get<bool>());
+        expect(panel.keys);
+        Key("Escape");
+        Step(1.0f);
+        EXPECT_FALSE(State()["panels"][panel.panel].get<bool>());
+    }
 }
 
 // A keyboard-only player reaches what a finger does: the tip, the locks in reading order and a
