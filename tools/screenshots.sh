@@ -63,6 +63,34 @@ shot() {
   [[ $got == "$size" ]] || { echo "screenshots.sh: $size/$name: the picture is $got" >&2; exit 1; }
 }
 
+# Level two played with a tip bought first: CAT and DOG by keys, a win of two stars.
+helped_win='wait 2
+press TipButton
+wait 1
+key Escape
+key c
+key 1
+wait 0.4
+key a
+key 2
+wait 0.4
+key t
+key 3
+wait 0.4
+key Enter
+wait 2
+key d
+key 1
+wait 0.4
+key o
+key 2
+wait 0.4
+key g
+key 3
+wait 0.4
+key Enter
+wait 5'
+
 # Level one's tutorial, by keys: T, O and W into slots 1 to 3, then O and W swapped.
 tutorial_word='wait 3
 key t
@@ -78,8 +106,8 @@ key 2
 key 3
 wait 0.4'
 
-# T, R and E into slots 1 to 3 on level 5 (R is a command key alone, so Shift picks the card).
-tre=$'wait 2\nkey t\nkey 1\nwait 0.4\nkey Shift+r\nkey 2\nwait 0.4\nkey e\nkey 3\nwait 0.4'
+# T, R and E into slots 1 to 3 on level 5.
+tre=$'wait 2\nkey t\nkey 1\nwait 0.4\nkey r\nkey 2\nwait 0.4\nkey e\nkey 3\nwait 0.4'
 
 # Ten deals on level 20 fill the board and stack the cards three deep.
 ten_deals=$(printf 'wait 2\n'; for _ in $(seq 10); do printf 'key Space\nwait 1\n'; done)
@@ -89,7 +117,7 @@ for size in ${ZEPHYRTILES_SCREENSHOT_SIZES:-540x960 1080x1920}; do
   shot 02-stacked-cards "$size" "$(player 20 0)" '"left":0' <<<"$ten_deals"
   shot 03-selected-card "$size" "$(player 5 0)" '"selection":{' <<<$'wait 2\nkey e\nwait 0.5'
   shot 04-word-completing "$size" "" '"gameState":"Finish"' <<<"$tutorial_word"$'\nkey Enter\nwait 0.45'
-  shot 05-hammer-mode "$size" "$(player 5 0)" '"hammerActive":true' <<<$'wait 2\nkey h\nwait 0.5'
+  shot 05-hammer-mode "$size" "$(player 5 0)" '"hammerActive":true' <<<$'wait 2\nkey F2\nwait 0.5'
   shot 06-locks "$size" "$(player 5 120)" '"currency":120.0' <<<'wait 2'
   shot 07-win-panel "$size" "" '"win":true' <<<"$tutorial_word"$'\nkey Enter\nwait 4'
   shot 08-purchase-panel "$size" "$(player 20 0)" '"letter":true' <<<"$ten_deals"$'\nkey Space\nwait 1'
@@ -99,5 +127,8 @@ for size in ${ZEPHYRTILES_SCREENSHOT_SIZES:-540x960 1080x1920}; do
   shot 12-goal "$size" "$(player 5 0)" '"blanks":["_____","TREE"]' <<<"$tre"$'\nkey e\nkey 4\nwait 0.4\nkey Enter\nwait 1.2'
   shot 13-tutorial-caption "$size" "" '"caption":"Swap these two to spell TWO"|"handShown":true' \
     <<<"${tutorial_word%$'\nkey 2\nkey 3\nwait 0.4'}"$'\nwait 0.6'
+  shot 14-confirm-restart "$size" "$(player 5 0)" '"confirm":{"choices":["KEEP PLAYING","RESTART"]' \
+    <<<$'wait 2\nkey e\nkey 1\nwait 0.5\nkey Ctrl+r\nwait 0.3'
+  shot 15-win-two-stars "$size" "$(player 2 1200)" '"stars":[true,true,false]' <<<"$helped_win"
 done
 echo "screenshots.sh: $(find "$out" -name '*.png' | wc -l) screenshots in $out"

@@ -1,5 +1,9 @@
 #include "core/LevelManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/time/Routine.h"
 
 #include "board/GridManager.h"
@@ -14,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles {
 
@@ -104,6 +109,44 @@ void LevelManager::RestartLevel() {
     GridManager::Instance->GenerateLevelWords(*currentLevel);
     HammerController::Instance->SetCurrentUseCount(0, 0);
     DealButtonController::Instance->SetCurrentUseCount(0, 0);
+    tally = {};
+}
+
+bool LevelManager::HasProgress() const {
+    if (currentLevel == nullptr)
+        return false;
+    const LevelDatas& record = currentLevel->LevelDatas;
+    if (record.CompletedCount != 0 || record.HammerCurrentUseCount != 0 ||
+        record.ExtraHammerUseCount != 0 || record.CurrentLetterCount != 0 ||
+        record.ExtraLetterUseCount != 0 || tally.bins != 0)
+        return true;
+    const WordAreaManager* words = WordAreaManager::Instance;
+    if (words == nullptr)
+        return false;
+    for (const WordHandler* slot : words->WordHandlers) {
+        if (slot->IsFull)
+            return true;
+    }
+    return false;
+}
+
+StarRule::Play LevelManager::Play() const {
+    StarRule::Play play;
+    play.bins = tally.bins;
+    if (currentLevel == nullptr)
+        return play;
+    const LevelDatas& record = currentLevel->LevelDatas;
+    // The record keeps the uses made less the uses bought; a purchase bought perPurchase uses.
+    const std::int64_t strikes =
+        std::int64_t{record.HammerCurrentUseCount} +
+        std::int64_t{record.ExtraHammerUseCount} * HammerController::Instance->Rule().perPurchase;
+    play.strikes =
+        static_cast<int>(std::clamp<std::int64_t>(strikes, 0, std::numeric_limits<int>::max()));
+    const std::int64_t purchases =
+        std::int64_t{record.ExtraHammerUseCount} + record.ExtraLetterUseCount + tally.tipsBought;
+    play.purchases =
+        static_cast<int>(std::clamp<std::int64_t>(purchases, 0, std::numeric_limits<int>::max()));
+    return play;
 }
 
 void LevelManager::SetInformation() {

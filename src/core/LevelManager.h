@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/LevelDisplay.h"
+#include "core/StarRule.h"
 #include "data/GridData.h"
 #include "data/LevelData.h"
 #include "data/WordAreaData.h"
@@ -25,6 +26,14 @@ public:
     std::vector<std::shared_ptr<LevelData>> levels;
     LevelDisplay* display = nullptr;  // the scene's HUD
 
+    // What the current level's play leaned on that its record does not keep: counted from the
+    // level's start or restart in this scene, and forgotten by a relaunch.
+    struct PlayTally {
+        int bins = 0;
+        int tipsBought = 0;
+    };
+    PlayTally tally;
+
     void LoadData();
     void GenerateLevel(LevelData& level, Zephyrtiles::GridData& gridData,
                        Zephyrtiles::WordAreaData& wordAreaData);
@@ -36,6 +45,11 @@ public:
     // Plays the current level again in place: its record reset and saved, its words dealt anew
     // and both tools back to their full allowance.
     void RestartLevel();
+    // Whether a restart would lose anything: a word found, a card in a slot, a card thrown away,
+    // a deal or a hammer use.
+    bool HasProgress() const;
+    // The current level's play, as the stars count it.
+    StarRule::Play Play() const;
 
 protected:
     void Awake() override;

@@ -171,6 +171,7 @@ void InteractionController::TapBin(const Engine::RaycastHit& hit) {
     _currentLetter->GoToBin(hit.transform()->localPosition);
     _currentLetter = nullptr;
     SoundManager::Cue(GameSounds::kBin);
+    LevelManager::instance->tally.bins += 1;
 }
 
 void InteractionController::TapHammerButton() {

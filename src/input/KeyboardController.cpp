@@ -1,5 +1,6 @@
 #include "input/KeyboardController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/GridElementHandler.h"
@@ -25,26 +26,34 @@ namespace {
 
 using Engine::KeyCode;
 
-// The objects that the command keys tap, by the names the scene gives them.
+// The objects that the command keys tap, by the names the scene gives them. A letter key is
+// always a card's, so the tools and the flows that undo or leave a level sit on Ctrl chords and
+// function keys; a new command is one more row.
 struct CommandKey {
     KeyCode key;
+    bool ctrl;
     const char* object;
 };
+// clang-format off
 constexpr CommandKey kCommandKeys[] = {
-    {KeyCode::Return, "CheckButton"},
-    {KeyCode::Space, "DealButton"},
-    {KeyCode::Backspace, "Bin"},
-    {KeyCode::H, "HammerButton"},
-    {KeyCode::R, "RestartButton"},
-    {KeyCode::N, "NextButton"},
-    {KeyCode::Alpha0, SettingsPanel::kGearButton},
+    {KeyCode::Return, false, "CheckButton"},
+    {KeyCode::Space, false, "DealButton"},
+    {KeyCode::Backspace, false, "Bin"},
+    {KeyCode::Alpha0, false, SettingsPanel::kGearButton},
+    {KeyCode::T, true, "TipButton"},
+    {KeyCode::F1, false, "TipButton"},
+    {KeyCode::H, true, "HammerButton"},
+    {KeyCode::F2, false, "HammerButton"},
+    {KeyCode::N, true, "NextButton"},
+    {KeyCode::F3, false, "NextButton"},
+    {KeyCode::R, true, "RestartButton"},
+    {KeyCode::F5, false, "RestartButton"},
 };
+// clang-format on
 
 const char* CommandObject(Engine::KeyPress press) {
-    if (press.shift && Engine::KeyNames::Letter(press.key) != '\0')
-        return nullptr;  // Shift makes every letter a card's
     for (const CommandKey& command : kCommandKeys) {
-        if (command.key == press.key)
+        if (command.key == press.key && command.ctrl == press.ctrl)
             return command.object;
     }
     return nullptr;
@@ -71,9 +80,9 @@ void KeyboardController::Update() {
     const std::optional<Engine::KeyPress> press = Engine::Input::TakeKey();
     if (!press)
         return;
-    if (press->ctrl) {
-        // Ctrl+M mutes; no other Ctrl chord is the game's.
-        if (press->key == KeyCode::M && SoundManager::instance != nullptr)
+    if (press->ctrl && press->key == KeyCode::M) {
+        // Sound on or off is the game's own switch, not a tap on anything.
+        if (SoundManager::instance != nullptr)
             SoundManager::instance->ToggleMute();
         return;
     }
@@ -94,6 +103,11 @@ Engine::SceneObject* KeyboardController::Target(Engine::KeyPress press) {
         return ShownCloseButton();
     if (const char* object = CommandObject(press))
         return Engine::World::Current()->Find(object);
+    if (press.ctrl) {
+        // Ctrl and a digit: a lock still shut, in reading order.
+        const int digit = Engine::KeyNames::Digit(press.key);
+        return digit >= 1 ? LockTarget(digit - 1) : nullptr;
+    }
     if (const char letter = Engine::KeyNames::Letter(press.key)) {
         const InteractionController* input = InteractionController::instance;
         return NextCard(std::string(1, letter),
@@ -127,6 +141,26 @@ Engine::SceneObject* KeyboardController::NextCard(const std::string& letter,
             return cards[(i + 1) % cards.size()]->gameObject();
     }
     return cards.front()->gameObject();
+}
+
+// The locks in the board's reading order: its rows from the top, each row from the left, which is
+// the order of the cells' indices.
+Engine::SceneObject* KeyboardController::LockTarget(int lockIndex) {
+    const GridManager* grid = GridManager::Instance;
+    if (grid == nullptr)
+        return nullptr;
+    std::vector<const GridElementHandler*> locks;
+    for (const GridElementHandler* cell : grid->GridElementHandlers) {
+        if (cell->IsLock && cell->LockHandler != nullptr && cell->LockHandler->activeInHierarchy())
+            locks.push_back(cell);
+    }
+    std::sort(locks.begin(), locks.end(),
+              [](const GridElementHandler* a, const GridElementHandler* b) {
+                  return a->Index < b->Index;
+              });
+    if (lockIndex >= static_cast<int>(locks.size()))
+        return nullptr;
+    return locks[static_cast<std::size_t>(lockIndex)]->LockHandler;
 }
 
 // A slot's key taps the card in it, as a finger on a full slot does: that selects the card,

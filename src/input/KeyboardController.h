@@ -15,10 +15,11 @@ class LetterHandler;
 
 // Keyboard play. Each key stands for a tap on one object, and is played as that tap, a press and
 // a release at the object's screen point: the touch dispatcher with its tutorial gates, the
-// canvas buttons and the tip take a key exactly as they take a finger. A letter selects a top
-// card showing it (again: the next one); 1-7 tap that slot, or the card in it; Enter checks,
-// Space deals, Backspace bins, H the hammer, R restarts, N next, Escape closes the panel on top.
-// With Shift held every letter selects, H, R and N among them.
+// canvas buttons and the tip take a key exactly as they take a finger. A letter, with Shift or
+// without, selects a top card showing it (again: the next one); 1-7 tap that slot, or the card in
+// it, and on a panel that takes them its buttons; Enter checks, Space deals, Backspace bins, 0 the
+// gear; Ctrl+T or F1 the tip, Ctrl+H or F2 the hammer, Ctrl+N or F3 next, Ctrl+R or F5 restart;
+// Ctrl+1 to Ctrl+9 the locks still shut; Escape closes the panel on top.
 class KeyboardController : public Engine::Component {
 public:
     static inline KeyboardController* instance = nullptr;
@@ -36,6 +37,7 @@ protected:
 
 private:
     static Engine::SceneObject* SlotTarget(int slotIndex);
+    static Engine::SceneObject* LockTarget(int lockIndex);
     static Engine::SceneObject* ShownCloseButton();
 };
 

@@ -24,6 +24,7 @@
 #include "ui/CoinManager.h"
 #include "ui/GoalView.h"
 #include "ui/NoticeView.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/Star.h"
@@ -240,6 +241,15 @@ void AddTutorial(nlohmann::json& state) {
     AddTutorialTarget(state["tutorial"], *tutorial, *hud);
 }
 
+// The confirmation panel: its question and answers while it is shown, else null.
+void AddConfirm(nlohmann::json& state) {
+    const bool shown = ConfirmPanel::Shown();
+    state["panels"]["confirm"] = shown;
+    state["confirm"] = shown ? nlohmann::json{{"text", ConfirmPanel::instance->Question()},
+                                              {"choices", ConfirmPanel::instance->Choices()}}
+                             : nlohmann::json(nullptr);
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -252,6 +262,7 @@ nlohmann::json GameStateReport::Build() {
     AddBoard(state);
     AddSlots(state);
     AddInput(state);
+    AddConfirm(state);
     AddTutorial(state);
     AddNoticeAndGoal(state);
     AddSound(state);

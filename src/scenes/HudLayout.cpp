@@ -19,6 +19,7 @@
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
 #include "ui/DealHint.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/FadingText.h"
 #include "ui/GoalView.h"
 #include "ui/NoticeView.h"
@@ -170,7 +171,7 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     KeepGlyphSize(UiFactory::Text("RestartIcon", restart->transform(), {0, 4}, {110, 110}, "\u21BB",
                                   64, theme, &Palette::hudText)
                       ->gameObject());
-    restart->onClick = [] { EventManager::instance->ClickRestartButton(); };
+    restart->onClick = [controller = &hud] { controller->PressRestartButton(); };
 
     Engine::Button* tip = UiFactory::Button("TipButton", game, {-430, 740}, {110, 110}, theme,
                                             &Palette::accent, "?", 60, &Palette::dialogText);
@@ -267,6 +268,9 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         star->yellowSprite = "star_yellow";
         hud.stars.push_back(star);
     }
+    // What the stars counted, under them and above the earnings.
+    hud.starRuleText = UiFactory::Text("StarRuleText", &stars->transform(), {0, -107}, {820, 56},
+                                       "", 28, theme, &Palette::dialogText);
     Engine::Image* earnings =
         UiFactory::Image("EarningsGroup", w, {0, -100}, {420, 110}, theme, &Palette::panel);
     Engine::Image* coin = UiFactory::Image("EarningsCoin", earnings->transform(), {-150, 0},
@@ -298,6 +302,15 @@ void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& 
         Engine::SceneManager::LoadScene(SceneIndex::kGame);
     };
     modal->exitButtons.push_back(retry->gameObject());
+    // The digit 1 presses the shown panel's one button.
+    modal->optionButton = [&hud, next, retry](std::size_t index) -> Engine::SceneObject* {
+        if (index != 0)
+            return nullptr;
+        if (hud.winPanel != nullptr && hud.winPanel->activeSelf())
+            return next->gameObject();
+        return hud.failPanel != nullptr && hud.failPanel->activeSelf() ? retry->gameObject()
+                                                                       : nullptr;
+    };
 }
 
 // A purchase panel: what the HUD fills and shows (the panel, its offer and price texts and the
@@ -333,7 +346,15 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
     parts.buy = DialogButton(buy, p, {-190, -170}, "BUY", &Palette::checkButton, theme);
     parts.close = DialogButton(close, p, {190, -170}, "CLOSE", &Palette::bin, theme);
     parts.panel.object = Hidden(panel->gameObject());
-    Modal(parts.panel.object, parts.close)->actionButtons.push_back(parts.buy->gameObject());
+    Engine::ModalPanel* modal = Modal(parts.panel.object, parts.close);
+    modal->actionButtons.push_back(parts.buy->gameObject());
+    // The digits press its buttons in reading order: buy, close, then those added under them.
+    modal->optionButton = [modal](std::size_t index) -> Engine::SceneObject* {
+        std::vector<Engine::SceneObject*> buttons = modal->actionButtons;
+        buttons.push_back(modal->closeButton);
+        buttons.insert(buttons.end(), modal->exitButtons.begin(), modal->exitButtons.end());
+        return index < buttons.size() ? buttons[index] : nullptr;
+    };
     return parts;
 }
 
@@ -445,6 +466,46 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     BuildStartTutorialPanels(hud, canvas, theme);
 
     BuildTutorialHand(hud, canvas, theme);
+}
+
+// The confirmation panel over a backdrop that takes every press behind it, drawn over the
+// HUD's other panels and under the settings. Cancel stands first, where the first digit lands.
+void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
+    Engine::SceneObject* holder = UiFactory::Element("Confirm", canvas, {0, 0}, {1080, 1920});
+    auto* confirm = holder->AddComponent<ConfirmPanel>();
+    Engine::Image* backdrop = UiFactory::Image("ConfirmPanel", &holder->transform(), {0, 0},
+                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    backdrop->shape = Engine::Image::Shape::Rectangle;
+    backdrop->raycastTarget = true;
+    confirm->panel = backdrop->gameObject();
+    Engine::Image* box = UiFactory::Image("ConfirmBox", backdrop->transform(), {0, 0}, {900, 640},
+                                          theme, &Palette::dialog);
+    Transform* b = box->transform();
+    confirm->question = UiFactory::Text("ConfirmText", b, {0, 160}, {800, 230}, "", 44, theme,
+                                        &Palette::dialogText);
+    confirm->question->wrap = true;
+    // One above the other, wide enough for their labels at the largest text scale.
+    const auto answer = [b, &theme](const char* name, float y, const char* label,
+                                    PaletteRole color) {
+        Engine::Button* button = UiFactory::Button(name, b, {0, y}, {640, 110}, theme, color, label,
+                                                   44, &Palette::buttonText);
+        return std::pair(
+            button,
+            button->transform()->children().front()->gameObject()->GetComponent<Engine::Text>());
+    };
+    const auto [cancel, cancelLabel] =
+        answer(ConfirmPanel::kCancelButton, -60, "KEEP PLAYING", &Palette::checkButton);
+    cancel->onClick = [confirm] { confirm->Cancel(); };
+    confirm->cancelButton = cancel->gameObject();
+    confirm->cancelLabel = cancelLabel;
+    const auto [yes, yesLabel] =
+        answer(ConfirmPanel::kConfirmButton, -210, "OK", &Palette::hammerButton);
+    yes->onClick = [confirm] { confirm->Confirm(); };
+    confirm->confirmButton = yes->gameObject();
+    confirm->confirmLabel = yesLabel;
+    Engine::ModalPanel* modal = Modal(Hidden(backdrop->gameObject()), cancel);
+    modal->exitButtons.push_back(yes->gameObject());
+    modal->optionButton = [confirm](std::size_t index) { return confirm->ChoiceButton(index); };
 }
 
 // An option that sets one field of the settings to `value`, and is chosen while it holds it.
@@ -638,6 +699,7 @@ CanvasController& HudLayout::Build(const SceneConfig& config) {
     BuildGoalAndNotice(*hud, canvas, palette);
     BuildFinishPanels(*hud, canvas, palette);
     BuildOtherPanels(*hud, canvas, palette);
+    BuildConfirmPanel(canvas, palette);
     BuildSettingsPanel(canvas, palette);
     return *hud;
 }

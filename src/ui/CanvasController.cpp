@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ConfirmPanel.h"
 
 using Zephyrtiles::PlayerProgress;
 
@@ -97,6 +98,16 @@ void CanvasController::ClickNextButton() {
 
 void CanvasController::ClickRestartButton() {
     RestartLevel();
+}
+
+void CanvasController::PressRestartButton() {
+    const auto restart = [] { EventManager::instance->ClickRestartButton(); };
+    if (Zephyrtiles::LevelManager::instance != nullptr &&
+        Zephyrtiles::LevelManager::instance->HasProgress() && ConfirmPanel::instance != nullptr) {
+        ConfirmPanel::instance->Ask(kRestartQuestion, "RESTART", restart);
+        return;
+    }
+    restart();
 }
 
 void CanvasController::NextLevel() {

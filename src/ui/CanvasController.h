@@ -89,6 +89,7 @@ public:
     Engine::Image* accuracySliderIMG = nullptr;  // filled
     Engine::Text* accuracySliderTMP = nullptr;
     std::vector<Star*> stars;  // at least three when either of the flags below is set
+    Engine::Text* starRuleText = nullptr;  // under the stars: what they counted
     bool hasAccuracySlider = false;
     Engine::SceneObject* accuracySliderGroup = nullptr;
     bool hasStars = false;
@@ -132,6 +133,8 @@ public:
     // Half the starting purse: a new player can buy it twice from what the game starts with,
     // and the first levels (5 a letter, 15 to 50 a level) pay for about one more by level five.
     static constexpr int kTipPrice = 250;
+    static inline const std::string kRestartQuestion =
+        "Start this level again? The words found and the cards moved will be lost.";
     static inline const std::string kNoSuchTutorialType = "There is not a such tutorial type";
     // The counter text's scale when a count-up ends.
     static constexpr float kCurrencyTextRestScale = 0.82586f;
@@ -166,6 +169,8 @@ public:
     void FinishLevel(bool isWin);
     void ClickNextButton();
     void ClickRestartButton();
+    // The HUD's restart button: with progress to lose, the confirmation panel asks first.
+    void PressRestartButton();
     void NextLevel();
     void RestartLevel();
     void ActivateTutorialHand();

@@ -6,6 +6,7 @@
 
 #include "board/GridManager.h"
 #include "core/LevelManager.h"
+#include "core/StarRule.h"
 #include "data/DataManager.h"
 #include "platform/scene/World.h"
 #include "platform/services/ProgressionAnalytics.h"
@@ -49,6 +50,11 @@ Routine CanvasController::FinishSequence(bool isWin) {
         Engine::Instantiate(confetti);
     co_await WaitForSeconds{2.0f};
 
+    // Measured before the board and the word area are emptied; the stars follow the score.
+    const Zephyrtiles::StarRule::Play play = Zephyrtiles::LevelManager::instance->Play();
+    SetAccuracyRate(static_cast<float>(Zephyrtiles::StarRule::Accuracy(play)));
+    if (starRuleText != nullptr)
+        starRuleText->text = Zephyrtiles::StarRule::Line(play);
     SceneObjectActivater(finishPanel, true);
     Zephyrtiles::GridManager::Instance->ResetAllHandler(false);
     Zephyrtiles::WordAreaManager::Instance->ResetAllHandler(false);

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/LevelController.h"
+#include "core/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Debug.h"
@@ -159,4 +160,5 @@ void CanvasController::OnClickTipButton() {
         return;
     StoreCurrency(Currency() - static_cast<float>(kTipPrice));
     SoundManager::Cue(GameSounds::kBuy);
+    Zephyrtiles::LevelManager::instance->tally.tipsBought += 1;
 }

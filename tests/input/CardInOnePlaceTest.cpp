@@ -127,7 +127,7 @@ TEST_P(StaleSelectionTest, ARestartInPlaceLeavesNothingToPlaceSwapOrBin) {
     const StaleCase& c = GetParam();
     Taps(c.select);
     ASSERT_FALSE(State()["selection"].is_null());
-    ASSERT_TRUE(Press("RestartButton"));
+    ASSERT_TRUE(PressRestart());
     Step(1.0f);
     // The restart dealt the cards again, some of them the very card that was selected.
     EXPECT_TRUE(State()["selection"].is_null());

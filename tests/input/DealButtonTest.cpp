@@ -115,7 +115,7 @@ TEST_F(DealButtonTest, ARestartGivesTheFullAllowanceAndTheFirstPriceBack) {
     Button().DecreaseUseCount();
     ASSERT_TRUE(TapObject("DealButton"));
     Step(0.3f);
-    ASSERT_TRUE(Press("RestartButton"));
+    ASSERT_TRUE(PressRestart());
     EXPECT_EQ(State()["deal"], (json{{"left", 10}, {"price", 100}, {"canPress", true}}));
     EXPECT_EQ(CountText(), "10");
     EXPECT_EQ(State()["levelRecord"]["CurrentLetterCount"], 0);

@@ -93,7 +93,7 @@ TEST_F(HammerTest, TheLevelRestoresTheCountersFromItsRecordAndARestartGivesThemB
     EXPECT_EQ(State()["hammer"], (json{{"left", 2}, {"price", 300}}));
     EXPECT_EQ(CountText(), "2");
 
-    ASSERT_TRUE(Press("RestartButton"));
+    ASSERT_TRUE(PressRestart());
     EXPECT_EQ(State()["hammer"], (json{{"left", 3}, {"price", 200}}));
     EXPECT_EQ(State()["levelRecord"]["HammerCurrentUseCount"], 0);
     EXPECT_EQ(State()["levelRecord"]["ExtraHammerUseCount"], 0);

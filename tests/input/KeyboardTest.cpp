@@ -1,13 +1,19 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "board/GridLockHandler.h"
+#include "core/PlayerProgress.h"
 #include "input/HammerController.h"
 #include "input/InputFixture.h"
+#include "input/KeyboardController.h"
 #include "input/TutorialManager.h"
+#include "platform/input/KeyCode.h"
 #include "ui/CanvasController.h"
+#include "words/WordHandler.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -69,13 +75,14 @@ TEST_F(KeyboardTest, EachKeyActsAsATapOnItsObject) {
         {"9", "sel=none slots=-E-U hammer=off/3 deal=10"},       // no slot 8
         {"z", "sel=none slots=-E-U hammer=off/3 deal=10"},       // no card shows Z
         {"Escape", "sel=none slots=-E-U hammer=off/3 deal=10"},  // no panel shown
-        {"h", "sel=none slots=-E-U hammer=on/3 deal=10"},
+        {"Ctrl+h", "sel=none slots=-E-U hammer=on/3 deal=10"},
         {"1", "sel=none slots=-E-U hammer=on/3 deal=10"},      // an empty slot: nothing
         {"d", "sel=D@board slots=-E-U hammer=off/3 deal=10"},  // a board card ends it
-        {"h", "sel=none slots=-E-U hammer=on/3 deal=10"},      // and drops the selection
+        {"F2", "sel=none slots=-E-U hammer=on/3 deal=10"},     // and drops the selection
         {"4", "sel=none slots=-E-- hammer=off/2 deal=10"},     // strikes U out of slot 3
-        {"h", "sel=none slots=-E-- hammer=on/2 deal=10"},
-        {"H", "sel=none slots=-E-- hammer=off/2 deal=10"},  // any case
+        {"ctrl+H", "sel=none slots=-E-- hammer=on/2 deal=10"},
+        {"h", "sel=none slots=-E-- hammer=on/2 deal=10"},  // a letter, and no card shows H
+        {"F2", "sel=none slots=-E-- hammer=off/2 deal=10"},
         {"Space", "sel=none slots=-E-- hammer=off/2 deal=9"},
         {"2", "sel=E@slot1 slots=-E-- hammer=off/2 deal=9"},
         {"Space", "sel=none slots=-E-- hammer=off/2 deal=8"},  // a deal drops it
@@ -99,16 +106,21 @@ TEST_F(KeyboardTest, EachKeyActsAsATapOnItsObject) {
     EXPECT_EQ(checked["levelRecord"]["CompletedCount"], 3);
     EXPECT_GT(CanvasController::instance->Currency(), before);
 
-    Key("r");
+    // A restart with words found asks first; 1 keeps playing, 2 restarts.
+    const json asked = Key("Ctrl+r");
+    ASSERT_TRUE(asked["panels"]["confirm"].get<bool>());
+    EXPECT_EQ(Key("1")["levelRecord"]["CompletedCount"], 3) << "kept playing";
+    ASSERT_TRUE(Key("F5")["panels"]["confirm"].get<bool>());
+    Key("2");
     Step(1.0f);
     const json restarted = State();
     EXPECT_EQ(Summary(restarted), "sel=none slots=---- hammer=off/3 deal=10");
     EXPECT_EQ(restarted["levelRecord"]["CompletedCount"], 0);
 }
 
-// A letter pressed again moves the selection on to the next top card showing it, and round; with
-// Shift every letter selects, H, R and N among them, which alone are the tools' and panels' keys.
-TEST_F(KeyboardTest, LettersCycleThroughTheirCardsAndShiftReachesCommandLetters) {
+// A letter pressed again moves the selection on to the next top card showing it, and round. Every
+// letter is a card's, with Shift or without: N is no longer next, nor H the hammer.
+TEST_F(KeyboardTest, LettersCycleThroughTheirCardsAndEveryLetterIsACards) {
     PlayLevel(2);  // SUN and MOON: two Os and an N
     Step(1.0f);
     std::vector<int> cells;
@@ -120,11 +132,17 @@ TEST_F(KeyboardTest, LettersCycleThroughTheirCardsAndShiftReachesCommandLetters)
     ASSERT_NE(cells[0], cells[1]) << "the second O";
     EXPECT_EQ(cells[2], cells[0]) << "and round to the first";
 
-    EXPECT_TRUE(Key("n")["selection"]["letter"] == "O") << "N is next, with no win panel: nothing";
-    EXPECT_EQ(Key("Shift+n")["selection"]["letter"], "N");
+    const json n = Key("n");
+    EXPECT_EQ(n["selection"]["letter"], "N");
+    const int first = n["selection"]["index"].get<int>();
+    EXPECT_NE(Key("Shift+n")["selection"]["index"], first) << "the other N";
     EXPECT_EQ(Key("shift+o")["selection"]["letter"], "O");
-    const json hammer = Key("h");
-    EXPECT_TRUE(hammer["hammerActive"].get<bool>()) << "plain H is the hammer";
+    const json h = Key("h");
+    EXPECT_FALSE(h["hammerActive"].get<bool>()) << "H is a letter";
+    EXPECT_EQ(h["selection"]["letter"], "O") << "no card shows H: nothing changed";
+    EXPECT_TRUE(Key("Ctrl+o")["selection"]["letter"] == "O") << "a chord is no letter";
+    const json hammer = Key("Ctrl+h");
+    EXPECT_TRUE(hammer["hammerActive"].get<bool>());
     EXPECT_TRUE(hammer["selection"].is_null());
 }
 
@@ -141,7 +159,7 @@ TEST_F(KeyboardTest, EscapeClosesTheShownPanel) {
          [this] {
              HammerController::Instance->SetCurrentUseCount(
                  HammerController::Instance->TotalHammerCount, 0);
-             Key("h");
+             Key("F2");
          }},
         {"letter panel", "letter",
          [this] {
@@ -180,7 +198,7 @@ TEST_F(KeyboardTest, EscapeClosesTheShownPanel) {
 // first, and the one under it next.
 TEST_F(KeyboardTest, EscapeClosesThePanelsFromTheTopDown) {
     HammerController::Instance->SetCurrentUseCount(HammerController::Instance->TotalHammerCount, 0);
-    ASSERT_TRUE(Key("h")["panels"]["hammer"].get<bool>());
+    ASSERT_TRUE(Key("Ctrl+h")["panels"]["hammer"].get<bool>());
     ASSERT_TRUE(Key("0")["panels"]["settings"].get<bool>()) << "the gear is not under the panel";
     EXPECT_EQ(Key("2")["settings"]["palette"], "colourBlind");
 
@@ -225,7 +243,7 @@ TEST_F(KeyboardTutorialTest, StepsRefuseOtherKeysAndTheLevelIsWonByKeysAlone) {
         std::vector<const char*> refused;
         const char* right;
     } steps[] = {
-        {1, {"a", "t", "1", "h", "Backspace"}, "c"},
+        {1, {"a", "t", "1", "h", "Ctrl+h", "F2", "Backspace"}, "c"},
         {2, {"2", "3", "a"}, "1"},
         {3, {"a", "1", "h"}, "t"},
         {4, {"1", "3"}, "2"},
@@ -246,7 +264,7 @@ TEST_F(KeyboardTutorialTest, StepsRefuseOtherKeysAndTheLevelIsWonByKeysAlone) {
     }
     EXPECT_EQ(Summary(State()), "sel=none slots=CAT- hammer=off/3 deal=10");
 
-    Key("n");  // no win panel yet: nothing
+    Key("F3");  // no win panel yet: nothing
     Key("Enter");
     Step(4.0f);
     json won = State();
@@ -254,11 +272,137 @@ TEST_F(KeyboardTutorialTest, StepsRefuseOtherKeysAndTheLevelIsWonByKeysAlone) {
     EXPECT_EQ(won["gameState"], "Finish");
     ASSERT_TRUE(won["panels"]["win"].get<bool>());
     EXPECT_TRUE(Key("c")["selection"].is_null()) << "a finished level takes no card";
-    Key("n");
+    Key("1");  // the win panel's one button
     Step(1.0f);
     const json next = State();
     EXPECT_EQ(next["gameState"], "Start");
     EXPECT_EQ(next["Level"], 1) << "the next level";
+}
+
+// What each key taps, as a table: in play, and on each panel that takes the digits. A letter is
+// always a card's; the tools and the flows sit on Ctrl chords and function keys.
+TEST_F(KeyboardTest, TheKeysTableSaysWhatEachKeyTaps) {
+    const auto tapped = [](const std::string& name) -> std::string {
+        const std::optional<Engine::KeyPress> press = Engine::KeyNames::Parse(name);
+        if (!press)
+            return "bad key";
+        const Engine::SceneObject* target = KeyboardController::Target(*press);
+        if (target == nullptr)
+            return "-";
+        if (const auto* card = target->GetComponent<LetterHandler>())
+            return "card " + card->Letter;
+        if (const auto* slot = target->GetComponent<WordHandler>())
+            return "slot " + std::to_string(slot->Index);
+        if (const auto* lock = target->GetComponent<GridLockHandler>())
+            return "lock " + std::to_string(lock->Cost);
+        return target->name;
+    };
+    const auto expect = [&](const std::vector<std::pair<const char*, const char*>>& rows) {
+        for (const auto& [key, object] : rows) EXPECT_EQ(tapped(key), object) << "key " << key;
+    };
+    expect({
+        {"e", "card E"},
+        {"Shift+e", "card E"},
+        {"h", "-"},
+        {"r", "-"},
+        {"n", "-"},
+        {"t", "-"},
+        {"Ctrl+e", "-"},
+        {"1", "slot 0"},
+        {"4", "slot 3"},
+        {"Enter", "CheckButton"},
+        {"Space", "DealButton"},
+        {"Backspace", "Bin"},
+        {"0", "SettingsButton"},
+        {"Ctrl+t", "TipButton"},
+        {"F1", "TipButton"},
+        {"Ctrl+h", "HammerButton"},
+        {"F2", "HammerButton"},
+        {"Ctrl+n", "-"},  // no win panel
+        {"F3", "-"},
+        {"Ctrl+r", "RestartButton"},
+        {"F5", "RestartButton"},
+        {"Ctrl+1", "lock 50"},
+        {"Ctrl+2", "lock 150"},
+        {"Ctrl+3", "-"},
+        {"Ctrl+Enter", "-"},
+        {"F4", "-"},
+        {"Escape", "-"},
+    });
+
+    // On a panel the digits press its buttons in reading order, and Escape its close button.
+    const struct {
+        const char* panel;
+        std::function<void()> open;
+        std::vector<std::pair<const char*, const char*>> keys;
+    } panels[] = {
+        {"hammer",
+         [this] {
+             HammerController::Instance->SetCurrentUseCount(
+                 HammerController::Instance->TotalHammerCount, 0);
+             Key("F2");
+         },
+         {{"1", "BuyHammerButton"},
+          {"2", "CloseHammerPanelButton"},
+          {"3", "-"},
+          {"Escape", "CloseHammerPanelButton"}}},
+        {"letter",
+         [this] {
+             for (int i = 0; i < 10; ++i) Key("Space");
+             Step(1.0f);
+             Key("Space");
+         },
+         {{"1", "BuyLetterButton"},
+          {"2", "CloseLetterPanelButton"},
+          {"3", "EndGameButton"},
+          {"4", "-"},
+          {"Escape", "CloseLetterPanelButton"}}},
+        {"confirm",
+         [this] { Key("Ctrl+r"); },  // the deals are progress
+         {{"1", "ConfirmCancelButton"},
+          {"2", "ConfirmButton"},
+          {"3", "-"},
+          {"Escape", "ConfirmCancelButton"}}},
+    };
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.panel);
+        panel.open();
+        ASSERT_TRUE(State()["panels"][panel.panel].get<bool>());
+        expect(panel.keys);
+        Key("Escape");
+        Step(1.0f);
+        EXPECT_FALSE(State()["panels"][panel.panel].get<bool>());
+    }
+}
+
+// A keyboard-only player reaches what a finger does: the tip, the locks in reading order and a
+// purchase panel's buy.
+TEST_F(KeyboardTest, TheTipTheLocksAndBuyAreReachedByKeys) {
+    PlayerProgress::instance->StoreCurrency(1000.0f);
+    json state = Key("F1");
+    ASSERT_FALSE(state["tip"].is_null()) << "the tip shows a move";
+    const float afterTip = state["currency"].get<float>();
+    EXPECT_LT(afterTip, 1000.0f) << "and is paid for";
+    Key("Escape");
+
+    state = Key("Ctrl+1");
+    EXPECT_FALSE(state["board"][4]["IsLock"].get<bool>()) << "the first lock, 50, is open";
+    EXPECT_TRUE(state["board"][8]["IsLock"].get<bool>());
+    EXPECT_EQ(state["currency"].get<float>(), afterTip - 50.0f);
+    state = Key("Ctrl+1");
+    EXPECT_FALSE(state["board"][8]["IsLock"].get<bool>()) << "the first lock still shut is 150";
+    EXPECT_EQ(state["currency"].get<float>(), afterTip - 200.0f);
+    EXPECT_EQ(Key("Ctrl+1")["currency"].get<float>(), afterTip - 200.0f) << "no lock left";
+
+    HammerController::Instance->SetCurrentUseCount(HammerController::Instance->TotalHammerCount, 0);
+    ASSERT_TRUE(Key("Ctrl+h")["panels"]["hammer"].get<bool>());
+    const int price = State()["hammer"]["price"].get<int>();
+    Key("1");
+    Step(1.0f);
+    state = State();
+    EXPECT_FALSE(state["panels"]["hammer"].get<bool>()) << "bought, and the panel closed";
+    EXPECT_GT(state["hammer"]["left"].get<int>(), 0);
+    EXPECT_EQ(state["currency"].get<float>(), afterTip - 200.0f - static_cast<float>(price));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(PlayByTapsTest, AScriptTapsThroughTheMovesAndTheWordAreaSurvivesANewStart
     }
 
     // Restart in place: the scene stays, the level starts over, the currency is kept.
-    const std::vector<json> r = RunScript("press RestartButton\nwait 1\nstate\n");
+    const std::vector<json> r =
+        RunScript("press RestartButton\npress ConfirmButton\nwait 1\nstate\n");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0]["scene"], 1);
     EXPECT_EQ(Letters(r[0]), (json{none, none, none, none, none}));

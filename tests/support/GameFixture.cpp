@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/GameCommands.h"
 #include "support/FileText.h"
+#include "ui/ConfirmPanel.h"
 
 namespace Zephyrtiles::Testing {
 
@@ -109,6 +110,12 @@ bool GameFixture::Press(const std::string& button) {
     if (object == nullptr || object->GetComponent<Engine::Button>() == nullptr)
         return false;
     return TapObject(button);
+}
+
+bool GameFixture::PressRestart() {
+    if (!Press("RestartButton"))
+        return false;
+    return !ConfirmPanel::Shown() || Press(ConfirmPanel::kConfirmButton);
 }
 
 std::vector<nlohmann::json> GameFixture::RunScript(const std::string& script, int expectedStatus,

@@ -44,6 +44,8 @@ protected:
     // Taps the centre of the named object's collider or rectangle; false when there is none.
     bool TapObject(const std::string& name);
     bool Press(const std::string& button);
+    // Presses the HUD's restart button, and its confirmation when the level has progress to lose.
+    bool PressRestart();
     // The touchable top card showing the letter, first in board order; the slot with index i.
     bool TapCard(const std::string& letter);
     bool TapSlot(int index);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 
 #include "core/EventManager.h"
 #include "core/LevelController.h"
+#include "core/LevelManager.h"
 #include "core/PlayerProgress.h"
 #include "data/DataManager.h"
+#include "input/HammerController.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -127,11 +130,12 @@ TEST_F(FinishPanelTest, AWinRaisesTheCanvasThrowsConfettiThenShowsThePanelResets
                                  {"subLevel", ""},
                                  {"score", -1}}));
 
-    // The game never sets an accuracy: the slider reads 0% and only the first star is lit.
+    // Nothing was bought, binned or struck: the score is 100% and all three stars light.
     Step(2.0f);
     const json state = GameStateReport::Build();
-    EXPECT_EQ(state["stars"], (json{true, false, false}));
-    EXPECT_EQ(Hud().accuracySliderTMP->text, "0%");
+    EXPECT_EQ(state["stars"], (json{true, true, true}));
+    EXPECT_EQ(Hud().accuracySliderTMP->text, "100%");
+    EXPECT_EQ(Hud().starRuleText->text, "Bought: 0   Binned or struck: 0");
     EXPECT_EQ(CompleteReports().size(), 1u);
     Step(1.0f);
     for (const Engine::ParticleSystem* burst : bursts)
@@ -214,14 +218,13 @@ TEST_F(FinishPanelTest, WithoutStarsAndSliderThePanelShowsItsTextsAndStillReport
     EXPECT_EQ(Hud().accuracySliderIMG->fillAmount, 0.0f);
 }
 
-// With an accuracy of 50 the slider counts from 0% at 0.6 a second, reaching 50% after about
-// 0.83 s, and lights the stars of the thresholds it passes (0 and 0.33, not 0.66).
+// With a score of 60 (four cards binned) the slider counts from 0% at 0.6 a second, reaching
+// 60% after a second, and lights the stars of the thresholds it passes (0 and 0.33, not 0.66).
 TEST_F(FinishPanelTest, TheAccuracySliderCountsUpToTheRateAndLightsTheStarsItPasses) {
     EditAsset("scene.json",
               [](json& scene) { scene["CanvasController"]["hasAccuracySlider"] = true; });
     Restart();
-    Hud().SetAccuracyRate(50.0f);
-    EXPECT_FLOAT_EQ(Hud().AccuracyRate(), 0.5f);
+    LevelManager::instance->tally.bins = 4;
     Finish(true);
     Frames(kFirstStar);
     EXPECT_TRUE(Shown(Hud().accuracySliderGroup));
@@ -230,11 +233,61 @@ TEST_F(FinishPanelTest, TheAccuracySliderCountsUpToTheRateAndLightsTheStarsItPas
     EXPECT_LT(Hud().accuracySliderIMG->fillAmount, 0.5f);
     EXPECT_GT(Hud().accuracySliderIMG->fillAmount, 0.4f);
     EXPECT_EQ(Lit(), (std::vector<bool>{true, true, false}));
-    Step(0.15f);
-    EXPECT_EQ(Hud().accuracySliderIMG->fillAmount, 0.5f);
-    EXPECT_EQ(Hud().accuracySliderTMP->text, "50%");
+    Step(0.3f);
+    EXPECT_FLOAT_EQ(Hud().AccuracyRate(), 0.6f);
+    EXPECT_EQ(Hud().accuracySliderIMG->fillAmount, 0.6f);
+    EXPECT_EQ(Hud().accuracySliderTMP->text, "60%");
     Step(1.0f);
     EXPECT_EQ(Lit(), (std::vector<bool>{true, true, false}));
+}
+
+// The stars follow what the play leaned on, counted through the game's own buttons: a tip bought
+// costs the third star, and a purchase with slips past the free ones the second too. The line
+// under the stars says what was counted.
+TEST_F(FinishPanelTest, AWinThatLeanedOnHelpLightsFewerStarsAndSaysWhy) {
+    // Each on a level of its own: a won level is saved emptied.
+    const struct {
+        const char* play;
+        int level;
+        std::function<void()> lean;
+        std::vector<bool> lit;
+        const char* line;
+    } cases[] = {
+        {"a tip bought, a card binned", 1,
+         [this] {
+             ASSERT_TRUE(Press("TipButton"));
+             ASSERT_TRUE(TapCard("D"));
+             ASSERT_TRUE(TapObject("Bin"));
+         },
+         {true, true, false},
+         "Bought: 1   Binned or struck: 1"},
+        {"a hammer bought after three strikes, a card binned", 2,
+         [this] {
+             HammerController::Instance->SetCurrentUseCount(
+                 HammerController::Instance->TotalHammerCount, 0);
+             ASSERT_TRUE(TapObject("HammerButton"));
+             Step(0.5f);
+             ASSERT_TRUE(Press("BuyHammerButton"));
+             Step(0.5f);  // the panel shrinks away
+             ASSERT_TRUE(TapCard("S"));
+             ASSERT_TRUE(TapObject("Bin"));
+         },
+         {true, false, false},
+         "Bought: 1   Binned or struck: 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        PlayLevel(c.level);
+        Step(1.0f);
+        PlayerProgress::instance->StoreCurrency(1000.0f);
+        c.lean();
+        Step(0.5f);
+        Finish(true);
+        Step(6.0f);
+        EXPECT_EQ(Lit(), c.lit);
+        EXPECT_EQ(Hud().starRuleText->text, c.line);
+        EXPECT_TRUE(Shown(Hud().starRuleText->gameObject()));
+    }
 }
 
 // A star lights once: it turns yellow, grows to 1.3 and settles at exactly 1; a second StarAnim
@@ -283,7 +336,7 @@ TEST_F(FinishPanelTest, AfterAWinByTapsTheNextButtonPlaysTheNextLevel) {
     EXPECT_EQ(won["panels"]["win"], true);
     EXPECT_EQ(won["texts"]["levelCompleted"], "Level  1\nCompleted!");
     EXPECT_EQ(won["texts"]["winCurrencyText"], "30");
-    EXPECT_EQ(won["stars"], (json{true, false, false}));
+    EXPECT_EQ(won["stars"], (json{true, true, true}));
     // The finish panel covers the HUD: its restart button takes no press and deals nothing.
     const json& pressedUnder = s[4];
     EXPECT_EQ(pressedUnder["board"], won["board"]);

@@ -152,7 +152,7 @@ TEST_F(LevelProgressionTest, RestartResetsTheLevelInPlace) {
     EventManager* hub = EventManager::instance;
     const std::size_t reports = StartReports().size();
 
-    ASSERT_TRUE(Press("RestartButton"));
+    ASSERT_TRUE(PressRestart());
     EXPECT_EQ(EventManager::instance, hub) << "the scene is not reloaded";
     const json savedBoard = json::parse(ReadText(DataManager::Instance->DealingFilePath()));
     for (const json& cell : savedBoard["DealWordCards"])
@@ -204,7 +204,7 @@ TEST_F(LevelProgressionTest, ReportsTheLevelStartOncePerSceneLoad) {
         return shown;
     };
     EXPECT_EQ(levels(), std::vector<std::string>{"1"});
-    ASSERT_TRUE(Press("RestartButton"));
+    ASSERT_TRUE(PressRestart());
     Frames(2);
     EXPECT_EQ(levels(), std::vector<std::string>{"1"}) << "a restart in place reports nothing";
     PressNext();

@@ -192,7 +192,7 @@ TEST_F(WordAreaManagerTest, RestartReturnsTheSlotsCardsToThePoolAndSavesEmptySlo
     DataManager::Instance->SaveEverything();
     ASSERT_EQ(SavedSlots()[0]["IsFull"], true);
 
-    ASSERT_TRUE(Press("RestartButton"));
+    ASSERT_TRUE(PressRestart());
     for (LetterHandler* card : {c, t}) {
         EXPECT_EQ(card->transform()->parent(), Pool().transform());
         EXPECT_EQ(card->LastWordAreaIndex, -1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kLetters = 26;
 constexpr int kDigits = 10;
+constexpr int kFunctionKeys = 12;
 
 struct NamedKey {
     const char* name;
@@ -39,6 +41,10 @@ std::optional<KeyCode> ParseKey(const std::string& lower) {
         if (lower == named.name)
             return named.key;
     }
+    for (int n = 1; n <= kFunctionKeys; ++n) {
+        if (lower == "f" + std::to_string(n))
+            return static_cast<KeyCode>(Ordinal(KeyCode::F1) + n - 1);
+    }
     return std::nullopt;
 }
 
@@ -49,13 +55,13 @@ std::optional<KeyPress> KeyNames::Parse(const std::string& name) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     KeyPress press;
-    for (bool more = true; more;) {
-        more = false;
+    // Each modifier once, in either order.
+    for (int i = 0; i < 2; ++i) {
         if (!press.shift && lower.starts_with(kShift)) {
-            press.shift = more = true;
+            press.shift = true;
             lower.erase(0, kShift.size());
         } else if (!press.ctrl && lower.starts_with(kCtrl)) {
-            press.ctrl = more = true;
+            press.ctrl = true;
             lower.erase(0, kCtrl.size());
         }
     }
@@ -72,6 +78,8 @@ std::string KeyNames::Name(KeyPress press) {
         return name + letter;
     if (const int digit = Digit(press.key); digit >= 0)
         return name + static_cast<char>('0' + digit);
+    if (const int function = Function(press.key))
+        return name + "F" + std::to_string(function);
     for (const NamedKey& named : kNamed) {
         if (named.key == press.key) {
             std::string word = named.name;
@@ -90,6 +98,11 @@ char KeyNames::Letter(KeyCode key) {
 int KeyNames::Digit(KeyCode key) {
     const int offset = Ordinal(key) - Ordinal(KeyCode::Alpha0);
     return offset >= 0 && offset < kDigits ? offset : -1;
+}
+
+int KeyNames::Function(KeyCode key) {
+    const int offset = Ordinal(key) - Ordinal(KeyCode::F1);
+    return offset >= 0 && offset < kFunctionKeys ? offset + 1 : 0;
 }
 
 }  // namespace Engine

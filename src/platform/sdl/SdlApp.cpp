@@ -31,6 +31,8 @@ std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (sym - SDLK_KP_1));
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
     switch (sym) {
         case SDLK_KP_0:
             return KeyCode::Alpha0;
@@ -301,7 +303,8 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
             SetPaused(false);
             break;
         case SDL_KEYDOWN:
-            // A held key plays once; its repeats would run a move again and again.
+            // A held key plays once; its repeats would run a move again and again. Alt and the
+            // system key belong to the desktop's own shortcuts.
             if (event.key.repeat != 0 || (event.key.keysym.mod & (KMOD_ALT | KMOD_GUI)))
                 break;
             if (const std::optional<KeyCode> key = KeyOf(event.key.keysym.sym))

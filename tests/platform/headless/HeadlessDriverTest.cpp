@@ -83,9 +83,11 @@ TEST_F(HeadlessDriverTest, BadLinesStopTheRunNamingTheLine) {
         {"quit now\n", "test.txt:1: quit: takes no arguments"},
         {"key\n", "test.txt:1: key: expected one key NAME"},
         {"key Enter Space\n", "test.txt:1: key: expected one key NAME"},
-        {"frames 1\nkey F1\n",
-         "test.txt:2: key: NAME 'F1' is not a key; expected a letter A-Z, a digit 0-9, Enter, "
-         "Space, Backspace or Escape, each with or without Shift+ or Ctrl+ before it"},
+        {"frames 1\nkey F13\n",
+         "test.txt:2: key: NAME 'F13' is not a key; expected a letter A-Z, a digit 0-9, Enter, "
+         "Space, Backspace, Escape or F1-F12, each with or without Shift+ or Ctrl+ before it"},
+        {"key Ctrl+Ctrl+r\n", "test.txt:1: key: NAME 'Ctrl+Ctrl+r' is not a key"},
+        {"key Alt+r\n", "test.txt:1: key: NAME 'Alt+r' is not a key"},
         {"key ee\n", "test.txt:1: key: NAME 'ee' is not a key"},
         {"key Return\n", "test.txt:1: key: NAME 'Return' is not a key"},
         {"key Shift+\n", "test.txt:1: key: NAME 'Shift+' is not a key"},
@@ -114,10 +116,13 @@ TEST_F(HeadlessDriverTest, KeyRunsUntilItsTapIsDoneAndNoReaderLetsItGo) {
 
     auto* recorder = world.CreateObject("recorder")->AddComponent<TouchRecorder>();
     auto* tapper = world.CreateObject("tapper")->AddComponent<KeyTapper>();
-    EXPECT_EQ(Run("key e\nkey ENTER\nkey 7\nkey shift+h\nkey space\n"), 0);
-    EXPECT_EQ(tapper->keys, (std::vector<std::string>{"E", "Enter", "7", "Shift+H", "Space"}));
-    EXPECT_EQ(Time::frameCount, 1 + 5 * 3) << "the frame that takes the key, then press, release";
-    EXPECT_EQ(recorder->phases.size(), 10u);
+    EXPECT_EQ(Run("key e\nkey ENTER\nkey 7\nkey shift+h\nkey space\nkey ctrl+R\nkey f12\n"
+                  "key Shift+Ctrl+1\n"),
+              0);
+    EXPECT_EQ(tapper->keys, (std::vector<std::string>{"E", "Enter", "7", "Shift+H", "Space",
+                                                      "Ctrl+R", "F12", "Ctrl+Shift+1"}));
+    EXPECT_EQ(Time::frameCount, 1 + 8 * 3) << "the frame that takes the key, then press, release";
+    EXPECT_EQ(recorder->phases.size(), 16u);
 }
 
 }  // namespace

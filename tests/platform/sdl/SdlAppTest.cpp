@@ -147,7 +147,7 @@ void PushKey(SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
 }
 
 // Keys wait in order for the game to take them; Escape is one of them and no longer quits.
-// Repeats of a held key are not the game's; a key with Ctrl comes marked, for the game's chords.
+// Repeats of a held key and shortcuts with Alt are not the game's; Ctrl goes with its key.
 TEST_F(SdlAppTest, KeysQueueForTheGameInOrderWithoutRepeats) {
     Input::DropKeys();
     script->steps = {
@@ -156,8 +156,10 @@ TEST_F(SdlAppTest, KeysQueueForTheGameInOrderWithoutRepeats) {
             PushKey(SDLK_e);
             PushKey(SDLK_e, 1);
             PushKey(SDLK_KP_3);
-            PushKey(SDLK_q, 0, KMOD_LCTRL);
+            PushKey(SDLK_q, 0, KMOD_LALT);
+            PushKey(SDLK_r, 0, KMOD_RCTRL);
             PushKey(SDLK_F1);
+            PushKey(SDLK_F13);
             PushKey(SDLK_KP_ENTER);
             PushKey(SDLK_BACKSPACE);
             PushKey(SDLK_h, 0, KMOD_LSHIFT);
@@ -166,7 +168,7 @@ TEST_F(SdlAppTest, KeysQueueForTheGameInOrderWithoutRepeats) {
             std::vector<std::string> keys;
             while (std::optional<KeyPress> key = Input::TakeKey())
                 keys.push_back(KeyNames::Name(*key));
-            EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "E", "3", "Ctrl+Q", "Enter",
+            EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "E", "3", "Ctrl+R", "F1", "Enter",
                                                       "Backspace", "Shift+H"}));
             PushType(SDL_QUIT);
         },
