@@ -119,10 +119,10 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     // starting currency is stored before the board colours its locks.
     Engine::World::Current()->CreateObject("EventManager")->AddComponent<EventManager>();
     Engine::World::Current()->CreateObject("PlayerProgress")->AddComponent<PlayerProgress>();
-    CanvasController& hud = HudLayout::Build(config);
     // What is laid out for the unframed view; the framing then fits the board to the screen.
     Engine::Transform* screenLayer =
         &Engine::World::Current()->CreateObject("ScreenLayer")->transform();
+    CanvasController& hud = HudLayout::Build(config, screenLayer);
     Engine::Transform& board = BuildManagers(assets, config, hud, screenLayer);
     ControlsLayout::Build(config, screenLayer);
     FrameBoard(assets, config, camera, board, *screenLayer);

@@ -110,11 +110,11 @@ void BuildWordSlider(CanvasController& hud, Transform* game, const Palette& them
     Hidden(group);
 }
 
-// Two small stars turning beside the level title. They are world sprites under the canvas, at
+// Two small stars turning beside the level title. They are world sprites in the screen layer, at
 // the title's height: a world unit is a hundred canvas units.
-void BuildTitleStars(glm::vec2 title) {
+void BuildTitleStars(glm::vec2 title, Transform* screenLayer) {
     for (float side : {-1.0f, 1.0f}) {
-        Engine::SceneObject* star = Engine::World::Current()->CreateObject("TitleStar");
+        Engine::SceneObject* star = Engine::World::Current()->CreateObject("TitleStar", screenLayer);
         star->transform().localPosition =
             glm::vec3(title.x / 100.0f + side * 2.35f, 0.0f, title.y / 100.0f);
         auto* sprite = star->AddComponent<Engine::SpriteRenderer>();
@@ -124,7 +124,8 @@ void BuildTitleStars(glm::vec2 title) {
     }
 }
 
-void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& config) {
+void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& config,
+                  Transform* screenLayer) {
     const Palette theme = config.StandardPalette();
     Engine::SceneObject* gamePanel = UiFactory::Element("GamePanel", canvas, {0, 0}, {1080, 1920});
     Transform* game = &gamePanel->transform();
@@ -134,7 +135,7 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     hud.levelInfo = UiFactory::Text("LevelInfo", game, title, {420, 110}, "Level 1", 60, theme,
                                     &Palette::hudText);
     if (config.hud.hasLevelInfo)
-        BuildTitleStars(title);
+        BuildTitleStars(title, screenLayer);
 
     Engine::SceneObject* slider = UiFactory::Element("LevelSlider", game, {0, 770}, {620, 56});
     hud.levelSlider = slider;
@@ -671,7 +672,7 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
 
 }  // namespace
 
-CanvasController& HudLayout::Build(const SceneConfig& config) {
+CanvasController& HudLayout::Build(const SceneConfig& config, Transform* screenLayer) {
     Engine::World* world = Engine::World::Current();
     Engine::SceneObject* canvasObject = world->CreateObject("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
@@ -694,7 +695,7 @@ CanvasController& HudLayout::Build(const SceneConfig& config) {
     hud->scaleDownCurve = config.hud.scaleDownCurve;
     hud->swipeAnimSpeed = config.hud.swipeAnimSpeed;
 
-    BuildPlayHud(*hud, canvas, config);
+    BuildPlayHud(*hud, canvas, config, screenLayer);
     const Palette palette = config.StandardPalette();
     BuildGoalAndNotice(*hud, canvas, palette);
     BuildFinishPanels(*hud, canvas, palette);

@@ -4,6 +4,10 @@
 
 class CanvasController;
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace Zephyrtiles {
 
 // Everything on the game scene's canvas: the HUD in play (level text, progress slider, currency
@@ -11,8 +15,9 @@ namespace Zephyrtiles {
 // win and fail, hammer and letter purchase, onboarding, the tutorial hand), hidden at the start.
 class HudLayout {
 public:
-    // Returns the HUD controller, which shows what the level flow shows.
-    static CanvasController& Build(const SceneConfig& config);
+    // Returns the HUD controller, which shows what the level flow shows. World sprites of the HUD
+    // go under `screenLayer`, which keeps them in place on the screen whatever the board's framing.
+    static CanvasController& Build(const SceneConfig& config, Engine::Transform* screenLayer);
 };
 
 }  // namespace Zephyrtiles

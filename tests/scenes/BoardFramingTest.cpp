@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/TextCache.h"
@@ -59,19 +60,21 @@ struct Box {
     }
 };
 
-// The screen rectangle of a shape lying in the world.
-Box MeshBox(const Engine::SceneObject* object) {
-    const auto* mesh = object->GetComponent<Engine::MeshRenderer>();
+// The screen rectangle of a flat picture or shape of `size` lying in the world.
+Box FlatBox(const Engine::SceneObject* object, glm::vec2 size) {
     const glm::mat4 toWorld = object->transform().localToWorldMatrix();
     Box box;
     for (float sx : {-0.5f, 0.5f}) {
         for (float sz : {-0.5f, 0.5f}) {
-            const glm::vec4 world =
-                toWorld * glm::vec4(sx * mesh->size.x, 0.0f, sz * mesh->size.y, 1.0f);
+            const glm::vec4 world = toWorld * glm::vec4(sx * size.x, 0.0f, sz * size.y, 1.0f);
             box.Add(glm::vec2(Engine::Camera::main()->WorldToScreenPoint(glm::vec3(world))));
         }
     }
     return box;
+}
+
+Box MeshBox(const Engine::SceneObject* object) {
+    return FlatBox(object, object->GetComponent<Engine::MeshRenderer>()->size);
 }
 
 Box ColliderBox(const Engine::SceneObject* object) {
@@ -159,6 +162,15 @@ protected:
             boxes.emplace_back(slot->gameObject()->name, MeshBox(slot->gameObject()));
         for (const char* button : {"DealButton", "HammerButton", "Bin", "CheckButton"})
             boxes.emplace_back(button, ColliderBox(world().Find(button)));
+        // The stars beside the title are world sprites: they must keep their place on the screen.
+        int stars = 0;
+        for (Engine::SpriteRenderer* sprite : world().FindObjectsOfType<Engine::SpriteRenderer>()) {
+            if (sprite->gameObject()->name == "TitleStar") {
+                boxes.emplace_back("TitleStar", FlatBox(sprite->gameObject(), sprite->size));
+                ++stars;
+            }
+        }
+        EXPECT_EQ(stars, 2);
         return boxes;
     }
 };
