@@ -6,23 +6,28 @@
 
 namespace Engine {
 
+namespace {
+
 // The page's side (web/pre.js) queues the copies; before it is set up there is nothing to copy to.
-void WebStorage::RequestFlush() {
+void Request([[maybe_unused]] bool now) {
 #if defined(__EMSCRIPTEN__)
-    EM_ASM({
-        if (Module.zephyrtilesStorage)
-            Module.zephyrtilesStorage.request(false);
-    });
+    EM_ASM(
+        {
+            if (Module.zephyrtilesStorage)
+                Module.zephyrtilesStorage.request($0 != 0);
+        },
+        now ? 1 : 0);
 #endif
 }
 
+}  // namespace
+
+void WebStorage::RequestFlush() {
+    Request(false);
+}
+
 void WebStorage::FlushNow() {
-#if defined(__EMSCRIPTEN__)
-    EM_ASM({
-        if (Module.zephyrtilesStorage)
-            Module.zephyrtilesStorage.request(true);
-    });
-#endif
+    Request(true);
 }
 
 }  // namespace Engine
