@@ -38,8 +38,8 @@ function check(name, ok, detail) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The page's server; its log lines ("GET /path status bytes") are kept for the byte count.
-async function startServer() {
-  const server = childProcess.spawn('python3', [serveScript, site, '0'],
+async function startServer(folder = site) {
+  const server = childProcess.spawn('python3', [serveScript, folder, '0'],
                                     {stdio: ['ignore', 'pipe', 'inherit']});
   const lines = readline.createInterface({input: server.stdout});
   server.responses = [];
@@ -167,9 +167,20 @@ async function playTutorial(page) {
   return waitForState(page, (s) => s.tutorial.done && s.gameState === 'Finish', 'the win');
 }
 
+// Browser profiles and the site's copy, removed at the end.
+const temporaries = [];
+function temporary(prefix) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  temporaries.push(dir);
+  return dir;
+}
+
 async function main() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zephyrtiles-web-'));
-  let server = await startServer();
+  const profile = temporary('zephyrtiles-web-');
+  // A copy of the site, which becomes a new build half-way through.
+  const served = temporary('zephyrtiles-site-');
+  fs.cpSync(site, served, {recursive: true});
+  let server = await startServer(served);
   let {browser, page} = await launch(profile);
   try {
     // A first visit: what it downloads, and how soon the game draws.
@@ -243,6 +254,27 @@ async function main() {
           revived.levelRecord.LevelIndex === 2 && revived.currency === before.currency,
           JSON.stringify({level: revived.levelRecord.LevelIndex, currency: revived.currency}));
 
+    // A new build on the server: its service worker takes over, drops the old cache and serves
+    // the new page, and the progress stays.
+    const cachesBefore = await page.evaluate(() => caches.keys());
+    for (const f of ['index.html', 'sw.js']) fs.rmSync(path.join(served, f + '.gz'));
+    const newPage = fs.readFileSync(path.join(served, 'index.html'), 'utf8')
+                      .replace('<title>', '<meta name="zephyrtiles-build" content="next">\n<title>');
+    fs.writeFileSync(path.join(served, 'index.html'), newPage);
+    const sw = fs.readFileSync(path.join(served, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(served, 'sw.js'), sw.replace(/const CACHE = '([^']*)';/, "const CACHE = '$1-next';"));
+    await open(page, server.url);
+    await page.waitForFunction((old) => caches.keys().then((k) => k.length === 1 && k[0] !== old[0]),
+                               {timeout: 10000}, cachesBefore);
+    const updated = await open(page, server.url);
+    const cachesAfter = await page.evaluate(() => caches.keys());
+    const marker = await page.evaluate(
+      () => !!document.querySelector('meta[name="zephyrtiles-build"][content="next"]'));
+    check('a new build replaces the offline copy whole and keeps the progress',
+          marker && cachesAfter.length === 1 && cachesAfter[0].endsWith('-next') &&
+          updated.levelRecord.LevelIndex === 2,
+          JSON.stringify({cachesBefore, cachesAfter, marker}));
+
     // Offline: the server gone, a reload still plays.
     server.kill();
     await new Promise((r) => server.once('exit', r));
@@ -258,7 +290,7 @@ async function main() {
 
     // The software renderer, as on a browser without WebGL: it fills the canvas and takes touches.
     server = await startServer();
-    const soft = await launch(fs.mkdtempSync(path.join(os.tmpdir(), 'zephyrtiles-web-')),
+    const soft = await launch(temporary('zephyrtiles-web-'),
                               ['--disable-webgl', '--disable-3d-apis']);
     const softState = await open(soft.page, server.url);
     await sleep(1500);
@@ -292,6 +324,8 @@ async function main() {
     try { browser.process().kill('SIGKILL'); } catch (_) { /* gone already */ }
     server.kill();
   }
+  await sleep(200);  // the killed browsers let go of their profiles
+  for (const dir of temporaries) fs.rmSync(dir, {recursive: true, force: true});
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
 }
