@@ -18,7 +18,14 @@ native=${ZEPHYRTILES_NATIVE_BUILD:-$root/build/release}
 if [[ ! -f "$native/build.ninja" ]]; then
   cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHYRTILES_TESTS=OFF >/dev/null
 fi
-cmake --build "$native" -j "$jobs" --target make_icon >&2
+cmake --build "$native" -j "$jobs" --target make_icon zephyrtiles >&2
+# The page opens its packed assets without drawing each of the game's characters with the font (a
+# fifth of a second in the browser, before the first frame); the desktop game checks them here,
+# font and all, before they are packed, and a broken asset stops the build.
+check=$(mktemp -d)
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$native/zephyrtiles" --headless --assets "$root/assets" \
+  --data-dir "$check" --script /dev/null || { rm -rf "$check"; exit 1; }
+rm -rf "$check"
 icons="$root/build/web-icons"
 mkdir -p "$icons"
 for size in 192 512; do

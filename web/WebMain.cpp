@@ -10,7 +10,6 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlApp.h"
-#include "platform/sdl/TextCache.h"
 #include "platform/services/Debug.h"
 #include "scenes/GameCommands.h"
 #include "scenes/GameSession.h"
@@ -80,7 +79,8 @@ int main() {
     Zephyrtiles::GameSession::Options options;
     options.assetDir = "/assets";
     options.dataDir = "/data";
-    options.checkFont = Engine::TextCache::CheckFont;
+    // No font check: the packed assets were checked, font and all, when the page was built
+    // (scripts/web-build.sh), and the check would hold the first frame back a fifth of a second.
     std::string error;
     if (!Session().Open(options, error)) {
         Engine::Debug::Diagnostic(error);

@@ -9,6 +9,9 @@ Port 0 (the default is 8080) takes a free one.
 import http.server
 import os
 import sys
+import threading
+
+LOG = threading.Lock()
 
 TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.html': 'text/html',
          '.webmanifest': 'application/manifest+json', '.png': 'image/png',
@@ -57,7 +60,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.code = None
         super().handle_one_request()
         if self.code is not None:
-            print(f'{self.command} {self.path} {int(self.code)} {self.body_bytes}', flush=True)
+            with LOG:  # one line a response, whole, from any of the server's threads
+                print(f'{self.command} {self.path} {int(self.code)} {self.body_bytes}', flush=True)
 
 
 def main():
