@@ -126,10 +126,16 @@ async function touchWhere(page, kind, what) {
 const dataFolder = (page) => page.evaluate(() => {
   const FS = window.zephyrtilesTest.module.FS;
   const files = {};
-  for (const name of FS.readdir('/data')) {
-    if (name !== '.' && name !== '..' && FS.isFile(FS.stat('/data/' + name).mode))
-      files[name] = FS.readFile('/data/' + name, {encoding: 'utf8'});
-  }
+  const walk = (folder) => {
+    for (const name of FS.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const file = folder + '/' + name;
+      const mode = FS.stat(file).mode;
+      if (FS.isDir(mode)) walk(file);
+      else if (FS.isFile(mode)) files[file.slice('/data/'.length)] = FS.readFile(file, {encoding: 'utf8'});
+    }
+  };
+  walk('/data');
   return files;
 });
 const storageIdle = (page) => page.waitForFunction(
@@ -236,9 +242,22 @@ async function main() {
     await waitForState(page, (s) => s.selection !== null, 'the card selected');
     await touchWhere(page, 'slot', 0);
     await waitForState(page, (s) => s.slots[0].IsFull, 'the card in slot 0');
-    // Ask the page to save now, as a hidden page does, and kill the browser without waiting.
-    await page.evaluate(() => window.zephyrtilesTest.module._zephyrtiles_page_hidden(1));
+    // The page goes hidden (as when the phone shows another app): the game saves and the page
+    // starts storing it; the browser is killed without waiting for that.
+    const flushes = await page.evaluate(() => window.zephyrtilesTest.module.zephyrtilesStorage.flushes);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const storing = await page.evaluate(() => {
+      const s = window.zephyrtilesTest.module.zephyrtilesStorage;
+      return {running: s.running, wanted: s.wanted};
+    });
     const setAfter = saveSet(await dataFolder(page));
+    fs.writeFileSync(path.join(out, 'save-sets.json'), JSON.stringify({setBefore, setAfter}, null, 1));
+    check('a hidden page saves and starts storing at once', storing.running &&
+          JSON.stringify(setAfter) !== JSON.stringify(setBefore), JSON.stringify({storing, flushes}));
     browser.process().kill('SIGKILL');
     await new Promise((r) => browser.process().once('exit', r));
     ({browser, page} = await launch(profile));
@@ -288,22 +307,29 @@ async function main() {
     check('no errors on the page', page.errors.length === 0, page.errors.join(' | '));
     await browser.close();
 
-    // The software renderer, as on a browser without WebGL: it fills the canvas and takes touches.
+    // A desktop browser without WebGL: the software renderer draws the whole canvas, and the
+    // mouse and the keys play (the first tutorial step by a click, the second by its key).
     server = await startServer();
     const soft = await launch(temporary('zephyrtiles-web-'),
                               ['--disable-webgl', '--disable-3d-apis']);
-    const softState = await open(soft.page, server.url);
-    await sleep(1500);
-    await screenshot(soft.page, 'phone-start-software');
-    const corner = await soft.page.evaluate(() => {
+    await soft.page.setViewport({width: 1000, height: 700});
+    await open(soft.page, server.url);
+    const canvas = await soft.page.evaluate(() => {
       const c = document.getElementById('canvas');
-      return {w: c.width, h: c.height, cssW: c.getBoundingClientRect().width};
+      return {width: c.width, height: c.height, cssWidth: c.getBoundingClientRect().width,
+              cssHeight: c.getBoundingClientRect().height};
     });
     const s1 = await waitForState(soft.page, (s) => s.tutorial.handShown, 'the hand (software)');
-    await touchCanvas(soft.page, s1.tutorial.hand.x, s1.tutorial.hand.y);
-    await waitForState(soft.page, (s) => s.tutorial.step === 2, 'step 2 (software)');
-    check('without WebGL the game draws and takes touches', softState.scene === 1 && corner.w > 0,
-          JSON.stringify(corner));
+    await screenshot(soft.page, 'desktop-software');
+    const at = await soft.page.evaluate((x, y) => window.zephyrtilesTest.canvasPoint(x, y),
+                                        s1.tutorial.hand.x, s1.tutorial.hand.y);
+    await soft.page.mouse.click(at.x * canvas.cssWidth, at.y * canvas.cssHeight);
+    await waitForState(soft.page, (s) => s.tutorial.step === 2, 'step 2 by the mouse');
+    await soft.page.keyboard.press('1');
+    const byKey = await waitForState(soft.page, (s) => s.tutorial.step === 3, 'step 3 by a key');
+    check('without WebGL the canvas is drawn whole, and the mouse and the keys play',
+          canvas.width === canvas.cssWidth && canvas.height === canvas.cssHeight &&
+          byKey.slots.some((slot) => slot.letter === 'T'), JSON.stringify(canvas));
     await soft.browser.close();
     server.kill();
 
