@@ -203,6 +203,31 @@ async function main() {
                      server.responses.map((r) => `${r.method} ${r.where} ${r.status} ${r.bytes}`).join('\n') + '\n');
     await screenshot(page, 'phone-start');
 
+    // The canvas has the phone's own pixels (sharp text) and fills the screen without scrolling;
+    // the manifest makes it an app of its own, in portrait, with the game's icons.
+    const fit = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return {width: c.width, height: c.height, css: [r.width, r.height],
+              scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight]};
+    });
+    check('the canvas fills the phone at its pixel ratio',
+          fit.width === phone.width * phone.deviceScaleFactor &&
+          fit.height === phone.height * phone.deviceScaleFactor &&
+          fit.css[0] === phone.width && fit.css[1] === phone.height &&
+          fit.scroll[0] <= phone.width && fit.scroll[1] <= phone.height, JSON.stringify(fit));
+    const manifest = await page.evaluate(async () => {
+      const m = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const icons = await Promise.all(m.icons.map(async (i) => {
+        const b = await createImageBitmap(await (await fetch(i.src)).blob());
+        return `${b.width}x${b.height}` === i.sizes;
+      }));
+      return {display: m.display, orientation: m.orientation, icons};
+    });
+    check('the manifest installs it standalone in portrait with its icons',
+          manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+          manifest.icons.length >= 2 && manifest.icons.every(Boolean), JSON.stringify(manifest));
+
     // The tutorial by touches, the win, and the next level by a touch.
     await page.evaluate(() => { window.zephyrtilesTest.module.zephyrtilesFrameTimes = []; });
     const won = await playTutorial(page);
