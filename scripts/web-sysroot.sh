@@ -3,8 +3,8 @@
 # that the web build links against: scripts/web-sysroot.sh SYSROOT
 # Emscripten's own ports download their sources, which these machines cannot; Debian's archive is
 # reachable. The sources are fetched through an apt configuration of this script's own, so the
-# machine's apt sources stay as they are. Nothing is done when the sysroot is already built from
-# the same source versions.
+# machine's apt sources stay as they are. Nothing is done (nor fetched) when the sysroot was built
+# by this same script; its record names the source versions it was built from.
 set -euo pipefail
 sysroot=$(realpath -m "$1")
 work="$sysroot.work"
@@ -27,26 +27,19 @@ cat >"$work/sources.list" <<SRC
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main
 SRC
 apt_opts=(-o "Dir::Etc::SourceList=$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
-          -o "Dir::State::Lists=$work/lists" -o Debug::NoLocking=1)
+          -o "Dir::State::Lists=$work/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
 
 packages=(libsdl2 freetype libsdl2-ttf)
-stamp="$sysroot/.sources"
-if [[ -f $stamp && -f $work/versions ]] && cmp -s "$stamp" "$work/versions"; then
-  exit 0
-fi
-apt-get "${apt_opts[@]}" update -qq
-: >"$work/versions.new"
-for p in "${packages[@]}"; do
-  apt-cache "${apt_opts[@]}" showsrc "$p" | awk -v p="$p" '$1 == "Package:" {ok = ($2 == p)} ok && $1 == "Version:" {print p, $2; exit}' >>"$work/versions.new"
-done
-mv "$work/versions.new" "$work/versions"
-if [[ -f $stamp ]] && cmp -s "$stamp" "$work/versions"; then
+stamp="$sysroot/.built-by"
+script_hash=$(sha256sum "$0" | cut -d' ' -f1)
+if [[ -f $stamp ]] && head -1 "$stamp" | grep -qx "$script_hash"; then
   exit 0
 fi
 
 echo "== building SDL2, FreeType, SDL2_ttf for the browser into $sysroot (once)" >&2
 rm -rf "$sysroot" "$work/src" "$work/build"
 mkdir -p "$work/src" "$work/build" "$sysroot"
+apt-get "${apt_opts[@]}" update -qq
 (cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only -qq "${packages[@]}" >/dev/null)
 for dsc in "$work"/src/*.dsc; do
   (cd "$work/src" && dpkg-source --no-check -x "$dsc" >/dev/null)
@@ -80,5 +73,8 @@ wait "$sdl_pid"
 wait "$freetype_pid"
 build sdl2_ttf "$(src_of libsdl2-ttf)" -DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-cp "$work/versions" "$stamp"
+{
+  echo "$script_hash"
+  for dsc in "$work"/src/*.dsc; do basename "$dsc" .dsc; done
+} >"$stamp"
 rm -rf "$work/src" "$work/build"
