@@ -160,12 +160,17 @@ async function screenshot(page, name) {
   check(`screenshot ${name} written`, size > 10000, `${size} bytes`);
 }
 
+// Where the tutorial's hand points: its fingertip's target where the state tells it, else the
+// hand itself.
+const pointedAt = (s) => s.tutorial.target || s.tutorial.hand;
+
 async function playTutorial(page) {
   for (let step = 1; step <= 9; step++) {
     const s = await waitForState(page, (s) => s.tutorial.handShown && s.tutorial.step === step,
                                  `tutorial step ${step}`);
     if (step === 1) await screenshot(page, 'phone-tutorial');
-    await touchCanvas(page, s.tutorial.hand.x, s.tutorial.hand.y);
+    const at = pointedAt(s);
+    await touchCanvas(page, at.x, at.y);
     if (step < 9) {
       await waitForState(page, (s) => s.tutorial.step === step + 1, `the touch of step ${step}`);
     }
@@ -235,6 +240,13 @@ async function main() {
     await page.evaluate(() => { window.zephyrtilesTest.module.zephyrtilesFrameTimes = null; });
     check('touching where the hand points wins level one',
           won.levelRecord.CompletedCount === won.levelRecord.TotalLetterCount);
+    // Sound: SDL's audio context, which browsers start only after a touch, runs after these.
+    const audio = await page.evaluate(() => {
+      const sdl = window.zephyrtilesTest.module.SDL2;
+      return sdl && sdl.audioContext ? sdl.audioContext.state : null;
+    });
+    if (audio === null) console.log('     (this build plays no sound)');
+    else check('the sound runs after the touches', audio === 'running', audio);
     const winPanel = await waitForState(page, (s) => s.panels.win, 'the win panel');
     await sleep(800);
     await screenshot(page, 'phone-win');
@@ -347,7 +359,7 @@ async function main() {
     const s1 = await waitForState(soft.page, (s) => s.tutorial.handShown, 'the hand (software)');
     await screenshot(soft.page, 'desktop-software');
     const at = await soft.page.evaluate((x, y) => window.zephyrtilesTest.canvasPoint(x, y),
-                                        s1.tutorial.hand.x, s1.tutorial.hand.y);
+                                        pointedAt(s1).x, pointedAt(s1).y);
     await soft.page.mouse.click(at.x * canvas.cssWidth, at.y * canvas.cssHeight);
     await waitForState(soft.page, (s) => s.tutorial.step === 2, 'step 2 by the mouse');
     await soft.page.keyboard.press('1');
