@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Build the game (Release) and run it, passing every argument on: ./run.sh [ARGS]
+# ./run.sh --web [PORT]: build the browser version into build/web and serve it on 127.0.0.1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+if [[ "${1:-}" == "--web" ]]; then
+  site=$("$root/scripts/web-build.sh" | tail -1)
+  exec python3 "$root/web/serve.py" "$site" "${2:-8080}"
+fi
 "$root/scripts/deps.sh" play
 build="$root/build/release"
 if [[ ! -f "$build/build.ninja" ]]; then

@@ -20,6 +20,8 @@ run_suite() {
 
 echo "== tests (RelWithDebInfo)"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== web build, in headless Chromium as a phone"
+ZEPHYRTILES_NATIVE_BUILD="$root/build/test" WEB_JOBS=$jobs "$root/tests/web/run.sh"
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZEPHYRTILES_SANITIZE=ON

@@ -3,6 +3,7 @@
 #   scripts/deps.sh [play]  what building and playing the game needs (./run.sh)
 #   scripts/deps.sh test    that and what the tests, benchmarks, fuzzing and packaging need
 #                           (./test.sh)
+#   scripts/deps.sh web     what the web build and its browser tests need (./run.sh --web)
 # Does nothing when all of them are present already.
 set -euo pipefail
 set_name=${1:-play}
@@ -22,11 +23,17 @@ tests=(
   # package depends on, lintian to judge it.
   dpkg-dev file fonts-dejavu-core lintian
 )
+# The browser build: emscripten, and the game's header-only libraries; a real browser and node to
+# drive it; python3 serves the page. A node of another origin (with its npm) serves as well.
+web=(emscripten dpkg-dev nlohmann-json3-dev libglm-dev chromium python3 gzip)
+if ! command -v node >/dev/null; then web+=(nodejs); fi
+if ! command -v npm >/dev/null; then web+=(npm); fi
 case $set_name in
   play) packages=("${play[@]}") ;;
-  test) packages=("${play[@]}" "${tests[@]}") ;;
+  test) packages=("${play[@]}" "${tests[@]}" "${web[@]}") ;;
+  web) packages=("${play[@]}" "${web[@]}") ;;
   *)
-    echo "usage: scripts/deps.sh [play|test]" >&2
+    echo "usage: scripts/deps.sh [play|test|web]" >&2
     exit 2
     ;;
 esac

@@ -16,12 +16,34 @@
 #include "platform/services/Application.h"
 #include "platform/services/Debug.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/storage/WebStorage.h"
+#endif
+
 namespace Engine {
 
 namespace {
 
 constexpr float kMaxFrameTime = 0.1f;  // a stalled window must not jump the game forward
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
+
+#if defined(__EMSCRIPTEN__)
+// When the first frame was drawn (milliseconds from the page's navigation), and each frame's work
+// in milliseconds while a test measures them.
+void RecordFrameTime(double ms) {
+    EM_ASM(
+        {
+            if (!Module.zephyrtilesFirstFrame)
+                Module.zephyrtilesFirstFrame = performance.now();
+            if (Module.zephyrtilesFrameTimes)
+                Module.zephyrtilesFrameTimes.push($0);
+        },
+        ms);
+}
+#endif
 
 // The keys the game can take; keypad digits and Enter count as the main ones.
 std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
@@ -115,7 +137,13 @@ bool WaitForBorders(SDL_Window* window, Borders& borders) {
 }  // namespace
 
 int SdlApp::Run(World& world, const SdlAppOptions& options) {
+#if defined(__EMSCRIPTEN__)
+    // The page's loop outlives this call, and the app with it.
+    auto* page = new SdlApp(world, options);
+    SdlApp& app = *page;
+#else
     SdlApp app(world, options);
+#endif
     std::string error;
     if (!app.Open(error)) {
         Debug::Diagnostic("cannot open a window to play in: " + error +
@@ -123,8 +151,48 @@ int SdlApp::Run(World& world, const SdlAppOptions& options) {
                           "with --headless and a script");
         return 2;
     }
+#if defined(__EMSCRIPTEN__)
+    app.StartPageLoop();
+    return 0;
+#else
     return app.Loop();
+#endif
 }
+
+#if defined(__EMSCRIPTEN__)
+void SdlApp::StartPageLoop() {
+    _page = this;
+    BeginLoop();
+    emscripten_set_visibilitychange_callback(
+        nullptr, false, [](int, const EmscriptenVisibilityChangeEvent* event, void*) -> EM_BOOL {
+            PageHidden(event->hidden != 0);
+            return EM_FALSE;
+        });
+    // The browser paces the turns to the display (requestAnimationFrame).
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            if (!static_cast<SdlApp*>(app)->Step()) {
+                emscripten_cancel_main_loop();
+                static_cast<SdlApp*>(app)->EndLoop();
+            }
+        },
+        this, 0, false);
+}
+
+void SdlApp::PageHidden(bool hidden) {
+    if (_page == nullptr)
+        return;
+    _page->SetPaused(hidden);
+    if (hidden)
+        WebStorage::FlushNow();
+    // The clock must not count the hidden time as one long frame.
+    _page->_last = SDL_GetPerformanceCounter();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zephyrtiles_page_hidden(int hidden) {
+    SdlApp::PageHidden(hidden != 0);
+}
+#endif
 
 SdlApp::SdlApp(World& world, const SdlAppOptions& options) : _world(world), _options(options) {}
 
@@ -182,7 +250,9 @@ bool SdlApp::Open(std::string& error) {
     // The icon and the fit to the window manager's borders come after the renderer, which may
     // make the window anew for its kind of drawing. A window manager tells its borders (title
     // bar and frame) a moment after the window shows; the first window must fit with them.
-    WindowIcon::Apply(_window);
+#if !defined(__EMSCRIPTEN__)
+    WindowIcon::Apply(_window);  // a page's icon is its manifest's
+#endif
     Borders borders;
     if (WaitForBorders(_window, borders) &&
         Place(std::max(SDL_GetWindowDisplayIndex(_window), 0), wanted, borders, place)) {
@@ -214,46 +284,76 @@ void SdlApp::UpdateScreenSize() {
     int h = 0;
     if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w < 1 || h < 1)
         return;
+#if defined(__EMSCRIPTEN__)
+    // SDL sizes the canvas for the display's pixels; the software renderer draws one pixel a
+    // window point, and would fill only part of a canvas that large.
+    SDL_RendererInfo info;
+    int canvasW = 0;
+    int canvasH = 0;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+        emscripten_get_canvas_element_size("#canvas", &canvasW, &canvasH) ==
+            EMSCRIPTEN_RESULT_SUCCESS &&
+        (canvasW != w || canvasH != h)) {
+        emscripten_set_canvas_element_size("#canvas", w, h);
+    }
+#endif
     _drawable = {w, h};
     Screen::width = w;
     Screen::height = h;
 }
 
-int SdlApp::Loop() {
-    std::function<void()> previousDraw = std::exchange(_world.onDraw, [this] {
+void SdlApp::BeginLoop() {
+    _previousDraw = std::exchange(_world.onDraw, [this] {
         _scene->Draw(_renderer);
         SDL_RenderPresent(_renderer);
     });
-    Uint64 last = SDL_GetPerformanceCounter();
-    float deltaTime = kFirstFrameTime;
-    while (true) {
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        UpdateScreenSize();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event);
-        if (_closing || Application::QuitRequested()) {
-            SetPaused(true);
-            break;
-        }
-        if (Screen::sleepTimeout != _sleepTimeout)
-            ApplySleepTimeout();
-        // Asked of the window, not kept from events: not every window manager sends "restored".
-        if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) {
-            // Nothing to show: wait for the window to come back instead of spinning.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        _world.Frame(deltaTime);
-        PaceFrame(frameStart);
-        Uint64 now = SDL_GetPerformanceCounter();
-        deltaTime = std::min(static_cast<float>(static_cast<double>(now - last) /
-                                                static_cast<double>(SDL_GetPerformanceFrequency())),
-                             kMaxFrameTime);
-        last = now;
+    _last = SDL_GetPerformanceCounter();
+    _deltaTime = kFirstFrameTime;
+}
+
+int SdlApp::Loop() {
+    BeginLoop();
+    while (Step()) {
     }
-    _world.onDraw = std::move(previousDraw);
+    EndLoop();
     return 0;
+}
+
+void SdlApp::EndLoop() {
+    _world.onDraw = std::move(_previousDraw);
+}
+
+bool SdlApp::Step() {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    UpdateScreenSize();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (_closing || Application::QuitRequested()) {
+        SetPaused(true);
+        return false;
+    }
+    if (Screen::sleepTimeout != _sleepTimeout)
+        ApplySleepTimeout();
+    // Asked of the window, not kept from events: not every window manager sends "restored".
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) {
+        // Nothing to show: wait for the window to come back instead of spinning.
+        SDL_WaitEventTimeout(nullptr, 100);
+        _last = SDL_GetPerformanceCounter();
+        return true;
+    }
+    _world.Frame(_deltaTime);
+#if defined(__EMSCRIPTEN__)
+    RecordFrameTime(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency()));
+#else
+    PaceFrame(frameStart);
+#endif
+    Uint64 now = SDL_GetPerformanceCounter();
+    _deltaTime = std::min(static_cast<float>(static_cast<double>(now - _last) /
+                                             static_cast<double>(SDL_GetPerformanceFrequency())),
+                          kMaxFrameTime);
+    _last = now;
+    return true;
 }
 
 void SdlApp::PaceFrame(Uint64 frameStart) const {

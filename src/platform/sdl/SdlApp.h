@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,11 @@ struct SdlAppOptions {
 class SdlApp {
 public:
     static int Run(World& world, const SdlAppOptions& options);
+#if defined(__EMSCRIPTEN__)
+    // The page is being hidden (or left) or shown again: the game pauses and its save is copied
+    // to the browser's storage at once, as a hidden page's loop may get no further turn.
+    static void PageHidden(bool hidden);
+#endif
 
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
@@ -45,6 +51,10 @@ private:
 
     bool Open(std::string& error);
     int Loop();
+    void BeginLoop();
+    // One turn of the loop; false once the window closes or the game quits (paused then).
+    bool Step();
+    void EndLoop();
     void ApplySleepTimeout();
     void UpdateScreenSize();
     void HandleEvent(const SDL_Event& event);
@@ -67,6 +77,14 @@ private:
     SDL_FingerID _finger = 0;
     int _sleepTimeout = 0;
     glm::ivec2 _drawable{0};
+    std::function<void()> _previousDraw;
+    Uint64 _last = 0;
+    float _deltaTime = 0;
+#if defined(__EMSCRIPTEN__)
+    // In the browser the page calls the turns, and Run returns once the loop is set up.
+    void StartPageLoop();
+    static inline SdlApp* _page = nullptr;
+#endif
 };
 
 }  // namespace Engine

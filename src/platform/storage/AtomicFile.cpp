@@ -11,6 +11,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/storage/WebStorage.h"
+
 namespace Engine {
 
 namespace {
@@ -163,6 +165,7 @@ FileResult AtomicFile::FlushFolderOf(const std::filesystem::path& path) {
                           "cannot flush folder " + folder.string() + ": " + ErrnoText(error)};
     }
     ::close(folderFd);
+    WebStorage::RequestFlush();
     return FileResult{};
 }
 

@@ -21,7 +21,8 @@ public:
     // Reads a whole file; ok is false (with the reason) when it cannot be read.
     static FileResult Read(const std::filesystem::path& path, std::string& text);
 
-    // Makes a rename or a removal in path's folder durable by flushing the folder itself.
+    // Makes a rename or a removal in path's folder durable by flushing the folder itself (in the
+    // browser, by asking for the folder's copy to the browser's storage: WebStorage).
     static FileResult FlushFolderOf(const std::filesystem::path& path);
 
     // Removes the temporaries ("<name>.tmp.<pid>.<n>") that writes cut short by a crash or a kill
