@@ -37,6 +37,10 @@ namespace {
 
 using Engine::Transform;
 
+// A dimming backdrop reaches well past the game's 9:16 frame, so that a window of another shape
+// (a tall phone, a wide desktop) is dimmed to its edges, and no tap beside the frame gets behind it.
+constexpr glm::vec2 kBackdropSize{8 * 1080, 4 * 1920};
+
 Engine::SceneObject* Hidden(Engine::SceneObject* object) {
     object->SetActive(false);
     return object;
@@ -243,7 +247,7 @@ void BuildAccuracySlider(CanvasController& hud, Transform* win, const Palette& t
 
 void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& theme) {
     Engine::Image* finish =
-        UiFactory::Image("FinishPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+        UiFactory::Image("FinishPanel", canvas, {0, 0}, kBackdropSize, {0.0f, 0.0f, 0.0f, 0.55f});
     // The HUD under a finished level takes no press: a restart there would deal a board that
     // the finish state no longer lets the player touch.
     finish->raycastTarget = true;
@@ -363,7 +367,7 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
 // grows in from nothing (its scale until the first opening) and its button closes it.
 void BuildOnboardingPanel(CanvasController& hud, Transform* canvas, const Palette& theme) {
     Engine::Image* backdrop =
-        UiFactory::Image("OnboardingPanel", canvas, {0, 0}, {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.4f});
+        UiFactory::Image("OnboardingPanel", canvas, {0, 0}, kBackdropSize, {0.0f, 0.0f, 0.0f, 0.4f});
     backdrop->shape = Engine::Image::Shape::Rectangle;
     backdrop->raycastTarget = true;  // the message is read before the HUD is used again
     hud.onboardingPanel = backdrop->transform();
@@ -475,7 +479,7 @@ void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
     Engine::SceneObject* holder = UiFactory::Element("Confirm", canvas, {0, 0}, {1080, 1920});
     auto* confirm = holder->AddComponent<ConfirmPanel>();
     Engine::Image* backdrop = UiFactory::Image("ConfirmPanel", &holder->transform(), {0, 0},
-                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+                                               kBackdropSize, {0.0f, 0.0f, 0.0f, 0.55f});
     backdrop->shape = Engine::Image::Shape::Rectangle;
     backdrop->raycastTarget = true;
     confirm->panel = backdrop->gameObject();
@@ -616,7 +620,7 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     Engine::SceneObject* holder = UiFactory::Element("Settings", canvas, {0, 0}, {1080, 1920});
     auto* panel = holder->AddComponent<SettingsPanel>();
     Engine::Image* backdrop = UiFactory::Image("SettingsPanel", &holder->transform(), {0, 0},
-                                               {1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+                                               kBackdropSize, {0.0f, 0.0f, 0.0f, 0.55f});
     backdrop->shape = Engine::Image::Shape::Rectangle;
     backdrop->raycastTarget = true;
     panel->panel = backdrop->gameObject();

@@ -206,6 +206,32 @@ TEST_F(BoardFramingTest, TheBoardFillsTheFrameWidthAtEveryWindowShapeAndLeavesTh
     }
 }
 
+// A panel's dimming backdrop covers the whole window, bands beside the game's frame included,
+// so that nothing there looks or takes taps as if it were in play.
+TEST_F(BoardFramingTest, APanelsBackdropDimsTheWholeWindowAtEveryShape) {
+    const glm::ivec2 sizes[] = {{540, 960}, {1080, 2400}, {960, 540}, {2560, 720}};
+    for (const glm::ivec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        SetScreen(size.x, size.y);
+        Frames(1);
+        // Hidden in play: they are measured where they would show.
+        std::vector<std::string> found;
+        for (Engine::RectTransform* rect : world().FindObjectsOfType<Engine::RectTransform>(true)) {
+            const std::string& name = rect->gameObject()->name;
+            if (name != "FinishPanel" && name != "OnboardingPanel" && name != "ConfirmPanel" &&
+                name != "SettingsPanel")
+                continue;
+            found.push_back(name);
+            const Box box = RectBox(rect);
+            EXPECT_TRUE(box.min.x <= 0.0f && box.min.y <= 0.0f && box.max.x >= size.x &&
+                        box.max.y >= size.y)
+                << name << " covers " << box.min.x << "," << box.min.y << " to " << box.max.x << ","
+                << box.max.y;
+        }
+        EXPECT_EQ(found.size(), 4u);
+    }
+}
+
 // Measured by the font at 200 pixels a unit: the size the text takes at its own size.
 glm::vec2 Measured(Engine::TextCache& texts, const Engine::TextMesh* label) {
     constexpr float kPixelsPerUnit = 200.0f;
