@@ -314,9 +314,12 @@ void RegisterCheck(const std::string& label, const fs::path& assetDir) {
             *Zephyrtiles::VocabularyController::Instance;
         for (std::size_t length = 1; length <= kRejectedWord.size(); ++length) {
             const std::string part = kRejectedWord.substr(0, length);
+            // A dictionary of every length holds single letters: no word area is rejected.
             if (vocabulary.FindTheWordFromLevelWords(part) != -1 ||
-                vocabulary.SearchWithForeach(part))
-                GameScene::Fail(part + " is a word, so the check would stop early");
+                vocabulary.SearchWithForeach(part)) {
+                state.SkipWithError((part + " is a word, so the check would stop early").c_str());
+                return;
+            }
         }
         Zephyrtiles::CheckButtonController& button = *Zephyrtiles::CheckButtonController::Instance;
         button._animDuration = 0.0f;
