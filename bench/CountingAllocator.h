@@ -1,7 +1,8 @@
 #pragma once
 
 // Every allocation of the program is counted, with the bytes it holds, so that a benchmark can
-// report how many allocations the work it times makes and how much memory a structure keeps.
+// report how many allocations the work it times makes and how much memory a structure keeps
+// (bytes only while countingBytes is set, outside any timing).
 // Replaces the global operator new and delete: include it from one source of a program only.
 // The replacements are kept out of line: inlined, the compiler would pair their malloc and free
 // with the callers' new and delete and warn.
@@ -13,6 +14,8 @@
 
 namespace Zephyrtiles::Bench {
 inline std::atomic<long long> allocations{0};
+// Bytes are counted only while this is set, so that timed allocations pay for no size lookup.
+inline bool countingBytes = false;
 inline std::atomic<long long> liveBytes{0};
 }  // namespace Zephyrtiles::Bench
 
@@ -23,12 +26,13 @@ void* Counted(void* p) {
     if (p == nullptr)
         throw std::bad_alloc();
     Zephyrtiles::Bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    Zephyrtiles::Bench::liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)),
-                                            std::memory_order_relaxed);
+    if (Zephyrtiles::Bench::countingBytes)
+        Zephyrtiles::Bench::liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)),
+                                                std::memory_order_relaxed);
     return p;
 }
 void Release(void* p) {
-    if (p != nullptr)
+    if (p != nullptr && Zephyrtiles::Bench::countingBytes)
         Zephyrtiles::Bench::liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)),
                                                 std::memory_order_relaxed);
     std::free(p);

@@ -222,6 +222,9 @@ struct Memory {
 
 Memory CountMemory(const fs::path& path) {
     using Zephyrtiles::Bench::liveBytes;
+    // Only while counting: a block allocated before and freed during the count lowers the
+    // figure a little, never raises it.
+    Zephyrtiles::Bench::countingBytes = true;
     Memory memory;
     const auto entries =
         static_cast<double>(VocabularyController::CutEntries(ReadOrExit(path)).size());
@@ -236,6 +239,8 @@ Memory CountMemory(const fs::path& path) {
         for (const std::string& entry : VocabularyController::CutEntries(text)) set->insert(entry);
     }
     memory.hashsetBytesPerWord = static_cast<double>(liveBytes.load() - before) / entries;
+    set.reset();
+    Zephyrtiles::Bench::countingBytes = false;
     return memory;
 }
 std::map<std::string, Memory> memories;

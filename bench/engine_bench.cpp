@@ -122,7 +122,7 @@ void DestroyInOneFrame(benchmark::State& state, int count) {
     Engine::World& world = game.world();
     std::vector<Engine::SceneObject*> objects;
     objects.reserve(static_cast<std::size_t>(count));
-    // Building them is paused: it takes far longer than the pause itself.
+    // Building them is left out by pausing, which costs far less than the destroys timed.
     for (auto _ : state) {
         state.PauseTiming();
         objects.clear();
