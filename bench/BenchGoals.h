@@ -103,7 +103,7 @@ inline void PrintGoalsHeading() {
 inline void PrintGoal(const std::string& what, const double* value, bool atMost, double bound,
                       const char* unit) {
     if (value == nullptr) {
-        std::printf("  %-56s not run\n", what.c_str());
+        std::printf("  %-56s not run (filtered out, or skipped: see above)\n", what.c_str());
         return;
     }
     const bool met = atMost ? *value <= bound : *value >= bound;
