@@ -1,26 +1,37 @@
-// How fast the dictionary answers the word check and the deal, with its index and by the plain
-// scans it replaced, on the shipped dictionary and on a large one made here from Debian's
-// wamerican-huge by tools/make_dictionary; and how long loading it takes (the file read, the text
-// cut and the index built); and, in the game scene built on each dictionary, a whole word check
-// that accepts nothing and a whole deal. Prints the scan-to-index ratios and the whole
-// operations against their limits after the times.
+// How fast the dictionary answers the word check and the deal, with its index and by the
+// baselines a plain implementation would use (a hash set of the words for the check, a scan
+// over precomputed letter masks for the deal), on the shipped dictionary and on a large one of
+// about 429,000 words made here from Debian's wamerican-insane (every all-lowercase word, of any
+// length); how much memory it holds per word and how long loading it takes (the file read, the
+// text cut and the index built); and, in the game scene built on each dictionary, a whole word
+// check that accepts nothing and a whole deal. Prints the goals from the medians of the
+// repetitions after the times.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "BenchGoals.h"
+#include "CountingAllocator.h"
 #include "board/GridElementHandler.h"
 #include "board/GridManager.h"
 #include "board/LetterHandler.h"
 #include "board/LetterPoolManager.h"
 #include "core/LevelManager.h"
+#include "data/LetterText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/storage/AtomicFile.h"
@@ -35,9 +46,7 @@ namespace fs = std::filesystem;
 using Zephyrtiles::VocabularyController;
 
 const fs::path kShippedDictionary = fs::path(ZEPHYRTILES_ASSET_DIR) / "dictionary.txt";
-const fs::path kBlockList =
-    fs::path(ZEPHYRTILES_ASSET_DIR).parent_path() / "tools" / "dictionary_blocklist.txt";
-const fs::path kHugeWordList = "/usr/share/dict/american-english-huge";
+const fs::path kLargeWordList = "/usr/share/dict/american-english-insane";
 
 // What the deal asks with the letters in the word area (the word area has 7 slots).
 const std::vector<std::string> kLetterSets = {"E", "CA", "STR", "CART", "AEIN", "PLANET"};
@@ -81,10 +90,63 @@ private:
     VocabularyController* _controller = nullptr;
 };
 
+// The baselines, built from the dictionary's entries as the controller cuts them: a hash set of
+// the entries for the word check, and for the deal each entry's letter mask (a bit for each of A
+// to Z, one for any other character) and length, scanned in order.
+class Baseline {
+public:
+    explicit Baseline(const std::string& text)
+        : _entries(VocabularyController::CutEntries(text)), _set(_entries.begin(), _entries.end()) {
+        _masks.reserve(_entries.size());
+        _lengths.reserve(_entries.size());
+        for (const std::string& entry : _entries) {
+            _masks.push_back(Mask(entry));
+            _lengths.push_back(static_cast<std::uint32_t>(Zephyrtiles::SplitUtf8(entry).size()));
+        }
+    }
+    const std::vector<std::string>& entries() const { return _entries; }
+
+    bool Search(const std::string& word) const { return _set.count(word) != 0; }
+
+    std::vector<std::string> FindAllWords(const std::string& letters, int wordSize) const {
+        std::vector<std::string> found;
+        if (letters.empty() || wordSize < 0)
+            return found;
+        const std::uint32_t needed = Mask(letters);
+        // Only A to Z have bits of their own; other characters are looked for in the entry.
+        const bool maskDecides = (needed & kOther) == 0;
+        const std::vector<std::string> characters =
+            maskDecides ? std::vector<std::string>() : Zephyrtiles::SplitUtf8(letters);
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if ((_masks[i] & needed) != needed ||
+                _lengths[i] > static_cast<std::uint32_t>(wordSize))
+                continue;
+            if (!maskDecides &&
+                !std::all_of(characters.begin(), characters.end(), [&](const std::string& c) {
+                    return _entries[i].find(c) != std::string::npos;
+                }))
+                continue;
+            found.push_back(_entries[i]);
+        }
+        return found;
+    }
+
+private:
+    static constexpr std::uint32_t kOther = 1u << 26;
+    static std::uint32_t Mask(const std::string& text) {
+        std::uint32_t mask = 0;
+        for (char c : text) mask |= c >= 'A' && c <= 'Z' ? 1u << (c - 'A') : kOther;
+        return mask;
+    }
+    std::vector<std::string> _entries;
+    std::unordered_set<std::string> _set;
+    std::vector<std::uint32_t> _masks;
+    std::vector<std::uint32_t> _lengths;
+};
+
 // Half words of the dictionary spread over it, half words it lacks: each entry reversed and
 // prefixed with Q, the kind of miss the check meets when it tries the leading parts of a word.
-std::vector<std::string> SearchWords(const VocabularyController& dictionary) {
-    const std::vector<std::string>& entries = dictionary.LevelWordsArray1;
+std::vector<std::string> SearchWords(const std::vector<std::string>& entries) {
     std::vector<std::string> words;
     constexpr std::size_t kEach = 64;
     for (std::size_t i = 0; i < kEach; ++i) {
@@ -97,9 +159,10 @@ std::vector<std::string> SearchWords(const VocabularyController& dictionary) {
     return words;
 }
 
-void CheckAgreement(const std::string& label, const VocabularyController& dictionary) {
-    for (const std::string& word : SearchWords(dictionary)) {
-        if (dictionary.SearchWithForeach(word) != dictionary.SearchByScan(word)) {
+void CheckAgreement(const std::string& label, const VocabularyController& dictionary,
+                    const Baseline& baseline) {
+    for (const std::string& word : SearchWords(baseline.entries())) {
+        if (dictionary.SearchWithForeach(word) != baseline.Search(word)) {
             std::fprintf(stderr, "dictionary_bench: %s: the search disagrees on %s\n",
                          label.c_str(), word.c_str());
             std::exit(1);
@@ -107,7 +170,7 @@ void CheckAgreement(const std::string& label, const VocabularyController& dictio
     }
     for (const std::string& letters : kLetterSets) {
         if (dictionary.FindAllWords(letters, kWordSize) !=
-            dictionary.FindAllWordsByScan(letters, kWordSize)) {
+            baseline.FindAllWords(letters, kWordSize)) {
             std::fprintf(stderr, "dictionary_bench: %s: FindAllWords disagrees on %s\n",
                          label.c_str(), letters.c_str());
             std::exit(1);
@@ -116,14 +179,15 @@ void CheckAgreement(const std::string& label, const VocabularyController& dictio
 }
 
 void RegisterSearch(const std::string& label, const std::string& text, bool indexed) {
-    const std::string name = label + "/SearchWithForeach/" + (indexed ? "indexed" : "scan");
+    const std::string name = label + "/SearchWithForeach/" + (indexed ? "indexed" : "hashset");
     benchmark::RegisterBenchmark(name.c_str(), [text, indexed](benchmark::State& state) {
         const Dictionary dictionary(text);
-        const std::vector<std::string> words = SearchWords(*dictionary);
+        const Baseline baseline(text);
+        const std::vector<std::string> words = SearchWords(baseline.entries());
         for (auto _ : state) {
             for (const std::string& word : words) {
                 benchmark::DoNotOptimize(indexed ? (*dictionary).SearchWithForeach(word)
-                                                 : (*dictionary).SearchByScan(word));
+                                                 : baseline.Search(word));
             }
         }
         state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
@@ -132,20 +196,54 @@ void RegisterSearch(const std::string& label, const std::string& text, bool inde
 
 void RegisterFindAllWords(const std::string& label, const std::string& text,
                           const std::string& letters, bool indexed) {
-    const std::string name = label + "/FindAllWords/" + (indexed ? "indexed/" : "scan/") + letters;
+    const std::string name =
+        label + "/FindAllWords/" + (indexed ? "indexed/" : "maskscan/") + letters;
     benchmark::RegisterBenchmark(name.c_str(), [text, letters, indexed](benchmark::State& state) {
         const Dictionary dictionary(text);
+        const Baseline baseline(text);
         std::size_t found = 0;
         for (auto _ : state) {
             const std::vector<std::string> words =
                 indexed ? (*dictionary).FindAllWords(letters, kWordSize)
-                        : (*dictionary).FindAllWordsByScan(letters, kWordSize);
+                        : baseline.FindAllWords(letters, kWordSize);
             found = words.size();
             benchmark::DoNotOptimize(words.data());
         }
         state.counters["words"] = static_cast<double>(found);
     })->Unit(benchmark::kMicrosecond);
 }
+
+// The heap a dictionary holds per entry once built, its text included: what was allocated
+// from before the file is read to after the controller is created, less what was freed.
+struct Memory {
+    double indexedBytesPerWord = 0;
+    double hashsetBytesPerWord = 0;
+};
+
+Memory CountMemory(const fs::path& path) {
+    using Zephyrtiles::Bench::liveBytes;
+    // Only while counting: a block allocated before and freed during the count lowers the
+    // figure a little, never raises it.
+    Zephyrtiles::Bench::countingBytes = true;
+    Memory memory;
+    const auto entries =
+        static_cast<double>(VocabularyController::CutEntries(ReadOrExit(path)).size());
+    long long before = liveBytes.load();
+    auto dictionary = std::make_unique<Dictionary>(ReadOrExit(path));
+    memory.indexedBytesPerWord = static_cast<double>(liveBytes.load() - before) / entries;
+    dictionary.reset();
+    before = liveBytes.load();
+    auto set = std::make_unique<std::unordered_set<std::string>>();
+    {
+        const std::string text = ReadOrExit(path);
+        for (const std::string& entry : VocabularyController::CutEntries(text)) set->insert(entry);
+    }
+    memory.hashsetBytesPerWord = static_cast<double>(liveBytes.load() - before) / entries;
+    set.reset();
+    Zephyrtiles::Bench::countingBytes = false;
+    return memory;
+}
+std::map<std::string, Memory> memories;
 
 void RegisterLoad(const std::string& label, const fs::path& path) {
     const std::string name = label + "/Load";
@@ -210,7 +308,8 @@ private:
 };
 
 // The press with both halves shortened to nothing: the first tween step after it runs the whole
-// CheckWord, and the second ends the press. Only the press and the step that checks are timed.
+// CheckWord, and the second ends the press. The whole press is timed, its ending step included:
+// pausing the timer around that step would cost more than the step.
 void RegisterCheck(const std::string& label, const fs::path& assetDir) {
     const std::string name = label + "/WholeCheck/" + kRejectedWord;
     benchmark::RegisterBenchmark(name.c_str(), [assetDir](benchmark::State& state) {
@@ -220,9 +319,12 @@ void RegisterCheck(const std::string& label, const fs::path& assetDir) {
             *Zephyrtiles::VocabularyController::Instance;
         for (std::size_t length = 1; length <= kRejectedWord.size(); ++length) {
             const std::string part = kRejectedWord.substr(0, length);
+            // A dictionary of every length holds single letters: no word area is rejected.
             if (vocabulary.FindTheWordFromLevelWords(part) != -1 ||
-                vocabulary.SearchWithForeach(part))
-                GameScene::Fail(part + " is a word, so the check would stop early");
+                vocabulary.SearchWithForeach(part)) {
+                state.SkipWithError((part + " is a word, so the check would stop early").c_str());
+                return;
+            }
         }
         Zephyrtiles::CheckButtonController& button = *Zephyrtiles::CheckButtonController::Instance;
         button._animDuration = 0.0f;
@@ -233,9 +335,7 @@ void RegisterCheck(const std::string& label, const fs::path& assetDir) {
         for (auto _ : state) {
             button.PressButton();
             tweens.Advance();
-            state.PauseTiming();
             tweens.Advance();
-            state.ResumeTiming();
         }
         if (!button.CanPress || GameScene::Words().GetWordFromWordArea() != kRejectedWord ||
             record.CompletedCount != completed)
@@ -247,51 +347,62 @@ void RegisterCheck(const std::string& label, const fs::path& assetDir) {
 // before each so that every deal asks the dictionary; the dealt card goes back to the pool.
 void RegisterDeal(const std::string& label, const fs::path& assetDir, const std::string& letters) {
     const std::string name = label + "/WholeDeal/" + letters;
-    benchmark::RegisterBenchmark(name.c_str(), [assetDir, letters](benchmark::State& state) {
-        GameScene scene(assetDir);
-        scene.Lay(letters);
-        Zephyrtiles::GridManager& grid = *Zephyrtiles::GridManager::Instance;
-        Zephyrtiles::LetterPoolManager& pool = *Zephyrtiles::LetterPoolManager::Instance;
-        Engine::TweenManager& tweens = scene.world().tweens();
-        const int gridIndex = grid.currentGridIndex;
-        if (pool.IdleCount() == 0)
-            GameScene::Fail("the pool has no idle card");
-        const int idle = pool.IdleCount();
-        std::size_t queued = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            grid.CurrentWord.clear();
-            // The pool hands out its front card first.
-            Engine::SceneObject* card = pool.IdleCards().front();
-            state.ResumeTiming();
-            grid.GenerateNewLetters(glm::vec3(0.0f));
-            state.PauseTiming();
-            queued += grid.CurrentWord.empty() ? 0 : 1;
-            auto* handler = card->GetComponent<Zephyrtiles::LetterHandler>();
-            for (Zephyrtiles::GridElementHandler* cell : grid.GridElementHandlers) {
-                if (cell->Index == handler->LastGridIndex)
-                    cell->RemoveLetterHandler(handler);
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [assetDir, letters](benchmark::State& state) {
+            GameScene scene(assetDir);
+            scene.Lay(letters);
+            Zephyrtiles::GridManager& grid = *Zephyrtiles::GridManager::Instance;
+            Zephyrtiles::LetterPoolManager& pool = *Zephyrtiles::LetterPoolManager::Instance;
+            Engine::TweenManager& tweens = scene.world().tweens();
+            const int gridIndex = grid.currentGridIndex;
+            if (pool.IdleCount() == 0)
+                GameScene::Fail("the pool has no idle card");
+            const int idle = pool.IdleCount();
+            std::size_t queued = 0;
+            for (auto _ : state) {
+                grid.CurrentWord.clear();
+                // The pool hands out its front card first.
+                Engine::SceneObject* card = pool.IdleCards().front();
+                // Only the deal is timed, by the clock read either side of it (a few tens of
+                // nanoseconds), not by pausing the benchmark's timer around the card's return.
+                const auto start = std::chrono::steady_clock::now();
+                grid.GenerateNewLetters(glm::vec3(0.0f));
+                state.SetIterationTime(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                        .count());
+                queued += grid.CurrentWord.empty() ? 0 : 1;
+                auto* handler = card->GetComponent<Zephyrtiles::LetterHandler>();
+                for (Zephyrtiles::GridElementHandler* cell : grid.GridElementHandlers) {
+                    if (cell->Index == handler->LastGridIndex)
+                        cell->RemoveLetterHandler(handler);
+                }
+                tweens.KillTarget(card);
+                tweens.Advance();  // drops the killed jump
+                pool.BackToPool(card);
+                grid.currentGridIndex = gridIndex;
             }
-            tweens.KillTarget(card);
-            tweens.Advance();  // drops the killed jump
-            pool.BackToPool(card);
-            grid.currentGridIndex = gridIndex;
-            state.ResumeTiming();
-        }
-        if (pool.IdleCount() != idle)
-            GameScene::Fail("the dealt cards did not all go back to the pool");
-        // The share of deals that left letters of a word for the word area queued for later deals.
-        state.counters["queued"] =
-            static_cast<double>(queued) / static_cast<double>(state.iterations());
-    })->Unit(benchmark::kMicrosecond);
+            if (pool.IdleCount() != idle)
+                GameScene::Fail("the dealt cards did not all go back to the pool");
+            // The share of deals that left letters of a word for the word area queued for later
+            // deals.
+            state.counters["queued"] =
+                static_cast<double>(queued) / static_cast<double>(state.iterations());
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 void RegisterAll(const std::string& label, const fs::path& path, const fs::path& assetDir) {
     const std::string text = ReadOrExit(path);
-    const Dictionary dictionary(text);
-    CheckAgreement(label, *dictionary);
-    std::printf("%s: %zu entries from %s\n", label.c_str(), (*dictionary).LevelWordsArray1.size(),
-                path.c_str());
+    {
+        const Dictionary dictionary(text);
+        const Baseline baseline(text);
+        CheckAgreement(label, *dictionary, baseline);
+        std::printf("%s: %zu entries from %s\n", label.c_str(), baseline.entries().size(),
+                    path.c_str());
+    }
+    memories[label] = CountMemory(path);
     for (bool indexed : {true, false}) RegisterSearch(label, text, indexed);
     for (const std::string& letters : kLetterSets) {
         for (bool indexed : {true, false}) RegisterFindAllWords(label, text, letters, indexed);
@@ -301,21 +412,30 @@ void RegisterAll(const std::string& label, const fs::path& path, const fs::path&
     for (const std::string& letters : kDealLetters) RegisterDeal(label, assetDir, letters);
 }
 
-// Makes the large dictionary with the generator the shipped one comes from; false, with the
-// reason said, when it cannot.
-bool MakeHugeDictionary(const fs::path& output) {
-    std::error_code error;
-    if (!fs::is_regular_file(kHugeWordList, error)) {
-        std::printf("large dictionary skipped: %s is missing (Debian package wamerican-huge)\n",
-                    kHugeWordList.c_str());
+// The large dictionary: every word of the list in lower case letters only, of any length, in
+// upper case, sorted and once each, as the shipped dictionary is written. False, with the reason
+// said, when it cannot be made.
+bool MakeLargeDictionary(const fs::path& output) {
+    std::ifstream in(kLargeWordList);
+    if (!in) {
+        std::printf("large dictionary skipped: %s is missing (Debian package wamerican-insane)\n",
+                    kLargeWordList.c_str());
         return false;
     }
-    const std::string command = std::string("'") + ZEPHYRTILES_MAKE_DICTIONARY + "' '" +
-                                kHugeWordList.string() + "' '" + kBlockList.string() + "' '" +
-                                output.string() + "' >/dev/null";
-    if (std::system(command.c_str()) != 0) {
-        std::printf("large dictionary skipped: make_dictionary failed on %s\n",
-                    kHugeWordList.c_str());
+    std::set<std::string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() &&
+            std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+            std::transform(line.begin(), line.end(), line.begin(),
+                           [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+            words.insert(line);
+        }
+    }
+    std::ofstream out(output);
+    for (const std::string& word : words) out << word << '\n';
+    if (!out.flush()) {
+        std::printf("large dictionary skipped: %s cannot be written\n", output.c_str());
         return false;
     }
     return true;
@@ -339,92 +459,77 @@ fs::path AssetsWithDictionary(const fs::path& folder, const fs::path& dictionary
     return folder;
 }
 
-// Keeps each run's time per iteration, in seconds, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
-    }
-    std::map<std::string, double> seconds;
-};
+using Zephyrtiles::Bench::MedianReporter;
+using Zephyrtiles::Bench::PrintGoal;
 
-void PrintRatio(const RatioReporter& reporter, const std::string& label, const std::string& what,
-                const std::string& note, const std::vector<std::string>& suffixes, double goal) {
+// The baseline's median over the index's, each summed over `suffixes`, against `goal`.
+void PrintSpeedup(const MedianReporter& r, const std::string& label, const std::string& what,
+                  const std::string& baseline, const std::vector<std::string>& suffixes,
+                  double goal) {
     double indexed = 0;
-    double scan = 0;
+    double plain = 0;
     for (const std::string& suffix : suffixes) {
-        const auto fast = reporter.seconds.find(label + "/" + what + "/indexed" + suffix);
-        const auto slow = reporter.seconds.find(label + "/" + what + "/scan" + suffix);
-        if (fast == reporter.seconds.end() || slow == reporter.seconds.end())
-            return;  // filtered out
-        indexed += fast->second;
-        scan += slow->second;
-        if (suffixes.size() > 1) {
-            std::printf("  %-40s %10.1f us %10.1f us %8.1fx\n",
-                        (label + " " + what + suffix).c_str(), fast->second * 1e6,
-                        slow->second * 1e6, slow->second / fast->second);
+        const double* fast = r.Seconds(label + "/" + what + "/indexed" + suffix);
+        const double* slow = r.Seconds(label + "/" + what + "/" + baseline + suffix);
+        if (fast == nullptr || slow == nullptr) {
+            PrintGoal(label + " " + what + ": " + baseline + " / indexed", nullptr, false, goal,
+                      "x");
+            return;
         }
+        indexed += *fast;
+        plain += *slow;
+        if (suffixes.size() > 1)
+            std::printf("    %-54s %9.1f us %9.1f us %7.1fx\n", (what + suffix).c_str(),
+                        *fast * 1e6, *slow * 1e6, *slow / *fast);
     }
-    const double ratio = scan / indexed;
-    std::printf("  %-40s %10.1f us %10.1f us %8.1fx  goal %.0fx: %s\n",
-                (label + " " + what + note).c_str(), indexed * 1e6, scan * 1e6, ratio, goal,
-                ratio >= goal ? "met" : "MISSED");
+    const double ratio = plain / indexed;
+    PrintGoal(label + " " + what + ": " + baseline + " / indexed", &ratio, false, goal, "x");
 }
 
-void PrintSummary(const RatioReporter& reporter, const std::vector<std::string>& labels) {
+void PrintSummary(const MedianReporter& r, const std::vector<std::string>& labels) {
     std::vector<std::string> letterSuffixes;
     for (const std::string& letters : kLetterSets) letterSuffixes.push_back("/" + letters);
-    std::printf("\n  %-40s %13s %13s %9s\n", "scan / indexed", "indexed", "scan", "ratio");
+    Zephyrtiles::Bench::PrintGoalsHeading();
     for (const std::string& label : labels) {
-        PrintRatio(reporter, label, "SearchWithForeach", " (128 words)", {""}, 50);
-        PrintRatio(reporter, label, "FindAllWords", " (all sets)", letterSuffixes, 5);
-        if (const auto load = reporter.seconds.find(label + "/Load");
-            load != reporter.seconds.end()) {
-            std::printf("  %-40s %10.2f ms  goal under 30 ms: %s\n", (label + " load").c_str(),
-                        load->second * 1e3, load->second < 0.030 ? "met" : "MISSED");
-        }
-    }
-    // The whole operations in the game scene, against their limits: the ratio is the limit over
-    // the time, so above 1 is within it.
-    std::printf("\n  %-40s %13s %13s %9s\n", "whole operation", "time", "limit", "limit/time");
-    for (const std::string& label : labels) {
-        const double limit = label == "shipped" ? 100e-6 : 200e-6;
-        std::vector<std::string> names = {label + "/WholeCheck/" + kRejectedWord};
+        const bool large = label == "large";
+        PrintSpeedup(r, label, "SearchWithForeach", "hashset", {""}, 2);
+        PrintSpeedup(r, label, "FindAllWords", "maskscan", letterSuffixes, 5);
+        const Memory& memory = memories.at(label);
+        PrintGoal(label + " memory, bytes a word", &memory.indexedBytesPerWord, true, 40, "B");
+        std::printf("    (a hash set of the words holds %.1f bytes a word)\n",
+                    memory.hashsetBytesPerWord);
+        if (large)
+            Zephyrtiles::Bench::PrintTimeGoal(r, label + " load", label + "/Load", 30);
+        // The whole operations in the game scene, against their limits.
+        const double limitUs = large ? 200 : 100;
+        auto whole = [&](const std::string& name, double limit) {
+            const double* seconds = r.Seconds(name);
+            const double us = seconds != nullptr ? *seconds * 1e6 : 0;
+            PrintGoal(name, seconds != nullptr ? &us : nullptr, true, limit, "us");
+        };
+        whole(label + "/WholeCheck/" + kRejectedWord, limitUs);
         for (const std::string& letters : kDealLetters)
-            names.push_back(label + "/WholeDeal/" + letters);
-        for (const std::string& name : names) {
-            const auto run = reporter.seconds.find(name);
-            if (run == reporter.seconds.end())
-                continue;  // filtered out
-            std::printf("  %-40s %10.1f us %10.0f us %8.1fx  %s\n", name.c_str(), run->second * 1e6,
-                        limit * 1e6, limit / run->second, run->second < limit ? "met" : "MISSED");
-        }
+            whole(label + "/WholeDeal/" + letters, large && letters == "CAR" ? 50 : limitUs);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Zephyrtiles::Bench::Initialize(argc, argv))
         return 2;
 
     std::vector<std::string> labels = {"shipped"};
     RegisterAll("shipped", kShippedDictionary, ZEPHYRTILES_ASSET_DIR);
 
     const fs::path folder = TempFolder("zephyrtiles-dictionary");
-    const fs::path huge = folder / "dictionary.txt";
-    if (!folder.empty() && MakeHugeDictionary(huge)) {
-        labels.push_back("huge");
-        RegisterAll("huge", huge, AssetsWithDictionary(folder / "assets", huge));
+    const fs::path large = folder / "dictionary.txt";
+    if (!folder.empty() && MakeLargeDictionary(large)) {
+        labels.push_back("large");
+        RegisterAll("large", large, AssetsWithDictionary(folder / "assets", large));
     }
 
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary(reporter, labels);
     benchmark::Shutdown();

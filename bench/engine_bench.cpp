@@ -1,16 +1,14 @@
 // What the engine layer costs, and whether that cost grows with the scene: a steady game frame
-// with and without 8,000 idle objects, destroying many objects in one frame, starting and
-// advancing 64,000 float tweens (beside tweeny doing the same work), and the software renderer's
-// frame and screenshot at 540x960. After the run it prints the goals' ratios and whether each is
-// met.
+// with and without 8,000 idle objects, the same frame drawn by the software renderer at 540x960
+// with 0, 8,000 and 32,000 idle objects, destroying 800 and 32,000 objects in one frame,
+// starting and advancing 64,000 float tweens (beside tweeny doing the same work), and the
+// software renderer's frame and screenshot at 540x960. After the run it prints the goals from
+// the medians of the repetitions and whether each is met.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,8 @@
 #include <tweeny/tweeny.h>
 
 #include "BenchGame.h"
+#include "BenchGoals.h"
+#include "CountingAllocator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
@@ -25,62 +25,10 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 
-// Every allocation of the program is counted, so that a benchmark can report how many happen in
-// the work it times. The replacements are kept out of line: inlined, the compiler would pair
-// their malloc and free with the callers' new and delete and warn.
-namespace {
-std::atomic<long long> allocations{0};
-}
-#define BENCH_OUT_OF_LINE [[gnu::noinline]]
-
-BENCH_OUT_OF_LINE void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-BENCH_OUT_OF_LINE void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-BENCH_OUT_OF_LINE void operator delete(void* p) noexcept {
-    std::free(p);
-}
-BENCH_OUT_OF_LINE void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-BENCH_OUT_OF_LINE void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-BENCH_OUT_OF_LINE void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-// Over-aligned objects (the tween pool's chunks) come through these.
-BENCH_OUT_OF_LINE void* operator new(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto alignment = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment))
-        return p;
-    throw std::bad_alloc();
-}
-BENCH_OUT_OF_LINE void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-BENCH_OUT_OF_LINE void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-BENCH_OUT_OF_LINE void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-BENCH_OUT_OF_LINE void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-BENCH_OUT_OF_LINE void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 namespace fs = std::filesystem;
+using Zephyrtiles::Bench::allocations;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTweens = 64000;
@@ -148,6 +96,25 @@ void BM_SteadyFrameWith8000Idle(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameWith8000Idle)->Unit(benchmark::kMicrosecond);
 
+// A whole drawn frame, as the window has it: the world's frame, then the software renderer's
+// picture of it at 540x960, with `state.range(0)` idle objects (half of them hidden).
+void BM_DrawnFrame540x960(benchmark::State& state) {
+    PlayingGame game;
+    AddIdleObjects(game.world(), static_cast<int>(state.range(0)));
+    Engine::OffscreenRenderer renderer(game.font());
+    std::string error;
+    for (int i = 0; i < 10; ++i) game.world().Frame(kFrame);
+    if (renderer.Render(540, 960, error) == nullptr) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        game.world().Frame(kFrame);
+        benchmark::DoNotOptimize(renderer.Render(540, 960, error));
+    }
+}
+BENCHMARK(BM_DrawnFrame540x960)->Arg(0)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
 // `count` objects of the game scene destroyed in one frame. Each has a drawing component, a
 // running tween and, on every fourth, a child; the frame that carries the destroys out is timed.
 void DestroyInOneFrame(benchmark::State& state, int count) {
@@ -155,6 +122,7 @@ void DestroyInOneFrame(benchmark::State& state, int count) {
     Engine::World& world = game.world();
     std::vector<Engine::SceneObject*> objects;
     objects.reserve(static_cast<std::size_t>(count));
+    // Building them is left out by pausing, which costs far less than the destroys timed.
     for (auto _ : state) {
         state.PauseTiming();
         objects.clear();
@@ -179,10 +147,10 @@ void BM_Destroy800(benchmark::State& state) {
 }
 BENCHMARK(BM_Destroy800)->Unit(benchmark::kMillisecond);
 
-void BM_Destroy8000(benchmark::State& state) {
-    DestroyInOneFrame(state, 8000);
+void BM_Destroy32000(benchmark::State& state) {
+    DestroyInOneFrame(state, 32000);
 }
-BENCHMARK(BM_Destroy8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Destroy32000)->Unit(benchmark::kMillisecond);
 
 // 64,000 float tweens from 0 to 1 over a second with OutQuad, each reporting its value to a slot
 // of its own.
@@ -312,74 +280,38 @@ void BM_Screenshot540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_Screenshot540x960)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration (in milliseconds) beside the usual console output.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            std::string name = run.benchmark_name();
-            // With repetitions, the mean stands for the benchmark.
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name != "mean")
-                    continue;
-                name = run.run_name.function_name;
-            } else if (ms.count(name) > 0) {
-                continue;
-            }
-            ms[name] = run.GetAdjustedRealTime() *
-                       benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                       benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    const double* Of(const std::string& name) const {
-        auto found = ms.find(name);
-        return found == ms.end() ? nullptr : &found->second;
-    }
-};
-
-// One goal: a ratio of two figures, or one figure, against its bound.
-void PrintGoal(const GoalReporter& r, const char* what, const char* over, const char* under,
-               bool atMost, double bound) {
-    const double* a = r.Of(over);
-    const double* b = under != nullptr ? r.Of(under) : nullptr;
-    if (a == nullptr || (under != nullptr && b == nullptr)) {
-        std::printf("  %-58s not run\n", what);
-        return;
-    }
-    double value = under != nullptr ? *a / *b : *a;
-    bool met = atMost ? value <= bound : value >= bound;
-    std::printf("  %-58s %9.3f%s (goal %s %.1f%s)  %s\n", what, value, under ? "x" : " ms",
-                atMost ? "<=" : ">=", bound, under ? "x" : " ms", met ? "met" : "NOT MET");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Zephyrtiles::Bench::Initialize(argc, argv))
         return 1;
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Zephyrtiles::Bench::MedianReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
     benchmark::Shutdown();
 
-    std::printf("\nGoals:\n");
-    PrintGoal(reporter, "steady frame with 8000 idle / without", "BM_SteadyFrameWith8000Idle",
-              "BM_SteadyFrame", true, 1.5);
-    PrintGoal(reporter, "destroy 8000 / destroy 800", "BM_Destroy8000", "BM_Destroy800", true,
-              10.0);
-    PrintGoal(reporter, "tween start 64k: tweeny / ours", "BM_TweenStart64k_Tweeny",
-              "BM_TweenStart64k_Ours", false, 1.5);
-    PrintGoal(reporter, "tween update 64k: tweeny / ours", "BM_TweenUpdate64k_Tweeny",
-              "BM_TweenUpdate64k_Ours", false, 1.5);
-    PrintGoal(reporter, "tween start 64k, ours", "BM_TweenStart64k_Ours", nullptr, true, 3.5);
-    PrintGoal(reporter, "tween update 64k, ours", "BM_TweenUpdate64k_Ours", nullptr, true, 0.7);
-    PrintGoal(reporter, "software frame 540x960", "BM_SoftwareFrame540x960", nullptr, true, 2.0);
-    PrintGoal(reporter, "screenshot 540x960", "BM_Screenshot540x960", nullptr, true, 10.0);
+    using Zephyrtiles::Bench::PrintRatioGoal;
+    using Zephyrtiles::Bench::PrintTimeGoal;
+    Zephyrtiles::Bench::PrintGoalsHeading();
+    PrintRatioGoal(r, "drawn frame 540x960, 8000 idle / none", "BM_DrawnFrame540x960/8000",
+                   "BM_DrawnFrame540x960/0", true, 1.3);
+    PrintRatioGoal(r, "drawn frame 540x960, 32000 idle / none", "BM_DrawnFrame540x960/32000",
+                   "BM_DrawnFrame540x960/0", true, 2.0);
+    {
+        const double* many = r.Seconds("BM_Destroy32000");
+        const double* few = r.Seconds("BM_Destroy800");
+        const double perObject = many && few ? (*many / 32000) / (*few / 800) : 0;
+        Zephyrtiles::Bench::PrintGoal("destroy, per object: 32000 / 800",
+                                      many && few ? &perObject : nullptr, true, 1.5, "x");
+    }
+    PrintRatioGoal(r, "steady frame with 8000 idle / without", "BM_SteadyFrameWith8000Idle",
+                   "BM_SteadyFrame", true, 1.5);
+    PrintRatioGoal(r, "tween start 64k: tweeny / ours", "BM_TweenStart64k_Tweeny",
+                   "BM_TweenStart64k_Ours", false, 1.5);
+    PrintRatioGoal(r, "tween update 64k: tweeny / ours", "BM_TweenUpdate64k_Tweeny",
+                   "BM_TweenUpdate64k_Ours", false, 1.5);
+    PrintTimeGoal(r, "tween start 64k, ours", "BM_TweenStart64k_Ours", 3.5);
+    PrintTimeGoal(r, "tween update 64k, ours", "BM_TweenUpdate64k_Ours", 0.7);
+    PrintTimeGoal(r, "software frame 540x960", "BM_SoftwareFrame540x960", 2.0);
+    PrintTimeGoal(r, "screenshot 540x960", "BM_Screenshot540x960", 10.0);
     return 0;
 }

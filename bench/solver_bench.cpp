@@ -1,7 +1,8 @@
 // How long one call of the move planner takes (the view read from the game's managers and the
 // move chosen) on a shipped level in mid-play: as the level stands, where a target word can be
 // spelled, and with its target words counted as found, so that the whole shipped dictionary is
-// searched. Prints the slowest and the mean call of each against the limit of 5 ms.
+// searched. Prints the slowest and the mean call of each against the limit of 5 ms, and the
+// goals from the medians of the repetitions.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "BenchGoals.h"
 #include "board/GridManager.h"
 #include "platform/scene/World.h"
 #include "solver/AutoPlayer.h"
@@ -89,9 +91,9 @@ Move PrintAgainstLimit(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!Zephyrtiles::Bench::Initialize(argc, argv))
         return 2;
+    Zephyrtiles::Bench::MedianReporter reporter;
 
     std::string pattern = (fs::temp_directory_path() / "zephyrtiles-solver-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("PlannerCall/level30/searchingTheDictionary",
                                      BM_PlannerCallSearchingTheDictionary)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
 
         std::printf("\n  one planner call on level 30 after %d moves:\n", kMovesPlayed);
         PrintAgainstLimit("a target word can be spelled");
@@ -127,6 +129,10 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::Shutdown();
+    // Each benchmark iteration is one call, so its time is the mean call.
+    Zephyrtiles::Bench::PrintGoalsHeading();
+    Zephyrtiles::Bench::PrintTimeGoal(reporter, "planner call, whole dictionary searched (mean)",
+                                      "PlannerCall/level30/searchingTheDictionary", 0.1);
     std::error_code ignored;
     fs::remove_all(data, ignored);
     return 0;
