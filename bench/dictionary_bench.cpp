@@ -84,11 +84,11 @@ private:
 // Half words of the dictionary spread over it, half words it lacks: each entry reversed and
 // prefixed with Q, the kind of miss the check meets when it tries the leading parts of a word.
 std::vector<std::string> SearchWords(const VocabularyController& dictionary) {
-    const std::vector<std::string>& entries = dictionary.LevelWordsArray1;
+    const Zephyrtiles::Dictionary& entries = dictionary.Entries();
     std::vector<std::string> words;
     constexpr std::size_t kEach = 64;
     for (std::size_t i = 0; i < kEach; ++i) {
-        const std::string& entry = entries[(i * entries.size()) / kEach];
+        const std::string entry(entries[(i * entries.size()) / kEach]);
         words.push_back(entry);
         std::string miss = "Q";
         miss.append(entry.rbegin(), entry.rend());
@@ -290,7 +290,7 @@ void RegisterAll(const std::string& label, const fs::path& path, const fs::path&
     const std::string text = ReadOrExit(path);
     const Dictionary dictionary(text);
     CheckAgreement(label, *dictionary);
-    std::printf("%s: %zu entries from %s\n", label.c_str(), (*dictionary).LevelWordsArray1.size(),
+    std::printf("%s: %zu entries from %s\n", label.c_str(), (*dictionary).Entries().size(),
                 path.c_str());
     for (bool indexed : {true, false}) RegisterSearch(label, text, indexed);
     for (const std::string& letters : kLetterSets) {
