@@ -158,6 +158,20 @@ void RegisterLoad(const std::string& label, const fs::path& path) {
             state.ResumeTiming();
         }
     })->Unit(benchmark::kMillisecond);
+    // Load finds the dictionary already built for the same text, as a scene reload does; Build
+    // is the first load of a run.
+    const std::string build = label + "/Build";
+    benchmark::RegisterBenchmark(build.c_str(), [path](benchmark::State& state) {
+        const std::string text = ReadOrExit(path);
+        std::size_t bytes = 0;
+        std::size_t words = 0;
+        for (auto _ : state) {
+            const Zephyrtiles::Dictionary built(text);
+            bytes = built.MemoryBytes();
+            words = built.size();
+        }
+        state.counters["bytes/word"] = static_cast<double>(bytes) / static_cast<double>(words);
+    })->Unit(benchmark::kMillisecond);
 }
 
 // The game scene on the given assets at kGameLevel, in a data folder of its own, settled after

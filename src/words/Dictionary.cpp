@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <mutex>
 
@@ -35,8 +36,51 @@ std::uint32_t LetterMask(std::string_view text) {
     return mask;
 }
 
+// Eight bytes a step, mixed by multiplying: a word is a few steps, where the library's byte-wise
+// hash costs more than the lookup's memory reads.
+// The mask of an entry of A to Z only, without cutting it into characters; 0 for any other.
+std::uint32_t CapitalsMask(std::string_view text) {
+    std::uint32_t mask = 0;
+    bool capitals = true;
+    for (char c : text) {
+        const auto letter = static_cast<unsigned>(c - 'A');
+        capitals &= letter < kLetterBits;
+        mask |= 1u << (letter & 31);
+    }
+    return capitals ? mask : 0;
+}
+
 std::uint64_t EntryHash(std::string_view text) {
-    return std::hash<std::string_view>{}(text);
+    const char* bytes = text.data();
+    std::size_t left = text.size();
+    std::uint64_t hash = (left + 1) * 0x9E3779B97F4A7C15ull;
+    auto mix = [&hash](std::uint64_t value) {
+        hash = (hash ^ value) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    };
+    for (; left >= 8; left -= 8, bytes += 8) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes, 8);
+        mix(value);
+    }
+    // The last few bytes by two loads that may overlap, not byte by byte.
+    if (left >= 4) {
+        std::uint32_t low;
+        std::uint32_t high;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + left - 4, 4);
+        mix(low | (std::uint64_t{high} << 32));
+    } else if (left > 0) {
+        const auto byte = [bytes](std::size_t at) {
+            return std::uint64_t{static_cast<unsigned char>(bytes[at])};
+        };
+        mix(byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16);
+    }
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 33);
 }
 
 bool IsSeparator(char c) {
@@ -81,24 +125,34 @@ bool Dictionary::HoldsEvery(std::string_view word, const std::vector<std::string
 }
 
 Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
-    const std::size_t separators = static_cast<std::size_t>(
-        std::count_if(_text.begin(), _text.end(), [](char c) { return IsSeparator(c); }));
-    _starts.reserve(separators + 2);
+    _starts.reserve(_text.size() / 4 + 2);
     _starts.push_back(0);
-    for (std::size_t i = 0; i < _text.size(); ++i) {
-        if (IsSeparator(_text[i]))
-            _starts.push_back(static_cast<std::uint32_t>(i + 1));
+    if (_text.find('\r') == std::string::npos) {
+        // Line feeds only, the usual file: found by the library's fast byte search.
+        for (std::size_t at = _text.find('\n'); at != std::string::npos;
+             at = _text.find('\n', at + 1))
+            _starts.push_back(static_cast<std::uint32_t>(at + 1));
+    } else {
+        for (std::size_t i = 0; i < _text.size(); ++i) {
+            if (IsSeparator(_text[i]))
+                _starts.push_back(static_cast<std::uint32_t>(i + 1));
+        }
     }
     // What follows the last line end is an entry too, empty when the text ends with one.
     _starts.push_back(static_cast<std::uint32_t>(_text.size() + 1));
+    _starts.shrink_to_fit();
     const std::size_t count = size();
 
     _masks.resize(count);
     _counts.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view entry = (*this)[i];
-        _masks[i] = LetterMask(entry);
-        const std::size_t characters = CharacterCount(entry);
+        std::size_t characters = entry.size();
+        _masks[i] = CapitalsMask(entry);
+        if (_masks[i] == 0 && !entry.empty()) {
+            _masks[i] = LetterMask(entry);
+            characters = CharacterCount(entry);
+        }
         _longest = static_cast<std::uint32_t>(
             std::min<std::size_t>(std::max<std::size_t>(_longest, characters),
                                   std::numeric_limits<std::uint32_t>::max()));
@@ -108,12 +162,25 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     _blocks = (count + 63) / 64;
     _bitBlocks.assign(kMaskBits * _blocks, 0);
     _upToBlocks.assign(kTabulatedLengths * _blocks, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-        for (std::uint32_t bits = _masks[i]; bits != 0; bits &= bits - 1)
-            _bitBlocks[static_cast<std::size_t>(std::countr_zero(bits)) * _blocks + i / 64] |= bit;
-        for (std::uint32_t n = _counts[i]; n < kTabulatedLengths; ++n)
-            _upToBlocks[n * _blocks + i / 64] |= bit;
+    // A block's words are gathered in place and stored once: the rows lie far apart.
+    for (std::size_t block = 0; block < _blocks; ++block) {
+        std::array<std::uint64_t, kMaskBits> withBit{};
+        std::array<std::uint64_t, kTabulatedLengths> ofLength{};
+        const std::size_t end = std::min(count, (block + 1) * 64);
+        for (std::size_t i = block * 64; i < end; ++i) {
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            for (std::uint32_t bits = _masks[i]; bits != 0; bits &= bits - 1)
+                withBit[static_cast<std::size_t>(std::countr_zero(bits))] |= bit;
+            if (_counts[i] < kTabulatedLengths)
+                ofLength[_counts[i]] |= bit;
+        }
+        std::uint64_t upTo = 0;
+        for (std::size_t n = 0; n < kTabulatedLengths; ++n) {
+            upTo |= ofLength[n];
+            _upToBlocks[n * _blocks + block] = upTo;
+        }
+        for (std::size_t bit = 0; bit < kMaskBits; ++bit)
+            _bitBlocks[bit * _blocks + block] = withBit[bit];
     }
 
     // Open addressing over a power-of-two table at most half full. A slot holds an entry's start
@@ -150,9 +217,6 @@ std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
 }
 
 bool Dictionary::Contains(std::string_view word) const {
-    // A separator inside the word would let it match across entries; no entry holds one.
-    if (std::any_of(word.begin(), word.end(), IsSeparator))
-        return false;
     const std::size_t mask = _slots.size() - 1;
     const std::uint64_t hash = EntryHash(word);
     const std::uint64_t startMask =
@@ -168,7 +232,8 @@ bool Dictionary::Contains(std::string_view word) const {
         const std::size_t end = start + word.size();
         if (end <= _text.size() && std::string_view(_text).substr(start, word.size()) == word &&
             (end == _text.size() || IsSeparator(_text[end])))
-            return true;
+            // A separator inside the word matched across entries; no entry holds one.
+            return std::none_of(word.begin(), word.end(), IsSeparator);
     }
     return false;
 }
