@@ -125,6 +125,10 @@ bool Dictionary::HoldsEvery(std::string_view word, const std::vector<std::string
 }
 
 Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
+    // Starts are 32-bit: a text past 4 GiB loses its tail rather than wrapping them.
+    constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max() - 1;
+    if (_text.size() > kMostBytes)
+        _text.resize(kMostBytes);
     _starts.reserve(_text.size() / 4 + 2);
     _starts.push_back(0);
     if (_text.find('\r') == std::string::npos) {
