@@ -150,7 +150,7 @@ std::vector<std::string> SearchWords(const std::vector<std::string>& entries) {
     std::vector<std::string> words;
     constexpr std::size_t kEach = 64;
     for (std::size_t i = 0; i < kEach; ++i) {
-        const std::string& entry = entries[(i * entries.size()) / kEach];
+        const std::string entry(entries[(i * entries.size()) / kEach]);
         words.push_back(entry);
         std::string miss = "Q";
         miss.append(entry.rbegin(), entry.rend());
@@ -255,6 +255,20 @@ void RegisterLoad(const std::string& label, const fs::path& path) {
             dictionary.reset();
             state.ResumeTiming();
         }
+    })->Unit(benchmark::kMillisecond);
+    // Load finds the dictionary already built for the same text, as a scene reload does; Build
+    // is the first load of a run.
+    const std::string build = label + "/Build";
+    benchmark::RegisterBenchmark(build.c_str(), [path](benchmark::State& state) {
+        const std::string text = ReadOrExit(path);
+        std::size_t bytes = 0;
+        std::size_t words = 0;
+        for (auto _ : state) {
+            const Zephyrtiles::Dictionary built(text);
+            bytes = built.MemoryBytes();
+            words = built.size();
+        }
+        state.counters["bytes/word"] = static_cast<double>(bytes) / static_cast<double>(words);
     })->Unit(benchmark::kMillisecond);
 }
 

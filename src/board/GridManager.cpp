@@ -202,10 +202,10 @@ std::vector<std::string> GridManager::FindWordFromList(
     std::string letters;
     for (const std::string& letter : wordAreaLetter) letters += letter;
     // Every candidate equally likely.
-    const std::string* word = VocabularyController::Instance->PickOneOfAllWords(
+    const std::optional<std::string_view> word = VocabularyController::Instance->PickOneOfAllWords(
         letters, WordAreaManager::Instance->GetActiveHandlerCount(),
         [](int count) { return Engine::Random::Range(0, count); });
-    if (word == nullptr)
+    if (!word)
         return {};
     std::vector<std::string> result = SplitUtf8(*word);
     // A letter standing twice in the word area is subtracted twice.

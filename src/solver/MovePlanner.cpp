@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -90,7 +92,7 @@ public:
     }
 
     // Considers `word` and keeps it when it beats the best so far.
-    void Consider(const std::string& word, bool target) {
+    void Consider(std::string_view word, bool target) {
         const int n = static_cast<int>(word.size());
         if (n == 0 || n > _layout.size())
             return;
@@ -115,12 +117,19 @@ public:
         for (int i = 0; i < n; ++i)
             inPlace += _layout.letters[i].size() == 1 && _layout.letters[i][0] == word[i];
         candidate.effort = 2 * fromBoard + 2 * (fromSlots - inPlace) + 2 * candidate.bins;
-        candidate.word = word;
+        candidate.word = std::string(word);
         if (!_best || candidate.Key() < _best->Key())
             _best = std::move(candidate);
     }
 
     const std::optional<Candidate>& best() const { return _best; }
+    // The letters the slots and the top cards hold, as mask bits (bit 0 for A): a word with a
+    // letter outside them cannot be spelled.
+    std::uint32_t PoolMask() const {
+        std::uint32_t mask = 0;
+        for (int c = 0; c < kLetters; ++c) mask |= _pool[c] > 0 ? 1u << c : 0u;
+        return mask;
+    }
 
 private:
     const Layout& _layout;
@@ -139,8 +148,10 @@ std::optional<Candidate> BestTarget(const PlayerView& view, const Layout& layout
 std::optional<Candidate> BestDictionaryWord(const PlayerView& view, const Layout& layout) {
     CandidateFinder finder(view, layout);
     if (view.vocabulary != nullptr) {
-        for (const std::string& entry : view.vocabulary->LevelWordsArray1)
-            finder.Consider(entry, false);
+        // Only the entries the mask lets through can pass the letter count.
+        const Dictionary& entries = view.vocabulary->Entries();
+        for (std::uint32_t i : entries.PositionsSpeltFrom(finder.PoolMask(), layout.size()))
+            finder.Consider(entries[i], false);
     }
     return finder.best();
 }

@@ -1,7 +1,10 @@
 #include <cctype>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Entries = std::vector<std::string>;
+
+Entries ListOf(const Zephyrtiles::Dictionary& dictionary) {
+    Entries entries;
+    for (std::size_t i = 0; i < dictionary.size(); ++i) entries.emplace_back(dictionary[i]);
+    return entries;
+}
 
 // A controller created, as the scene creates it, with `text` as its dictionary.
 class Dictionary {
@@ -54,10 +63,20 @@ TEST(VocabularyControllerTest, TextIsCutAtEveryLineFeedAndCarriageReturnWithNoth
     };
     for (const Case& c : cases) {
         Dictionary dictionary(c.text);
-        EXPECT_EQ(dictionary->newList, c.entries) << c.name;
-        EXPECT_EQ(dictionary->LevelWordsArray1, c.entries) << c.name;
+        EXPECT_EQ(ListOf(dictionary->Entries()), c.entries) << c.name;
         EXPECT_EQ(VocabularyController::Instance, &*dictionary) << c.name;
     }
+}
+
+TEST(VocabularyControllerTest, OneTextIsBuiltOnceAndAnotherTextAgain) {
+    const std::shared_ptr<const Zephyrtiles::Dictionary> first =
+        Zephyrtiles::Dictionary::Shared("CAT\nDOG");
+    EXPECT_EQ(Zephyrtiles::Dictionary::Shared("CAT\nDOG"), first);
+    const std::shared_ptr<const Zephyrtiles::Dictionary> other =
+        Zephyrtiles::Dictionary::Shared("CAT\nDOGS");
+    EXPECT_NE(other, first);
+    EXPECT_EQ(ListOf(*other), (Entries{"CAT", "DOGS"}));
+    EXPECT_EQ(ListOf(*first), (Entries{"CAT", "DOG"})) << "a holder keeps the old one whole";
 }
 
 TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
@@ -70,9 +89,20 @@ TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
     };
     const std::string text = "CAT \r\nDOG\nÜBER\n";
     const std::vector<Case> cases = {
-        {text, "CAT", false}, {text, "CAT ", true},  {text, "DOG", true}, {text, "dog", false},
-        {text, "ÜBER", true}, {text, "üBER", false}, {text, "DO", false}, {text, "DOGS", false},
-        {text, "", true},     {"CAT", "", false},
+        {text, "CAT", false},
+        {text, "CAT ", true},
+        {text, "DOG", true},
+        {text, "dog", false},
+        {text, "ÜBER", true},
+        {text, "üBER", false},
+        {text, "DO", false},
+        {text, "DOGS", false},
+        {text, "", true},
+        {"CAT", "", false},
+        // Entries share one text: a word never runs on across a line end or past the text.
+        {text, "DOG\nÜBER", false},
+        {text, "CAT \r", false},
+        {text, "ÜBER\n", false},
     };
     for (const Case& c : cases) {
         Dictionary dictionary(c.text);
@@ -157,7 +187,7 @@ private:
 };
 
 TEST_F(ShippedDictionaryTest, SearchFindsEveryEntryAndAgreesWithTheScanOnNearMisses) {
-    const Entries& entries = Shipped().LevelWordsArray1;
+    const Entries entries = ListOf(Shipped().Entries());
     ASSERT_GT(entries.size(), 1000u);
     // An entry is what the scan finds by definition; scanning for each would only repeat that.
     for (const std::string& entry : entries)
@@ -195,16 +225,16 @@ TEST_F(ShippedDictionaryTest, FindAllWordsEqualsTheScanForEveryLetterSet) {
             // first, the middle and the last stand for every index.
             for (const int share : {0, 1, 2}) {
                 int counted = -1;
-                const std::string* picked =
+                const std::optional<std::string_view> picked =
                     Shipped().PickOneOfAllWords(letters, wordSize, [&](int count) {
                         counted = count;
                         return share == 0 ? 0 : share == 1 ? count / 2 : count - 1;
                     });
                 if (indexed.empty()) {
-                    EXPECT_EQ(picked, nullptr) << letters;
+                    EXPECT_FALSE(picked.has_value()) << letters;
                     continue;
                 }
-                ASSERT_NE(picked, nullptr) << letters;
+                ASSERT_TRUE(picked.has_value()) << letters;
                 EXPECT_EQ(counted, static_cast<int>(indexed.size())) << letters;
                 const std::size_t at = share == 0   ? 0
                                        : share == 1 ? indexed.size() / 2
@@ -223,9 +253,9 @@ TEST_F(ShippedDictionaryTest, PickingEveryIndexOfOneLetterGivesTheWordAtThatInde
         for (int wordSize : {0, 3, 5, 100}) {
             const Entries listed = Shipped().FindAllWords(letters, wordSize);
             for (std::size_t at = 0; at < listed.size(); ++at) {
-                const std::string* picked = Shipped().PickOneOfAllWords(
+                const std::optional<std::string_view> picked = Shipped().PickOneOfAllWords(
                     letters, wordSize, [&](int) { return static_cast<int>(at); });
-                ASSERT_NE(picked, nullptr) << letters << " at " << at;
+                ASSERT_TRUE(picked.has_value()) << letters << " at " << at;
                 ASSERT_EQ(*picked, listed[at]) << letters << " at most " << wordSize;
             }
         }
@@ -237,11 +267,13 @@ class VocabularyInGameTest : public GameFixture {};
 TEST_F(VocabularyInGameTest, TheSceneLoadsTheDictionaryFileAndEachLevelsTargetWords) {
     VocabularyController* controller = VocabularyController::Instance;
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->newList,
+    EXPECT_EQ(ListOf(controller->Entries()),
               VocabularyController::CutEntries(ReadText(FixtureAssetDir() / "dictionary.txt")));
     EXPECT_EQ(controller->LevelWordsArray, (Entries{"CAT"}));
+    const Zephyrtiles::Dictionary* built = &controller->Entries();
 
     PlayLevel(2);
+    EXPECT_EQ(&VocabularyController::Instance->Entries(), built) << "built once, not per level";
     EXPECT_EQ(VocabularyController::Instance->LevelWordsArray, (Entries{"SUN", "MOON"}));
     EXPECT_EQ(VocabularyController::Instance->FindTheWordFromLevelWords("moon"), 1);
 }
