@@ -229,7 +229,8 @@ Memory CountMemory(const fs::path& path) {
     const auto entries =
         static_cast<double>(VocabularyController::CutEntries(ReadOrExit(path)).size());
     long long before = liveBytes.load();
-    auto dictionary = std::make_unique<Dictionary>(ReadOrExit(path));
+    // The store itself, built afresh: the controller would find the one the run already shares.
+    auto dictionary = std::make_unique<Zephyrtiles::Dictionary>(ReadOrExit(path));
     memory.indexedBytesPerWord = static_cast<double>(liveBytes.load() - before) / entries;
     dictionary.reset();
     before = liveBytes.load();
@@ -513,7 +514,9 @@ void PrintSummary(const MedianReporter& r, const std::vector<std::string>& label
         std::printf("    (a hash set of the words holds %.1f bytes a word)\n",
                     memory.hashsetBytesPerWord);
         if (large)
-            Zephyrtiles::Bench::PrintTimeGoal(r, label + " load", label + "/Load", 30);
+            // The first load of a run builds it; later loads (Load) find it built.
+            Zephyrtiles::Bench::PrintTimeGoal(r, label + " load (first, built)", label + "/Build",
+                                              30);
         // The whole operations in the game scene, against their limits.
         const double limitUs = large ? 200 : 100;
         auto whole = [&](const std::string& name, double limit) {
