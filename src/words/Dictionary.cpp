@@ -351,8 +351,10 @@ std::vector<std::uint32_t> Dictionary::PositionsSpeltFrom(std::uint32_t allowed,
         std::size_t passed = 0;
         for (std::size_t i = start; i < end; ++i) {
             block[passed] = static_cast<std::uint32_t>(i);
-            passed += static_cast<std::size_t>(((_masks[i] & outside) == 0) & (_counts[i] != 0) &
-                                               (_counts[i] <= most));
+            const auto fits = static_cast<std::size_t>((_masks[i] & outside) == 0);
+            const auto counted = static_cast<std::size_t>(_counts[i] != 0);
+            const auto short_enough = static_cast<std::size_t>(_counts[i] <= most);
+            passed += fits & counted & short_enough;
         }
         positions.insert(positions.end(), block, block + passed);
     }
