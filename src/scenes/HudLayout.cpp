@@ -41,6 +41,15 @@ using Engine::Transform;
 // (a tall phone, a wide desktop) is dimmed to its edges, and no tap beside the frame gets behind it.
 constexpr glm::vec2 kBackdropSize{8 * 1080, 4 * 1920};
 
+// A panel's backdrop: a dark veil that takes every press behind it.
+Engine::Image* Backdrop(const std::string& name, Transform* parent, float alpha) {
+    Engine::Image* backdrop =
+        UiFactory::Image(name, parent, {0, 0}, kBackdropSize, {0.0f, 0.0f, 0.0f, alpha});
+    backdrop->shape = Engine::Image::Shape::Rectangle;
+    backdrop->raycastTarget = true;
+    return backdrop;
+}
+
 Engine::SceneObject* Hidden(Engine::SceneObject* object) {
     object->SetActive(false);
     return object;
@@ -246,11 +255,9 @@ void BuildAccuracySlider(CanvasController& hud, Transform* win, const Palette& t
 }
 
 void BuildFinishPanels(CanvasController& hud, Transform* canvas, const Palette& theme) {
-    Engine::Image* finish =
-        UiFactory::Image("FinishPanel", canvas, {0, 0}, kBackdropSize, {0.0f, 0.0f, 0.0f, 0.55f});
     // The HUD under a finished level takes no press: a restart there would deal a board that
     // the finish state no longer lets the player touch.
-    finish->raycastTarget = true;
+    Engine::Image* finish = Backdrop("FinishPanel", canvas, 0.55f);
     hud.finishPanel = Hidden(finish->gameObject());
     Transform* f = finish->transform();
 
@@ -366,10 +373,8 @@ PurchasePanelParts PurchasePanel(const std::string& name, Transform* canvas,
 // The onboarding message over a dimmed screen: the backdrop shows at once, the message box
 // grows in from nothing (its scale until the first opening) and its button closes it.
 void BuildOnboardingPanel(CanvasController& hud, Transform* canvas, const Palette& theme) {
-    Engine::Image* backdrop =
-        UiFactory::Image("OnboardingPanel", canvas, {0, 0}, kBackdropSize, {0.0f, 0.0f, 0.0f, 0.4f});
-    backdrop->shape = Engine::Image::Shape::Rectangle;
-    backdrop->raycastTarget = true;  // the message is read before the HUD is used again
+    // The message is read before the HUD is used again.
+    Engine::Image* backdrop = Backdrop("OnboardingPanel", canvas, 0.4f);
     hud.onboardingPanel = backdrop->transform();
     Engine::Image* box = UiFactory::Image("OnboardingAnimationPanel", backdrop->transform(),
                                           {0, -60}, {900, 560}, theme, &Palette::dialog);
@@ -478,10 +483,7 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
 void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
     Engine::SceneObject* holder = UiFactory::Element("Confirm", canvas, {0, 0}, {1080, 1920});
     auto* confirm = holder->AddComponent<ConfirmPanel>();
-    Engine::Image* backdrop = UiFactory::Image("ConfirmPanel", &holder->transform(), {0, 0},
-                                               kBackdropSize, {0.0f, 0.0f, 0.0f, 0.55f});
-    backdrop->shape = Engine::Image::Shape::Rectangle;
-    backdrop->raycastTarget = true;
+    Engine::Image* backdrop = Backdrop("ConfirmPanel", &holder->transform(), 0.55f);
     confirm->panel = backdrop->gameObject();
     Engine::Image* box = UiFactory::Image("ConfirmBox", backdrop->transform(), {0, 0}, {900, 640},
                                           theme, &Palette::dialog);
@@ -619,10 +621,7 @@ void BuildSoundRow(Transform* box, float y, const Palette& theme) {
 void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
     Engine::SceneObject* holder = UiFactory::Element("Settings", canvas, {0, 0}, {1080, 1920});
     auto* panel = holder->AddComponent<SettingsPanel>();
-    Engine::Image* backdrop = UiFactory::Image("SettingsPanel", &holder->transform(), {0, 0},
-                                               kBackdropSize, {0.0f, 0.0f, 0.0f, 0.55f});
-    backdrop->shape = Engine::Image::Shape::Rectangle;
-    backdrop->raycastTarget = true;
+    Engine::Image* backdrop = Backdrop("SettingsPanel", &holder->transform(), 0.55f);
     panel->panel = backdrop->gameObject();
     Engine::Image* box = UiFactory::Image("SettingsBox", backdrop->transform(), {0, 0}, {900, 1400},
                                           theme, &Palette::dialog);
