@@ -5,9 +5,11 @@
 #include "core/GameStates.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/time/CalendarDate.h"
 
-// The event hub: the five flow notifications of the game scene. It must hold its instance before
-// any other component of the scene subscribes, so the scene creates it first.
+// The event hub: the five flow notifications of the game scene, and the daily puzzle's win. It must
+// hold its instance before any other component of the scene subscribes, so the scene creates it
+// first.
 class EventManager : public Engine::Component {
 public:
     static inline EventManager* instance = nullptr;
@@ -15,6 +17,9 @@ public:
     Engine::Event<> OnStartLevel;
     Engine::Event<> OnClickNextButton;
     Engine::Event<> OnClickRestartButton;
+    // A day's daily puzzle was won: raised once per win, with the day it belongs to (not the day
+    // it was finished on, should midnight pass during play).
+    Engine::Event<Engine::CalendarDate> OnDailyWon;
 
     void StartTutorial(TutorialTypes tutorialType);
     void StartLevel();
