@@ -138,12 +138,14 @@ void GameSounds::Register(Engine::Mixer& mixer) {
         ++seed;
         if (mixer.Has(name))
             continue;
-        std::vector<float> samples = Synth::Render(Recipe(name), seed);
-        Synth::Normalise(samples, kLoudness, kMostPeak);
-        mixer.Add(name, std::move(samples));
+        mixer.AddMade(name, [name, seed] {
+            std::vector<float> samples = Synth::Render(Recipe(name), seed);
+            Synth::Normalise(samples, kLoudness, kMostPeak);
+            return samples;
+        });
     }
     if (!mixer.Has(kMusic))
-        mixer.Add(kMusic, Music());
+        mixer.AddMade(kMusic, Music);
 }
 
 float GameSounds::WordPitch(int length) {

@@ -38,7 +38,8 @@ public:
 
     // Every effect's name (the music not included).
     static const std::vector<std::string>& Effects();
-    // Renders the sounds into the mixer unless it has them already.
+    // Gives the mixer how to make each sound unless it has it already; each is made on its first
+    // play.
     static void Register(Engine::Mixer& mixer);
     // The word chime's pitch for a word of `length` letters: a whole tone up for each letter
     // past three.

@@ -19,6 +19,22 @@ bool VocabularyController::CheckEntries(std::string_view text,
         if (letter.size() == 1)
             oneByteLetter[static_cast<unsigned char>(letter[0])] = true;
     }
+    // A dictionary of one-byte letters and line ends, as shipped, passes in one tight scan; only
+    // a text with anything else takes the walk by characters that names what it found.
+    bool plain = true;
+    bool anyLetter = false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80 && oneByteLetter[byte]) {
+            anyLetter = true;
+        } else if (c != '\n' && c != '\r') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain && anyLetter)
+        return true;
+
     auto isLetter = [&](std::string_view character) {
         return character.size() == 1
                    ? oneByteLetter[static_cast<unsigned char>(character[0])]

@@ -19,20 +19,46 @@ Mixer& Mixer::Main() {
 void Mixer::Add(const std::string& name, std::vector<float> samples) {
     auto shared = std::make_shared<const std::vector<float>>(std::move(samples));
     std::lock_guard lock(_mutex);
+    _recipes.erase(name);
     _sounds[name] = std::move(shared);
+}
+
+void Mixer::AddMade(const std::string& name, std::function<std::vector<float>()> make) {
+    std::lock_guard lock(_mutex);
+    _sounds.erase(name);
+    _recipes[name] = std::move(make);
 }
 
 bool Mixer::Has(const std::string& name) const {
     std::lock_guard lock(_mutex);
-    return _sounds.contains(name);
+    return _sounds.contains(name) || _recipes.contains(name);
+}
+
+// Made outside the lock: the output's callback must not wait while a sound is being made.
+std::shared_ptr<const std::vector<float>> Mixer::Sound(const std::string& name) {
+    std::function<std::vector<float>()> make;
+    {
+        std::lock_guard lock(_mutex);
+        if (auto found = _sounds.find(name); found != _sounds.end())
+            return found->second;
+        auto recipe = _recipes.find(name);
+        if (recipe == _recipes.end())
+            return nullptr;
+        make = std::move(recipe->second);
+        _recipes.erase(recipe);
+    }
+    auto made = std::make_shared<const std::vector<float>>(make());
+    std::lock_guard lock(_mutex);
+    // An Add while it was being made wins: it is the newer sound.
+    return _sounds.try_emplace(name, std::move(made)).first->second;
 }
 
 bool Mixer::Play(const std::string& name, float gain, float pitch) {
+    const std::shared_ptr<const std::vector<float>> sound = Sound(name);
+    if (sound == nullptr || sound->empty())
+        return false;
     {
         std::lock_guard lock(_mutex);
-        auto found = _sounds.find(name);
-        if (found == _sounds.end() || found->second->empty())
-            return false;
         if (_muted)
             return true;
         if (_startedFrame != Time::frameCount) {
@@ -41,7 +67,7 @@ bool Mixer::Play(const std::string& name, float gain, float pitch) {
         }
         _started.push_back(name);
         Voice voice;
-        voice.samples = found->second;
+        voice.samples = sound;
         voice.step = std::clamp(pitch, 0.25f, 4.0f);
         voice.gain = gain;
         voice.order = ++_order;
@@ -60,16 +86,16 @@ bool Mixer::Play(const std::string& name, float gain, float pitch) {
 }
 
 void Mixer::PlayLoop(const std::string& name, float gain) {
-    std::lock_guard lock(_mutex);
-    auto found = _sounds.find(name);
-    if (found == _sounds.end() || found->second->empty())
+    const std::shared_ptr<const std::vector<float>> sound = Sound(name);
+    if (sound == nullptr || sound->empty())
         return;
-    if (_loop && _loop->samples == found->second) {
+    std::lock_guard lock(_mutex);
+    if (_loop && _loop->samples == sound) {
         _loop->gain = gain;
         return;
     }
     _loop = std::make_unique<Voice>();
-    _loop->samples = found->second;
+    _loop->samples = sound;
     _loop->gain = gain;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,10 @@ public:
     // Keeps a sound (mono samples at kSampleRate, full scale at +-1) under a name; a later Add of
     // the same name replaces it for voices started after.
     void Add(const std::string& name, std::vector<float> samples);
+    // Keeps how to make a sound instead: it is made on its first play, so that a program's start
+    // does not wait for sounds it may never play (the music, off by default, takes longest).
+    void AddMade(const std::string& name, std::function<std::vector<float>()> make);
+    // Whether a sound of that name is kept, made or still to be made.
     bool Has(const std::string& name) const;
     // Starts a sound on a free voice, or on the oldest one when all are busy; `pitch` plays it
     // faster (and higher) or slower. False when no sound has that name.
@@ -74,9 +79,12 @@ private:
     };
 
     float Sample(Voice& voice, bool loop);
+    // The sound of that name, made now if it was kept as a recipe; null when there is none.
+    std::shared_ptr<const std::vector<float>> Sound(const std::string& name);
 
     mutable std::mutex _mutex;
     std::map<std::string, std::shared_ptr<const std::vector<float>>> _sounds;
+    std::map<std::string, std::function<std::vector<float>()>> _recipes;  // not yet made
     std::vector<Voice> _voices;
     std::unique_ptr<Voice> _loop;
     float _volume = 1.0f;

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
-#include "platform/scene/Component.h"
 
 namespace Engine {
 
@@ -12,8 +12,10 @@ enum class MeshShape { Hexagon, Card, Slot, Button, Circle, Quad };
 
 // Draws a flat shape lying in the object's XZ plane, sized in local units and scaled by the
 // transform.
-class MeshRenderer : public Component {
+class MeshRenderer : public Drawable {
 public:
+    MeshRenderer() : Drawable(Kind::Mesh) {}
+
     MeshShape shape = MeshShape::Quad;
     glm::vec2 size{1.0f};  // local X and Z extent
     Material material;

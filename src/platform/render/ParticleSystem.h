@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
-#include "platform/scene/Component.h"
 
 namespace Engine {
 
 // A short burst of simple particles from the object's position. Data only: Play records when the
 // burst started, and the backend draws the particles from that. Its units are world units, or
 // reference units when it sits on a canvas.
-class ParticleSystem : public Component {
+class ParticleSystem : public Drawable {
 public:
+    ParticleSystem() : Drawable(Kind::Particles) {}
+
     int count = 12;
     float duration = 0.6f;  // seconds a particle lives
     float speed = 2.0f;     // units a second

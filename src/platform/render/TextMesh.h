@@ -4,14 +4,16 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
-#include "platform/scene/Component.h"
 
 namespace Engine {
 
 // A text lying in the world, centred on its object, facing the camera.
-class TextMesh : public Component {
+class TextMesh : public Drawable {
 public:
+    TextMesh() : Drawable(Kind::Text) {}
+
     std::string text;
     float characterSize = 0.5f;  // height of a line, in world units
     // The room the text has, in its own units (0: no limit): lines break between words past its

@@ -59,9 +59,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     _owner->OnHierarchyChanged(wasActive);
 }
 
+// Translation times rotation times scale, written out: the rotation's columns scaled, the
+// position beside them. The same values as multiplying the three matrices, at a fraction of the
+// cost, which every drawn object and every world position pays up its parent chain.
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
-                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+    const glm::mat3 turn = glm::mat3_cast(localRotation);
+    glm::mat4 local(glm::vec4(turn[0] * localScale.x, 0.0f),
+                    glm::vec4(turn[1] * localScale.y, 0.0f),
+                    glm::vec4(turn[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
     return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
 }
 
@@ -69,8 +74,14 @@ glm::mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
 
+// The last column of the world matrix, without building this transform's own: summed in the
+// order the matrix product sums it, so the two agree to the bit.
 glm::vec3 Transform::position() const {
-    return glm::vec3(localToWorldMatrix()[3]);
+    if (_parent == nullptr)
+        return localPosition;
+    const glm::mat4 parent = _parent->localToWorldMatrix();
+    return glm::vec3(parent[0] * localPosition.x + parent[1] * localPosition.y +
+                     parent[2] * localPosition.z + parent[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {

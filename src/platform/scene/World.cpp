@@ -223,13 +223,18 @@ void World::DontDestroyOnLoad(SceneObject* object) {
     for (TrackedType& tracked : _tracked) tracked.ordered = false;
 }
 
+// Stops at the first match: the game asks for its controls every frame, and they are made long
+// before whatever a busy scene adds later.
 SceneObject* World::Find(const std::string& name) const {
-    SceneObject* found = nullptr;
-    ForEachObject([&](SceneObject* object) {
-        if (found == nullptr && object->name == name && object->activeInHierarchy())
-            found = object;
-    });
-    return found;
+    for (const Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+        if (scene == nullptr)
+            continue;
+        for (const auto& o : scene->_objects) {
+            if (!o->_destroyed && o->name == name && o->activeInHierarchy())
+                return o.get();
+        }
+    }
+    return nullptr;
 }
 
 std::vector<SceneObject*> World::AllObjects() const {

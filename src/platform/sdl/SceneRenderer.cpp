@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
@@ -32,11 +33,6 @@ template <typename T>
 T* Enabled(const SceneObject* object) {
     T* component = object->GetComponent<T>();
     return component != nullptr && component->enabled() ? component : nullptr;
-}
-
-bool IsWorldDrawn(const SceneObject* object) {
-    return Enabled<MeshRenderer>(object) || Enabled<SpriteRenderer>(object) ||
-           Enabled<TextMesh>(object) || Enabled<ParticleSystem>(object);
 }
 
 // The outline of a shape in its object's local XZ plane (x, z).
@@ -79,13 +75,27 @@ float Hash01(int i, unsigned salt) {
     return static_cast<float>(x & 0xFFFFFFu) / static_cast<float>(0x1000000);
 }
 
-// The drawn world objects in creation order, with their world Y to sort them by.
-void CollectWorldObjects(std::vector<std::pair<float, SceneObject*>>& out) {
-    World::Current()->ForEachObject([&out](SceneObject* object) {
-        if (object->activeInHierarchy() && IsWorldDrawn(object) &&
-            object->GetComponentInParent<Canvas>() == nullptr)
-            out.emplace_back(object->transform().position().y, object);
-    });
+// Whether the object lies under one of the canvases' objects (a canvas draws it, not the world).
+bool OnCanvas(const SceneObject* object, const std::vector<const SceneObject*>& canvases) {
+    for (const Transform* t = &object->transform(); t != nullptr; t = t->parent()) {
+        if (std::find(canvases.begin(), canvases.end(), t->gameObject()) != canvases.end())
+            return true;
+    }
+    return false;
+}
+
+// Whether a shape of local extent `size` under `toWorld` may reach the output: a bound on its
+// reach in pixels (both local axes at the longer side, so any shape of that size fits, with room
+// for shadows and outlines) around its centre.
+bool MayShow(glm::vec2 centre, const glm::mat4& toWorld, glm::vec2 size, float unitsPerPixel,
+             glm::vec2 output) {
+    const float side = std::max(std::fabs(size.x), std::fabs(size.y));
+    const float reach = (glm::length(glm::vec3(toWorld[0])) + glm::length(glm::vec3(toWorld[2]))) *
+                        side / unitsPerPixel;
+    const float margin = reach * 0.25f + 4.0f;
+    const float r = reach + margin;
+    return centre.x + r >= 0.0f && centre.y + r >= 0.0f && centre.x - r <= output.x &&
+           centre.y - r <= output.y;
 }
 
 // A playing burst's particles: each flies out from the start point at its own angle and speed,
@@ -132,22 +142,25 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
     World* world = World::Current();
     const Camera* camera = world != nullptr ? Camera::main() : nullptr;
     _painter.Begin(renderer, target);
-    Pass pass{renderer, _painter, static_cast<float>(height), camera,
-              camera != nullptr ? camera->WorldUnitsPerPixel() : 1.0f};
+    Pass pass{renderer,
+              _painter,
+              static_cast<float>(height),
+              camera,
+              camera != nullptr ? camera->WorldUnitsPerPixel() : 1.0f,
+              {static_cast<float>(width), static_cast<float>(height)}};
 
     pass.painter.Clear(camera != nullptr ? camera->backgroundColor : Color(0, 0, 0, 1));
     if (world == nullptr)
         return;
 
     if (camera != nullptr) {
-        std::vector<std::pair<float, SceneObject*>>& objects = _drawOrder;
-        objects.clear();
-        CollectWorldObjects(objects);
-        std::stable_sort(objects.begin(), objects.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [y, object] : objects) DrawWorldObject(pass, object);
+        CollectWorldItems();
+        LeaveOutUnseenMeshes(pass);
+        std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
+                         [](const WorldItem& a, const WorldItem& b) { return a.y < b.y; });
+        for (const WorldItem& item : _drawOrder) DrawWorldItem(pass, item);
         // Bursts fly over whatever they start from.
-        for (const auto& [y, object] : objects) DrawParticles(pass, object);
+        for (const WorldItem& item : _drawOrder) DrawParticles(pass, item);
     }
 
     std::vector<Canvas*> canvases;
@@ -162,28 +175,94 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
     _texts.EndFrame();
 }
 
-void SceneRenderer::DrawWorldObject(Pass& pass, SceneObject* object) {
-    DrawMesh(pass, object);
-    DrawSprite(pass, object);
-    DrawTextMesh(pass, object);
+// The drawn world objects in creation order, each with its first component of each kind and its
+// world Y to sort by. The world's list holds an object's drawing components next to each other, in
+// scene order; an object none of whose first components is enabled is not drawn.
+void SceneRenderer::CollectWorldItems() {
+    World* world = World::Current();
+    _canvasObjects.clear();
+    for (const Canvas* canvas : world->Tracked<Canvas>())
+        _canvasObjects.push_back(canvas->gameObject());
+    _drawOrder.clear();
+    const SceneObject* last = nullptr;
+    bool collecting = false;
+    for (Drawable* drawable : world->Tracked<Drawable>()) {
+        SceneObject* object = drawable->gameObject();
+        if (object != last) {
+            last = object;
+            collecting = object->activeInHierarchy() && !OnCanvas(object, _canvasObjects);
+            if (collecting)
+                _drawOrder.push_back(WorldItem{0.0f, object});
+        }
+        if (!collecting)
+            continue;
+        WorldItem& item = _drawOrder.back();
+        auto keepFirst = [drawable](auto*& slot) {
+            if (slot == nullptr)
+                slot = static_cast<std::remove_reference_t<decltype(slot)>>(drawable);
+        };
+        switch (drawable->kind) {
+            case Drawable::Kind::Mesh:
+                keepFirst(item.mesh);
+                break;
+            case Drawable::Kind::Sprite:
+                keepFirst(item.sprite);
+                break;
+            case Drawable::Kind::Text:
+                keepFirst(item.text);
+                break;
+            case Drawable::Kind::Particles:
+                keepFirst(item.particles);
+                break;
+        }
+    }
+    auto enabled = [](const Component* c) { return c != nullptr && c->enabled(); };
+    std::erase_if(_drawOrder, [&](const WorldItem& item) {
+        return !enabled(item.mesh) && !enabled(item.sprite) && !enabled(item.text) &&
+               !enabled(item.particles);
+    });
+    for (WorldItem& item : _drawOrder) item.y = item.object->transform().position().y;
 }
 
-void SceneRenderer::DrawMesh(Pass& pass, SceneObject* object) {
-    auto* mesh = Enabled<MeshRenderer>(object);
-    if (mesh == nullptr)
-        return;
+// A mesh alone (no sprite, text or burst on its object) wholly off the picture draws nothing, so it
+// need not be sorted either: most of a large scene's objects are parked off screen.
+void SceneRenderer::LeaveOutUnseenMeshes(const Pass& pass) {
+    std::erase_if(_drawOrder, [&](const WorldItem& item) {
+        if (item.mesh == nullptr || item.sprite != nullptr || item.text != nullptr ||
+            item.particles != nullptr)
+            return false;
+        const glm::mat4 toWorld = item.object->transform().localToWorldMatrix();
+        return !MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, item.mesh->size,
+                        pass.unitsPerPixel, pass.output);
+    });
+}
+
+void SceneRenderer::DrawWorldItem(Pass& pass, const WorldItem& item) {
+    if (item.mesh != nullptr && item.mesh->enabled())
+        DrawMesh(pass, *item.mesh);
+    if (item.sprite != nullptr && item.sprite->enabled())
+        DrawSprite(pass, *item.sprite);
+    if (item.text != nullptr && item.text->enabled())
+        DrawTextMesh(pass, *item.text);
+}
+
+void SceneRenderer::DrawMesh(Pass& pass, const MeshRenderer& mesh) {
+    SceneObject* object = mesh.gameObject();
     const Transform& t = object->transform();
     const glm::mat4 toWorld = t.localToWorldMatrix();  // once, not once a point
+    if (!MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, mesh.size, pass.unitsPerPixel,
+                 pass.output))
+        return;  // wholly off the picture: nothing to build or fill
     Path shape;
-    for (glm::vec2 p : LocalShape(mesh->shape, mesh->size))
+    for (glm::vec2 p : LocalShape(mesh.shape, mesh.size))
         shape.push_back(WorldToPixels(pass, glm::vec3(toWorld * glm::vec4(p.x, 0.0f, p.y, 1.0f))));
     float side = ShortSide(shape);
     if (side <= 0.0f)
         return;
 
-    Color color = mesh->material.color;
+    Color color = mesh.material.color;
     ShapePainter& painter = pass.painter;
-    switch (mesh->shape) {
+    switch (mesh.shape) {
         case MeshShape::Card: {
             // The shadow falls down-right onto the card below, so stacks read as stacks.
             float offset = std::max(1.5f, side * 0.06f);
@@ -227,40 +306,39 @@ void SceneRenderer::DrawMesh(Pass& pass, SceneObject* object) {
     }
 }
 
-void SceneRenderer::DrawSprite(Pass& pass, SceneObject* object) {
-    auto* sprite = Enabled<SpriteRenderer>(object);
-    if (sprite == nullptr || sprite->color.w <= 0.0f)
+void SceneRenderer::DrawSprite(Pass& pass, const SpriteRenderer& sprite) {
+    if (sprite.color.w <= 0.0f)
         return;
-    const Transform& t = object->transform();
+    const Transform& t = *sprite.transform();
     glm::vec3 scale = glm::abs(t.lossyScale());
-    glm::vec2 size = sprite->size * glm::vec2(scale.x, scale.z) / pass.unitsPerPixel;
+    glm::vec2 size = sprite.size * glm::vec2(scale.x, scale.z) / pass.unitsPerPixel;
     // A sprite lies in its object's XZ plane like a mesh, so a turn about the camera's axis
     // shows as a turn on screen: the angle at which the object's X axis is seen.
     glm::vec2 centre = WorldToPixels(pass, t.position());
     glm::vec2 axis = WorldToPixels(pass, t.position() + t.right()) - centre;
     float degrees = glm::length(axis) > 0.0f ? glm::degrees(std::atan2(-axis.y, axis.x)) : 0.0f;
-    SpriteArt::Draw(pass.painter, sprite->sprite, centre, size, sprite->color, degrees);
+    SpriteArt::Draw(pass.painter, sprite.sprite, centre, size, sprite.color, degrees);
 }
 
-void SceneRenderer::DrawTextMesh(Pass& pass, SceneObject* object) {
-    auto* text = Enabled<TextMesh>(object);
-    if (text == nullptr || text->text.empty() || text->color.w <= 0.0f)
+void SceneRenderer::DrawTextMesh(Pass& pass, const TextMesh& text) {
+    if (text.text.empty() || text.color.w <= 0.0f)
         return;
+    const Transform& t = *text.transform();
     // Rasterised at the unscaled size; a scale animation only stretches the texture.
-    float lineHeight = text->characterSize / pass.unitsPerPixel;
+    float lineHeight = text.characterSize / pass.unitsPerPixel;
     int pixelSize = static_cast<int>(std::lround(lineHeight / _texts.LineHeightRatio()));
-    float scale = std::fabs(object->transform().lossyScale().z);
-    const glm::vec2 box = text->box / pass.unitsPerPixel;
-    _texts.DrawCentered(pass.renderer, text->text, pixelSize, text->color,
-                        WorldToPixels(pass, object->transform().position()), scale,
+    float scale = std::fabs(t.lossyScale().z);
+    const glm::vec2 box = text.box / pass.unitsPerPixel;
+    _texts.DrawCentered(pass.renderer, text.text, pixelSize, text.color,
+                        WorldToPixels(pass, t.position()), scale,
                         static_cast<int>(std::lround(box.x)), box);
 }
 
-void SceneRenderer::DrawParticles(Pass& pass, SceneObject* object) {
-    auto* particles = Enabled<ParticleSystem>(object);
-    if (particles == nullptr)
+void SceneRenderer::DrawParticles(Pass& pass, const WorldItem& item) {
+    const ParticleSystem* particles = item.particles;
+    if (particles == nullptr || !particles->enabled())
         return;
-    glm::vec3 origin = object->transform().position();
+    glm::vec3 origin = particles->transform()->position();
     DrawBurst(pass.painter, *particles, 1.0f / pass.unitsPerPixel, [&](glm::vec2 offset) {
         return WorldToPixels(pass, origin + glm::vec3(offset.x, 0.0f, offset.y));
     });

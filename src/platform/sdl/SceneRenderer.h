@@ -14,9 +14,12 @@ namespace Engine {
 
 class Camera;
 class Image;
+class MeshRenderer;
 class ParticleSystem;
 class SceneObject;
+class SpriteRenderer;
 class Text;
+class TextMesh;
 class Transform;
 
 // Draws the current world onto an SDL renderer: the camera's background, the world objects
@@ -40,16 +43,29 @@ private:
         float height;          // output height, to flip the screen's y-up coordinates
         const Camera* camera;  // null when the world has none
         float unitsPerPixel;
+        glm::vec2 output;  // width and height in pixels
     };
 
     glm::vec2 ToPixels(const Pass& pass, glm::vec2 screenPoint) const;
     glm::vec2 WorldToPixels(const Pass& pass, glm::vec3 world) const;
 
-    void DrawWorldObject(Pass& pass, SceneObject* object);
-    void DrawMesh(Pass& pass, SceneObject* object);
-    void DrawSprite(Pass& pass, SceneObject* object);
-    void DrawTextMesh(Pass& pass, SceneObject* object);
-    void DrawParticles(Pass& pass, SceneObject* object);
+    // A drawn world object and its first component of each drawing kind (null when none).
+    struct WorldItem {
+        float y = 0.0f;  // world Y: lower is drawn first
+        SceneObject* object = nullptr;
+        MeshRenderer* mesh = nullptr;
+        SpriteRenderer* sprite = nullptr;
+        TextMesh* text = nullptr;
+        ParticleSystem* particles = nullptr;
+    };
+
+    void CollectWorldItems();
+    void LeaveOutUnseenMeshes(const Pass& pass);
+    void DrawWorldItem(Pass& pass, const WorldItem& item);
+    void DrawMesh(Pass& pass, const MeshRenderer& mesh);
+    void DrawSprite(Pass& pass, const SpriteRenderer& sprite);
+    void DrawTextMesh(Pass& pass, const TextMesh& text);
+    void DrawParticles(Pass& pass, const WorldItem& item);
     void DrawCanvasElement(Pass& pass, Transform* element);
     void DrawCanvasParticles(Pass& pass, const ParticleSystem& particles);
     void DrawImage(Pass& pass, const Image& image);
@@ -57,8 +73,10 @@ private:
 
     TextCache _texts;
     ShapePainter _painter;
-    // The world objects of the frame being drawn, kept between frames for its storage.
-    std::vector<std::pair<float, SceneObject*>> _drawOrder;
+    // The world objects of the frame being drawn and the canvases' objects, kept between frames
+    // for their storage.
+    std::vector<WorldItem> _drawOrder;
+    std::vector<const SceneObject*> _canvasObjects;
 };
 
 }  // namespace Engine

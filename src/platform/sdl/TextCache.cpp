@@ -77,7 +77,8 @@ bool TextCache::CheckFont(const std::filesystem::path& fontPath,
         return false;
     }
     bool ok = true;
-    TTF_Font* font = TTF_OpenFont(fontPath.string().c_str(), 32);
+    // Small: every glyph still leaves ink, and the check runs at every start.
+    TTF_Font* font = TTF_OpenFont(fontPath.string().c_str(), 12);
     if (font == nullptr) {
         error = fontPath.string() + ": cannot be opened as a font: " + TTF_GetError();
         ok = false;

@@ -116,6 +116,44 @@ TEST(MixerTest, LastStartedHoldsTheLatestFrameWithAny) {
 
 // The body RMS of a sine is its amplitude over root two, whatever silence surrounds it; a faint
 // tail does not pull it down.
+// A sound given by how to make it is made once, on its first play (or as the loop), and plays as
+// one added outright; an Add of the same name before then replaces the recipe.
+TEST(MixerTest, AMadeSoundIsMadeOnItsFirstPlayOnly) {
+    Mixer mixer;
+    int made = 0;
+    mixer.AddMade("tone", [&made] {
+        ++made;
+        return Sine(0.5f, 0.01f);
+    });
+    mixer.AddMade("loop", [&made] {
+        ++made;
+        return Sine(0.5f, 0.01f);
+    });
+    mixer.AddMade("replaced", [&made] {
+        ++made;
+        return Sine(0.5f, 0.01f);
+    });
+    mixer.Add("replaced", Sine(0.25f, 0.01f));
+    EXPECT_TRUE(mixer.Has("tone"));
+    EXPECT_EQ(made, 0);
+
+    EXPECT_TRUE(mixer.Play("tone"));
+    EXPECT_TRUE(mixer.Play("tone"));
+    EXPECT_EQ(made, 1);
+    EXPECT_GT(Peak(Rendered(mixer, 480)), 20000);  // both voices, in phase
+
+    mixer.StopAll();
+    mixer.PlayLoop("loop", 1.0f);
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(mixer.LoopPlaying());
+
+    mixer.StopAll();
+    EXPECT_TRUE(mixer.Play("replaced"));
+    EXPECT_EQ(made, 2);
+    EXPECT_NEAR(Peak(Rendered(mixer, 480)), 0.25 * 32767, 0.02 * 32767);
+    EXPECT_FALSE(mixer.Play("nothing"));
+}
+
 TEST(SynthTest, BodyRmsMeasuresTheSoundNotItsSilenceOrTail) {
     std::vector<float> tone = Sine(0.4f, 0.5f);
     EXPECT_NEAR(Synth::BodyRms(tone), 0.4f / std::sqrt(2.0f), 0.002f);

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -179,6 +180,36 @@ TEST_F(OffscreenRendererTest, ASpriteTurnsOnScreenWithItsObjectAboutWorldY) {
         // Near the tip (the point is narrow) and, opposite, in the notch between two points.
         EXPECT_TRUE(drawn(surface, c.point, 0.9f));
         EXPECT_FALSE(drawn(surface, -c.point, 1.26f));
+    }
+}
+
+// A shape whose centre is off the picture but whose body reaches into it is drawn, its reach
+// counted through its parent's scale and turn; moved wholly off, it leaves the picture bare.
+TEST_F(OffscreenRendererTest, AShapeReachingInFromOffThePictureIsDrawn) {
+    constexpr Color kBar{0.1f, 0.2f, 0.9f, 1.0f};
+    SceneObject* parent = world.CreateObject("Arm");
+    parent->transform().localScale = {10.0f, 1.0f, 10.0f};
+    parent->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    SceneObject* bar = world.CreateObject("Bar", &parent->transform());
+    auto* mesh = bar->AddComponent<MeshRenderer>();
+    mesh->size = {0.05f, 0.6f};  // 6 world units long across the screen once scaled and turned
+    mesh->material.color = kBar;
+    world.Frame(1.0f / 60);
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    const float halfWidth = Camera::main()->orthographicSize * 540.0f / 960.0f;
+    const glm::vec3 inside(-halfWidth + 0.2f, 0.0f, -7.0f);  // 10 pixels in from the left edge
+    struct Case {
+        float centreX;  // world x of the bar's centre; the bar reaches 3 units either side
+        bool drawn;
+    };
+    for (const Case& c : {Case{-halfWidth - 2.5f, true}, Case{-halfWidth - 3.5f, false}}) {
+        SCOPED_TRACE(c.centreX);
+        parent->transform().localPosition = {c.centreX, 0.0f, inside.z};
+        std::string error;
+        SDL_Surface* surface = offscreen.Render(540, 960, error);
+        ASSERT_NE(surface, nullptr) << error;
+        const glm::vec2 screen(Camera::main()->WorldToScreenPoint(inside));
+        EXPECT_EQ(Testing::SameColour(Testing::PixelAtScreenPoint(surface, screen), kBar), c.drawn);
     }
 }
 
