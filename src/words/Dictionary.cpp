@@ -20,6 +20,9 @@ constexpr std::uint32_t kLetterMask = (1u << kLetterBits) - 1;
 constexpr std::uint8_t kCountClamp = std::numeric_limits<std::uint8_t>::max();
 // Lengths up to this have a bitmap: the word area holds far fewer slots.
 constexpr std::uint32_t kTabulatedLengths = 16;
+// Bits of a hash slot that hold its entry's length, so that most slots of other words are passed
+// by their bits alone and a match needs no look for a line end.
+constexpr std::uint32_t kSlotLengthBits = 5;
 
 // A to Z own a bit each, so for letters among them the mask test alone decides; any other
 // character shares one of the remaining bits and still has to be looked for.
@@ -36,8 +39,6 @@ std::uint32_t LetterMask(std::string_view text) {
     return mask;
 }
 
-// Eight bytes a step, mixed by multiplying: a word is a few steps, where the library's byte-wise
-// hash costs more than the lookup's memory reads.
 // The mask of an entry of A to Z only, without cutting it into characters; 0 for any other.
 std::uint32_t CapitalsMask(std::string_view text) {
     std::uint32_t mask = 0;
@@ -50,6 +51,8 @@ std::uint32_t CapitalsMask(std::string_view text) {
     return capitals ? mask : 0;
 }
 
+// Eight bytes a step, mixed by multiplying: a word is a few steps, where the library's byte-wise
+// hash costs more than the lookup's memory reads.
 std::uint64_t EntryHash(std::string_view text) {
     const char* bytes = text.data();
     std::size_t left = text.size();
@@ -76,11 +79,9 @@ std::uint64_t EntryHash(std::string_view text) {
         };
         mix(byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16);
     }
-    hash ^= hash >> 33;
-    hash *= 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 33;
-    hash *= 0xC4CEB9FE1A85EC53ull;
-    return hash ^ (hash >> 33);
+    // Each step already folds its product's high bits down; one more fold spreads them over the
+    // low bits the table is indexed by. A fuller finish would double a short word's hashing.
+    return hash ^ (hash >> 32);
 }
 
 bool IsSeparator(char c) {
@@ -129,6 +130,8 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max() - 1;
     if (_text.size() > kMostBytes)
         _text.resize(kMostBytes);
+    // Held for the whole run: a text read by appending may have room for twice its size.
+    _text.shrink_to_fit();
     _starts.reserve(_text.size() / 4 + 2);
     _starts.push_back(0);
     if (_text.find('\r') == std::string::npos) {
@@ -188,12 +191,13 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     }
 
     // Open addressing over a power-of-two table at most half full. A slot holds an entry's start
-    // plus one in its low bits and, above them, as many bits of the hash as are left over, so
-    // that most slots of other words are passed without reading the text.
+    // plus one, its length and bits of its hash (SlotLength, TagBits), so that most slots of other
+    // words are passed without reading the text.
     std::size_t slots = 2;
     while (slots < 2 * count) slots *= 2;
     _slots.assign(slots, 0);
     _startBits = static_cast<std::uint32_t>(std::bit_width(_text.size() + 1));
+    _lengthBits = std::min<std::uint32_t>(kSlotLengthBits, 32 - _startBits);
     const std::size_t slotMask = slots - 1;
     std::vector<std::uint64_t> hashes(count);
     for (std::size_t i = 0; i < count; ++i) hashes[i] = EntryHash((*this)[i]);
@@ -206,9 +210,23 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
             __builtin_prefetch(&_slots[hashes[i + kAhead] & slotMask], 1);
         std::size_t at = hashes[i] & slotMask;
         while (_slots[at] != 0) at = (at + 1) & slotMask;
-        const std::uint64_t tag = _startBits >= 32 ? 0 : (hashes[i] >> 32) << _startBits;
-        _slots[at] = static_cast<std::uint32_t>(tag | (std::uint64_t{_starts[i]} + 1));
+        const std::uint32_t length = SlotLength((*this)[i].size());
+        _slots[at] =
+            static_cast<std::uint32_t>(TagBits(hashes[i]) | (std::uint64_t{length} << _startBits) |
+                                       (std::uint64_t{_starts[i]} + 1));
     }
+}
+
+// A slot's bits, low to high: the entry's start plus one, its length in bytes (clamped: the top
+// value stands for that many or more), and as many bits of the hash as are left.
+std::uint32_t Dictionary::SlotLength(std::size_t bytes) const {
+    const std::uint32_t clamp = (1u << _lengthBits) - 1;
+    return static_cast<std::uint32_t>(std::min<std::size_t>(bytes, clamp));
+}
+
+std::uint32_t Dictionary::TagBits(std::uint64_t hash) const {
+    const std::uint32_t low = _startBits + _lengthBits;
+    return low >= 32 ? 0 : static_cast<std::uint32_t>((hash >> 32) << low);
 }
 
 std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
@@ -223,17 +241,25 @@ std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
 bool Dictionary::Contains(std::string_view word) const {
     const std::size_t mask = _slots.size() - 1;
     const std::uint64_t hash = EntryHash(word);
-    const std::uint64_t startMask =
-        _startBits >= 32 ? ~std::uint64_t{0} : (std::uint64_t{1} << _startBits) - 1;
-    const std::uint32_t tag =
-        _startBits >= 32 ? 0 : static_cast<std::uint32_t>((hash >> 32) << _startBits);
-    const std::uint32_t tagMask = static_cast<std::uint32_t>(~startMask);
+    const std::uint32_t startMask =
+        _startBits >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << _startBits) - 1;
+    const std::uint32_t clamp = (1u << _lengthBits) - 1;
+    const std::uint32_t length = SlotLength(word.size());
+    // The tag and the length, as an entry equal to the word has them.
+    const std::uint32_t expected =
+        TagBits(hash) | static_cast<std::uint32_t>(std::uint64_t{length} << _startBits);
     for (std::size_t at = hash & mask; _slots[at] != 0; at = (at + 1) & mask) {
         const std::uint32_t slot = _slots[at];
-        if ((slot & tagMask) != tag)
+        if ((slot & ~startMask) != expected)
             continue;
         const std::size_t start = (slot & startMask) - 1;
         const std::size_t end = start + word.size();
+        if (length < clamp) {
+            // An entry of exactly the word's length, and entries hold no line end.
+            if (std::string_view(_text).substr(start, word.size()) == word)
+                return true;
+            continue;
+        }
         if (end <= _text.size() && std::string_view(_text).substr(start, word.size()) == word &&
             (end == _text.size() || IsSeparator(_text[end])))
             // A separator inside the word matched across entries; no entry holds one.

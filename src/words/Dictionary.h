@@ -84,8 +84,12 @@ private:
     std::size_t _blocks = 0;                 // 64-entry blocks
     std::vector<std::uint64_t> _bitBlocks;   // [bit * _blocks + block]
     std::vector<std::uint64_t> _upToBlocks;  // [n * _blocks + block]: at most n characters
-    std::vector<std::uint32_t> _slots;       // tag bits over start + 1; 0 for an empty slot
+    std::uint32_t SlotLength(std::size_t bytes) const;
+    std::uint32_t TagBits(std::uint64_t hash) const;
+
+    std::vector<std::uint32_t> _slots;  // tag, length and start + 1; 0 for an empty slot
     std::uint32_t _startBits = 0;
+    std::uint32_t _lengthBits = 0;
 };
 
 }  // namespace Zephyrtiles

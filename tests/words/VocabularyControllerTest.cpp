@@ -88,6 +88,7 @@ TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
         bool found;
     };
     const std::string text = "CAT \r\nDOG\nÜBER\n";
+    const std::string longEntries = std::string(40, 'A') + "\n" + std::string(31, 'B') + "\nC";
     const std::vector<Case> cases = {
         {text, "CAT", false},
         {text, "CAT ", true},
@@ -103,6 +104,12 @@ TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
         {text, "DOG\nÜBER", false},
         {text, "CAT \r", false},
         {text, "ÜBER\n", false},
+        // Entries of 31 bytes and more are told apart by their text alone.
+        {longEntries, std::string(40, 'A'), true},
+        {longEntries, std::string(39, 'A'), false},
+        {longEntries, std::string(31, 'B'), true},
+        {longEntries, std::string(31, 'B') + "\nC", false},
+        {longEntries, std::string(30, 'B'), false},
     };
     for (const Case& c : cases) {
         Dictionary dictionary(c.text);
