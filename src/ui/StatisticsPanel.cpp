@@ -42,7 +42,7 @@ bool StatisticsPanel::IsOpen() const {
 std::vector<std::string> StatisticsPanel::Figures(const PlayerStatistics& s) {
     const std::string longest = s.LongestWord();
     return {std::to_string(s.LevelsWon()),        std::to_string(s.WordsFound()),
-            longest.empty() ? "\u2014" : longest, std::to_string(s.LettersPlaced()),
+            longest.empty() ? "none" : longest, std::to_string(s.LettersPlaced()),
             std::to_string(s.CoinsEarned()),      std::to_string(s.CoinsSpent()),
             std::to_string(s.DailyStreak()),      std::to_string(s.Daily().best)};
 }

@@ -66,6 +66,11 @@ TEST_F(StatisticsPanelTest, ItShowsTheFiguresAndMarksTheWonDays) {
     const int first = StatisticsPanel::FirstCalendarDay(today);
     EXPECT_EQ(Engine::CalendarDate::FromDayNumber(first).ToString(), "2026-12-21");
 
+    StatisticsPanel* panel = StatisticsPanel::instance;
+    panel->Open();
+    EXPECT_EQ(panel->values[2]->text, "none") << "no word found yet";
+    panel->Close();
+
     PlayerStatistics* statistics = PlayerStatistics::instance;
     statistics->CountWord("OWL");
     statistics->CountWord("EAGLE");
@@ -74,7 +79,6 @@ TEST_F(StatisticsPanelTest, ItShowsTheFiguresAndMarksTheWonDays) {
     for (const char* day : {"2026-12-21", "2027-01-11", "2027-01-12", "2027-01-13"})
         EventManager::instance->OnDailyWon.Invoke(*Engine::CalendarDate::Parse(day));
 
-    StatisticsPanel* panel = StatisticsPanel::instance;
     panel->Open();
     std::vector<std::string> shown;
     for (const Engine::Text* value : panel->values) shown.push_back(value->text);
