@@ -50,9 +50,12 @@ void PlayerStatistics::Awake() {
         }
     }
     if (EventManager* hub = EventManager::instance) {
+        // A level opened again from the save of its win shows that win once more: only a win
+        // that a word found in this scene brought about is a new one.
         _finished = hub->AddOnFinishLevel([this](bool isWin) {
-            if (isWin)
+            if (isWin && _wordSinceWin)
                 CountWin();
+            _wordSinceWin = false;
         });
         _dailyWon = hub->OnDailyWon +=
             [this](Engine::CalendarDate day) { CountDailyWin(static_cast<int>(day.DayNumber())); };
@@ -130,6 +133,7 @@ void PlayerStatistics::CountWin() {
 
 // The longest word is the first found of its length: a tie keeps the one already there.
 void PlayerStatistics::CountWord(const std::string& word) {
+    _wordSinceWin = true;
     Add(kWordsFoundKey, 1);
     if (SplitUtf8(word).size() > SplitUtf8(LongestWord()).size())
         PlayerPrefs::SetString(kLongestWordKey, word);
@@ -153,13 +157,15 @@ void PlayerStatistics::StoreDaily(const DailyCalendar& daily) {
 }
 
 // A rise of the purse is earned (a word, a win's count-up) and a fall spent (a purchase, a lock,
-// the tip). The first value of record, and a damaged one mended to 0 (which reads as 0 already),
+// the tip), in whole coins, so that a count-up which drops a fraction of a coin spends
+// nothing. The first value of record, and a damaged one mended to 0 (which reads as 0 already),
 // move nothing.
 void PlayerStatistics::CountCurrency(float stored) {
     if (_lastCurrency) {
-        // A float purse may hold far more than a count can: the change is bounded before rounding.
-        const double change =
-            std::round(std::clamp(static_cast<double>(stored) - *_lastCurrency, -1e15, 1e15));
+        // A float purse may hold far more than a count can: the change is bounded.
+        const double change = std::clamp(std::trunc(static_cast<double>(stored)) -
+                                             std::trunc(static_cast<double>(*_lastCurrency)),
+                                         -1e15, 1e15);
         if (change > 0)
             Add(kCoinsEarnedKey, static_cast<long long>(change));
         else if (change < 0)

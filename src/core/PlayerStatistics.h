@@ -57,6 +57,7 @@ private:
     // None until the currency has a value of record: the first one stored is the starting
     // purse, neither earned nor spent.
     std::optional<float> _lastCurrency;
+    bool _wordSinceWin = false;  // a word was found in this scene since the last finish
     Engine::EventToken _finished = 0;
     Engine::EventToken _dailyWon = 0;
     Engine::EventToken _currency = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
+#include "core/PlayerProgress.h"
 #include "input/InputFixture.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/CalendarDate.h"
@@ -82,12 +83,26 @@ TEST_F(PlayerStatisticsTest, APlayedLevelIsCountedAndKeptAcrossARelaunch) {
     EXPECT_EQ(s["coinsEarned"].get<int>() - lockPrice,
               static_cast<int>(State()["currency"].get<float>() - startingPurse));
 
-    // A new start reads them back from the saved set, and counts on from there.
+    // A new start reads them back from the saved set; the level opened again shows its win
+    // again, which is no second win.
     Restart();
+    EXPECT_EQ(Stats(), s);
+    Step(1.0f);
+    ASSERT_EQ(State()["gameState"], "Finish");
     EXPECT_EQ(Stats(), s);
     const json prefs = json::parse(ReadText(dataDir() / "prefs.json"));
     EXPECT_EQ(prefs["strings"][PlayerStatistics::kLongestWordKey], "DOG");
     EXPECT_EQ(prefs["ints"][PlayerStatistics::kLevelsWonKey], 1);
+}
+
+// The purse's moves in whole coins: a count-up that starts by dropping a fraction spends nothing.
+TEST_F(PlayerStatisticsTest, ThePurseCountsInWholeCoins) {
+    PlayerProgress* purse = PlayerProgress::instance;
+    purse->StoreCurrency(120.5f);
+    const json before = Stats();
+    for (float value : {120.0f, 128.0f, 135.0f, 85.0f, 85.75f}) purse->StoreCurrency(value);
+    EXPECT_EQ(Stats()["coinsEarned"].get<int>() - before["coinsEarned"].get<int>(), 15);
+    EXPECT_EQ(Stats()["coinsSpent"].get<int>() - before["coinsSpent"].get<int>(), 50);
 }
 
 TEST_F(PlayerStatisticsTest, TheDailyWinsOnTheHubMakeTheStreakOfToday) {
