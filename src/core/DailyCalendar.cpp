@@ -11,12 +11,12 @@ void DailyCalendar::Win(int day) {
         days = 1;
         streak = 1;
     } else if (day > lastDay) {
-        const long gap = static_cast<long>(day) - lastDay;
+        const long long gap = static_cast<long long>(day) - lastDay;
         days = gap >= kDaysKept ? 1u : ((days << gap) | 1u) & kDaysMask;
         streak = gap == 1 && streak < std::numeric_limits<int>::max() ? streak + 1 : 1;
         lastDay = day;
     } else {
-        const long back = static_cast<long>(lastDay) - day;
+        const long long back = static_cast<long long>(lastDay) - day;
         if (back >= kDaysKept)
             return;  // too long ago to place
         days |= 1u << back;
@@ -29,12 +29,13 @@ void DailyCalendar::Win(int day) {
 bool DailyCalendar::WonOn(int day) const {
     if (!Any() || day > lastDay)
         return false;
-    const long back = static_cast<long>(lastDay) - day;
+    const long long back = static_cast<long long>(lastDay) - day;
     return back < kDaysKept && (days >> back & 1u) != 0;
 }
 
 int DailyCalendar::StreakOn(int today) const {
-    return Any() && static_cast<long>(today) <= static_cast<long>(lastDay) + 1 ? streak : 0;
+    return Any() && static_cast<long long>(today) <= static_cast<long long>(lastDay) + 1 ? streak
+                                                                                         : 0;
 }
 
 int DailyCalendar::RunFromLast() const {

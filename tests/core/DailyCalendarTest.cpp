@@ -1,5 +1,6 @@
 #include "core/DailyCalendar.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,22 @@ TEST(DailyCalendarTest, AStreakOutlastsTheDaysKept) {
     EXPECT_EQ(daily.StreakOn(first + 140), 1);
     EXPECT_EQ(daily.best, 100);
     EXPECT_EQ(daily.days, 1u) << "the old days are past the kept window";
+}
+
+// A damaged store can hold any int as the last day: the day arithmetic is wide enough for both
+// ends (a web build's long is 32 bits).
+TEST(DailyCalendarTest, DayNumbersAtTheIntEndsDoNotOverflow) {
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    DailyCalendar daily{3, 3, kLow, 1u};
+    daily.Win(kHigh);
+    EXPECT_EQ(daily.streak, 1);
+    EXPECT_EQ(daily.days, 1u);
+    EXPECT_FALSE(daily.WonOn(kLow));
+    EXPECT_EQ(daily.StreakOn(kHigh), 1);
+    daily.Win(kLow);  // far before the last day: not placed
+    EXPECT_EQ(daily.days, 1u);
+    EXPECT_EQ(daily.best, 3);
 }
 
 }  // namespace
