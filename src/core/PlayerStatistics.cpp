@@ -156,10 +156,10 @@ void PlayerStatistics::StoreDaily(const DailyCalendar& daily) {
     PlayerPrefs::SetInt(kDailyDaysKey, static_cast<int>(daily.days));
 }
 
-// A rise of the purse is earned (a word, a win's count-up) and a fall spent (a purchase, a lock,
-// the tip), in whole coins, so that a count-up which drops a fraction of a coin spends
-// nothing. The first value of record, and a damaged one mended to 0 (which reads as 0 already),
-// move nothing.
+// A rise of the purse is earned (a found word's pay, the currency count-up) and a fall spent (a
+// purchase, a lock, the tip), in whole coins, so that a count-up which drops a fraction of a coin
+// spends nothing. The first value of record, and a damaged one mended to 0 (which reads as 0
+// already), move nothing.
 void PlayerStatistics::CountCurrency(float stored) {
     if (_lastCurrency) {
         // A float purse may hold far more than a count can: the change is bounded.

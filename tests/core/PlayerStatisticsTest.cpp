@@ -70,7 +70,7 @@ TEST_F(PlayerStatisticsTest, APlayedLevelIsCountedAndKeptAcrossARelaunch) {
     EXPECT_EQ(Stats()["coinsSpent"], lockPrice);
 
     Taps({"card E", "slot 0", "card M", "slot 1", "card U", "slot 2", "object CheckButton"});
-    Step(5.0f);  // the win, its count-up and the finish panel's save
+    Step(5.0f);  // the win and the finish panel's save
     ASSERT_EQ(State()["gameState"], "Finish");
     s = Stats();
     EXPECT_EQ(s["levelsWon"], 1);
@@ -78,8 +78,8 @@ TEST_F(PlayerStatisticsTest, APlayedLevelIsCountedAndKeptAcrossARelaunch) {
     EXPECT_EQ(s["longestWord"], "DOG") << "a word of the same length keeps the first";
     EXPECT_EQ(s["lettersPlaced"], 6);
     EXPECT_EQ(s["coinsSpent"], lockPrice);
-    EXPECT_GE(s["coinsEarned"].get<int>(), 6 * perLetter);
-    // Whatever the win paid on top, the purse moved by exactly what was earned less what was spent.
+    EXPECT_EQ(s["coinsEarned"], 6 * perLetter);
+    // The purse moved by exactly what was earned less what was spent.
     EXPECT_EQ(s["coinsEarned"].get<int>() - lockPrice,
               static_cast<int>(State()["currency"].get<float>() - startingPurse));
 
