@@ -218,6 +218,7 @@ void InteractionController::Place(WordHandler* slot) {
     if (slot->IsFull || !PassGate(Gate::Place, nullptr, slot))
         return;
     LetterHandler* card = _currentLetter;
+    const bool fromBoard = card->LastWordAreaIndex == -1;
     card->GoToTarget(slot);
     card->SetLastWordAreaIndex(slot->Index);
     slot->CurrentLetterHandler = card;
@@ -225,6 +226,8 @@ void InteractionController::Place(WordHandler* slot) {
     card->ResetOffOutline();
     _currentLetter = nullptr;
     SoundManager::Cue(GameSounds::kPlace);
+    if (fromBoard)
+        OnLetterPlaced.Invoke();
 }
 
 void InteractionController::Swap(LetterHandler* tapped) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace Engine {
 struct RaycastHit;
@@ -21,6 +22,8 @@ public:
     static inline InteractionController* instance = nullptr;
 
     bool IsHammerActive = false;
+    // Raised when a card from the board is put into a slot (not when two slots swap).
+    Engine::Event<> OnLetterPlaced;
 
     // The kinds of tap that the tutorial's steps let through.
     enum class Gate { Select, Place, Swap };

@@ -16,6 +16,7 @@
 #include "platform/ui/ModalPanel.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
+#include "ui/StatisticsPanel.h"
 #include "ui/TipGuide.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -84,6 +85,13 @@ void KeyboardController::Update() {
         // Sound on or off is the game's own switch, not a tap on anything.
         if (SoundManager::instance != nullptr)
             SoundManager::instance->ToggleMute();
+        return;
+    }
+    if ((press->ctrl && press->key == KeyCode::I) || (!press->ctrl && press->key == KeyCode::F7)) {
+        // The statistics have no button of their own on the HUD: the key opens (or closes) them
+        // over whatever is shown.
+        if (StatisticsPanel::instance != nullptr)
+            StatisticsPanel::instance->Toggle();
         return;
     }
     Engine::SceneObject* target = Target(*press);

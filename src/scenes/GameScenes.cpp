@@ -10,6 +10,7 @@
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
 #include "core/PlayerProgress.h"
+#include "core/PlayerStatistics.h"
 #include "core/SceneIndex.h"
 #include "data/DataManager.h"
 #include "data/LetterText.h"
@@ -119,6 +120,7 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     // starting currency is stored before the board colours its locks.
     Engine::World::Current()->CreateObject("EventManager")->AddComponent<EventManager>();
     Engine::World::Current()->CreateObject("PlayerProgress")->AddComponent<PlayerProgress>();
+    Engine::World::Current()->CreateObject("PlayerStatistics")->AddComponent<PlayerStatistics>();
     // What is laid out for the unframed view; the framing then fits the board to the screen.
     Engine::Transform* screenLayer =
         &Engine::World::Current()->CreateObject("ScreenLayer")->transform();

@@ -7,6 +7,7 @@
 #include "core/LevelController.h"
 #include "core/LevelManager.h"
 #include "core/PlayerProgress.h"
+#include "core/PlayerStatistics.h"
 #include "data/RecordJson.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/time/CalendarDate.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
@@ -28,6 +30,7 @@
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/Star.h"
+#include "ui/StatisticsPanel.h"
 #include "ui/ThemeManager.h"
 #include "ui/TipGuide.h"
 #include "ui/TutorialHand.h"
@@ -250,6 +253,22 @@ void AddConfirm(nlohmann::json& state) {
                              : nlohmann::json(nullptr);
 }
 
+// The player's figures, today's daily puzzle as the calendar keeps it, and the panel that shows
+// them.
+void AddStatistics(nlohmann::json& state) {
+    state["panels"]["statistics"] = StatisticsPanel::Shown();
+    const PlayerStatistics* s = PlayerStatistics::instance;
+    if (s == nullptr)
+        return;
+    state["stats"] = {{"levelsWon", s->LevelsWon()},     {"wordsFound", s->WordsFound()},
+                      {"longestWord", s->LongestWord()}, {"lettersPlaced", s->LettersPlaced()},
+                      {"coinsEarned", s->CoinsEarned()}, {"coinsSpent", s->CoinsSpent()},
+                      {"dailyStreak", s->DailyStreak()}, {"dailyBest", s->Daily().best}};
+    state["daily"] = {{"date", Engine::CalendarDate::Today().ToString()},
+                      {"done", s->DailyDoneToday()},
+                      {"streak", s->DailyStreak()}};
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -266,6 +285,7 @@ nlohmann::json GameStateReport::Build() {
     AddTutorial(state);
     AddNoticeAndGoal(state);
     AddSound(state);
+    AddStatistics(state);
     LevelManager* levels = LevelManager::instance;
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)

@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/EffectPrefabs.h"
+#include "scenes/StatisticsLayout.h"
 #include "scenes/UiFactory.h"
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
@@ -27,6 +28,7 @@
 #include "ui/SettingsPanel.h"
 #include "ui/SoundOptions.h"
 #include "ui/Star.h"
+#include "ui/StatisticsPanel.h"
 #include "ui/ThemeStyle.h"
 #include "ui/TipGuide.h"
 #include "ui/TutorialHand.h"
@@ -659,12 +661,20 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
                      theme);
     // Its label is longer than a dialog button's, so it takes a smaller one.
     Engine::Button* howTo =
-        UiFactory::Button(SettingsPanel::kHowToPlayButton, b, {-210, -580}, {420, 110}, theme,
+        UiFactory::Button(SettingsPanel::kHowToPlayButton, b, {-210, -455}, {400, 110}, theme,
                           &Palette::accent, "HOW TO PLAY", 32, &Palette::dialogText);
     howTo->onClick = [panel] { panel->OpenHowToPlay(); };
     panel->howToPlayButton = howTo->gameObject();
+    Engine::Button* statistics =
+        UiFactory::Button(StatisticsPanel::kOpenButton, b, {210, -455}, {400, 110}, theme,
+                          &Palette::accent, "STATISTICS", 32, &Palette::dialogText);
+    statistics->onClick = [] {
+        if (StatisticsPanel::instance != nullptr)
+            StatisticsPanel::instance->Open();
+    };
+    panel->statisticsButton = statistics->gameObject();
     Engine::Button* close =
-        DialogButton(SettingsPanel::kCloseButton, b, {210, -580}, "CLOSE", &Palette::bin, theme);
+        DialogButton(SettingsPanel::kCloseButton, b, {0, -590}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
     BuildHowToPlayPage(*panel, backdrop->transform(), theme);
     // The digit keys choose its options while it is shown.
@@ -705,7 +715,12 @@ CanvasController& HudLayout::Build(const SceneConfig& config, Transform* screenL
     BuildOtherPanels(*hud, canvas, palette);
     BuildConfirmPanel(canvas, palette);
     BuildSettingsPanel(canvas, palette);
+    StatisticsLayout::Build(canvas, palette);
     return *hud;
+}
+
+Engine::Image* HudLayout::PanelBackdrop(const std::string& name, Transform* parent, float alpha) {
+    return Backdrop(name, parent, alpha);
 }
 
 }  // namespace Zephyrtiles

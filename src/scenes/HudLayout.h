@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "scenes/SceneConfig.h"
 
 class CanvasController;
 
 namespace Engine {
+class Image;
 class Transform;
 }  // namespace Engine
 
@@ -18,6 +21,9 @@ public:
     // Returns the HUD controller, which shows what the level flow shows. World sprites of the HUD
     // go under `screenLayer`, which keeps them in place on the screen whatever the board's framing.
     static CanvasController& Build(const SceneConfig& config, Engine::Transform* screenLayer);
+    // A panel's dimming backdrop, for the panels laid out beside this one.
+    static Engine::Image* PanelBackdrop(const std::string& name, Engine::Transform* parent,
+                                        float alpha);
 };
 
 }  // namespace Zephyrtiles

@@ -41,6 +41,8 @@ void SettingsPanel::PressOption(std::size_t index) {
 Engine::SceneObject* SettingsPanel::OptionButton(std::size_t index) const {
     if (index == options.size())
         return howToPlayButton;
+    if (index == options.size() + 1)
+        return statisticsButton;
     if (index > options.size() || options[index].face == nullptr)
         return nullptr;
     return options[index].face->gameObject();

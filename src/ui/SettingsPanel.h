@@ -15,8 +15,9 @@ class ThemeStyle;
 // The settings panel, opened from the HUD's gear button: over a backdrop that takes every press
 // behind it, the accessibility choices (palette, contrast, text size) and a close button. A
 // choice is stored with the save set and applied at once. The chosen option of each row is
-// filled with the accent colour and carries a tick, so it is told by a shape as well. Its last
-// button opens a page over it that says the rules in a few lines.
+// filled with the accent colour and carries a tick, so it is told by a shape as well. Under the
+// options, one button opens a page over it that says the rules in a few lines, and the one
+// beside it the statistics panel.
 class SettingsPanel : public Engine::Component {
 public:
     static inline SettingsPanel* instance = nullptr;
@@ -35,6 +36,7 @@ public:
     Engine::SceneObject* panel = nullptr;
     Engine::SceneObject* howToPlayButton = nullptr;
     Engine::SceneObject* howToPlayPage = nullptr;  // inside the panel, hidden until asked for
+    Engine::SceneObject* statisticsButton = nullptr;  // beside the how-to-play button
 
     void Open();
     // Hides the panel; the close button and the keyboard's Escape call it.
@@ -46,8 +48,8 @@ public:
     void Choose(const AccessibilitySettings& settings);
     // The option at `index` (in `options`), as its button does.
     void PressOption(std::size_t index);
-    // The button of the option at `index`, the how-to-play button after the last one; null
-    // past that.
+    // The button of the option at `index`, the how-to-play button after the last one, then
+    // the statistics button; null past that.
     Engine::SceneObject* OptionButton(std::size_t index) const;
     void OpenHowToPlay();
     void CloseHowToPlay();

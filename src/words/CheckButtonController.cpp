@@ -82,12 +82,15 @@ void CheckButtonController::CheckWord() {
         return;
     }
     WordAreaManager::Instance->CompleteWord(answer.length);
+    std::string word;
+    for (int i = 0; i < answer.length; ++i) word += letters[static_cast<std::size_t>(i)];
     if (answer.target != -1)
         record.LevelWords[static_cast<std::size_t>(answer.target)].IsFind = true;
     SoundManager::WordFound(answer.length, answer.target != -1);
     record.CompletedCount += answer.length;
     CanvasController::instance->SetSliderValue(static_cast<float>(record.CompletedCount) /
                                                static_cast<float>(record.TotalLetterCount));
+    OnWordFound.Invoke(word);
     LevelManager::instance->CheckLevelFinish();
 }
 

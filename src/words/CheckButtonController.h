@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace Zephyrtiles {
 
@@ -16,6 +17,8 @@ public:
     static inline CheckButtonController* Instance = nullptr;
 
     bool CanPress = true;
+    // Raised with each word a check completes, its letters as they stood in the slots.
+    Engine::Event<std::string> OnWordFound;
     float _animScaleSize = 1.0f;  // the button's Y scale while pressed
     float _animDuration = 0.0f;   // seconds of each half of the press
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,30 @@ std::string TypeName(const nlohmann::json& value) {
     }
     const std::string name = value.type_name();
     return (value.is_object() || value.is_array() ? "an " : "a ") + name;
+}
+
+// The string values: each one that is not a string, or whose key another kind holds, is reported
+// in `ignored` and left out.
+void ParseStrings(const nlohmann::json& root, const std::map<std::string, int>& ints,
+                  const std::map<std::string, float>& floats,
+                  std::map<std::string, std::string>& strings, std::vector<std::string>& ignored) {
+    const auto found = root.find("strings");
+    if (found == root.end())
+        return;
+    if (!found->is_object()) {
+        ignored.push_back("field \"strings\" is " + TypeName(*found) + ", expected an object");
+        return;
+    }
+    for (const auto& [key, value] : found->items()) {
+        if (!value.is_string()) {
+            ignored.push_back("field \"strings\".\"" + key + "\" is " + TypeName(value) +
+                              ", expected a string");
+        } else if (ints.count(key) != 0 || floats.count(key) != 0) {
+            ignored.push_back("key \"" + key + "\" is in \"strings\" and in another kind");
+        } else {
+            strings[key] = value.get<std::string>();
+        }
+    }
 }
 
 // Checks the shape of a loaded store and fills the maps; returns why it is unusable, if it is.
@@ -104,6 +129,7 @@ void PlayerPrefs::Open(const std::filesystem::path& folder) {
     _fileIsNewer = false;
     _ints.clear();
     _floats.clear();
+    _strings.clear();
 
     const JsonFile::ReadResult read = JsonFile::Read(_file);
     if (read.status == JsonFile::Status::Missing) {
@@ -130,12 +156,19 @@ void PlayerPrefs::Open(const std::filesystem::path& folder) {
 std::optional<std::string> PlayerPrefs::Load(const nlohmann::json& root) {
     _ints.clear();
     _floats.clear();
+    _strings.clear();
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
     if (auto problem = Parse(root, ints, floats))
         return problem;
+    std::map<std::string, std::string> strings;
+    std::vector<std::string> ignored;
+    ParseStrings(root, ints, floats, strings, ignored);
+    const std::string file = _file.empty() ? "prefs.json" : _file.string();
+    for (const std::string& why : ignored) Debug::Diagnostic(file + ": " + why + "; left out");
     _ints = std::move(ints);
     _floats = std::move(floats);
+    _strings = std::move(strings);
     return std::nullopt;
 }
 
@@ -146,6 +179,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     _floats.erase(key);
+    _strings.erase(key);
     _ints[key] = value;
 }
 
@@ -163,21 +197,35 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
         return;
     }
     _ints.erase(key);
+    _strings.erase(key);
     _floats[key] = value;
 }
 
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    const auto found = _strings.find(key);
+    return found != _strings.end() ? found->second : defaultValue;
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    _ints.erase(key);
+    _floats.erase(key);
+    _strings[key] = value;
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) {
-    return _ints.count(key) != 0 || _floats.count(key) != 0;
+    return _ints.count(key) != 0 || _floats.count(key) != 0 || _strings.count(key) != 0;
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     _ints.erase(key);
     _floats.erase(key);
+    _strings.erase(key);
 }
 
 void PlayerPrefs::DeleteAll() {
     _ints.clear();
     _floats.clear();
+    _strings.clear();
 }
 
 std::filesystem::path PlayerPrefs::FileIn(const std::filesystem::path& folder) {
@@ -193,7 +241,10 @@ std::string PlayerPrefs::Text() {
     for (const auto& [key, value] : _floats) {
         floats[key] = ForSaving(value);
     }
-    return JsonFile::Compact({{"ints", ints}, {"floats", floats}, {kVersionKey, kFormatVersion}});
+    nlohmann::json root = {{"ints", ints}, {"floats", floats}, {kVersionKey, kFormatVersion}};
+    if (!_strings.empty())
+        root["strings"] = _strings;
+    return JsonFile::Compact(root);
 }
 
 bool PlayerPrefs::Save() {

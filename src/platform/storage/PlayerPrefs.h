@@ -11,8 +11,10 @@
 namespace Engine {
 
 // The key-value preference store, kept as prefs.json in the data folder:
-// {"ints": {...}, "floats": {...}, "version": 1}. Written on Save, or by a caller that writes it in
-// one set with other files (FileIn and Text); nothing in the engine writes it by itself.
+// {"ints": {...}, "floats": {...}, "strings": {...}, "version": 1} ("strings" only when one is
+// set, so a store without any reads and writes as before). Written on Save, or by a caller that
+// writes it in one set with other files (FileIn and Text); nothing in the engine writes it by
+// itself.
 class PlayerPrefs {
 public:
     // The format of the file, under this key. A file without it is version 1.
@@ -25,13 +27,16 @@ public:
     // reload from the new folder.
     static void Open(const std::filesystem::path& folder);
     // Replaces the values with those of a parsed prefs file; returns why it is unusable, if it
-    // is, and then leaves the store empty. Open's check of the file, without the file.
+    // is, and then leaves the store empty. Open's check of the file, without the file. A bad
+    // string value is not worth the whole store: it is reported and left out.
     static std::optional<std::string> Load(const nlohmann::json& root);
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
@@ -48,6 +53,7 @@ private:
     static inline bool _fileIsNewer = false;
     static inline std::map<std::string, int> _ints;
     static inline std::map<std::string, float> _floats;
+    static inline std::map<std::string, std::string> _strings;
 };
 
 }  // namespace Engine

@@ -138,6 +138,68 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(fs::exists(dir.path() / "prefs.json.corrupt"));
 }
 
+TEST_F(PlayerPrefsTest, StringsSurviveSaveAndOpenAndShareTheKeyRule) {
+    PlayerPrefs::SetInt("Level", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(nlohmann::json::parse(ReadText(File())).contains("strings"))
+        << "a store without strings is written as before";
+
+    PlayerPrefs::SetString("Word", "\xC3\x9C" "BER");  // UTF-8 kept as it is
+    PlayerPrefs::SetString("Empty", "");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(ReadText(File()))["strings"],
+              (nlohmann::json{{"Empty", ""}, {"Word", "\xC3\x9C" "BER"}}));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("Word"), "\xC3\x9C" "BER");
+    EXPECT_TRUE(PlayerPrefs::HasKey("Empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("Absent", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+
+    // One kind a key, as for ints and floats.
+    PlayerPrefs::SetInt("Word", 1);
+    EXPECT_EQ(PlayerPrefs::GetString("Word", "gone"), "gone");
+    PlayerPrefs::SetString("Level", "three");
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", -1), -1);
+    PlayerPrefs::DeleteKey("Level");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Empty"));
+    EXPECT_TRUE(diagnostics.lines().empty());
+}
+
+// A bad string value is reported and left out; the rest of the store is read, and the file stays.
+TEST_F(PlayerPrefsTest, ABadStringIsLeftOutAndTheRestIsRead) {
+    struct Case {
+        const char* strings;
+        const char* reasonHas;
+    };
+    const std::vector<Case> cases = {
+        {R"("word")", "field \"strings\" is a string, expected an object"},
+        {R"([1])", "field \"strings\" is an array, expected an object"},
+        {R"({"Bad": 7, "Good": "ok"})",
+         "field \"strings\".\"Bad\" is an integer, expected a string"},
+        {R"({"Bad": null, "Good": "ok"})", "field \"strings\".\"Bad\" is a null"},
+        {R"({"Level": "x", "Good": "ok"})", "key \"Level\" is in \"strings\" and in another kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strings);
+        diagnostics.Clear();
+        const std::string content =
+            std::string(R"({"ints": {"Level": 4}, "strings": )") + c.strings + "}";
+        WriteText(File(), content);
+
+        PlayerPrefs::Open(dir.path());
+
+        EXPECT_EQ(PlayerPrefs::GetInt("Level"), 4);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Bad"));
+        const bool hasGood = std::string(c.strings).find("Good") != std::string::npos;
+        EXPECT_EQ(PlayerPrefs::GetString("Good", "absent"), hasGood ? "ok" : "absent");
+        EXPECT_EQ(ReadText(File()), content);
+        EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.corrupt"));
+        EXPECT_TRUE(diagnostics.OneLineWith({File().string(), c.reasonHas, "left out"}));
+    }
+}
+
 // A file written by a newer program is for that program: not read, not moved, not saved over.
 TEST_F(PlayerPrefsTest, AFileOfANewerFormatIsLeftAsItIs) {
     const std::string newer = R"({"ints": {"Level": 9}, "version": 2})";
