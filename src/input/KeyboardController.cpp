@@ -17,6 +17,7 @@
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/TipGuide.h"
+#include "ui/WordsFoundPanel.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
 
@@ -48,6 +49,8 @@ constexpr CommandKey kCommandKeys[] = {
     {KeyCode::F3, false, "NextButton"},
     {KeyCode::R, true, "RestartButton"},
     {KeyCode::F5, false, "RestartButton"},
+    {KeyCode::L, true, WordsFoundPanel::kWordsButton},
+    {KeyCode::F6, false, WordsFoundPanel::kWordsButton},
 };
 // clang-format on
 
