@@ -522,6 +522,8 @@ void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
 // word's meaning. Buttons are tall enough for a finger.
 FoundWordsView* WordGrid(const std::string& name, Transform* parent, glm::vec2 centre, int columns,
                          int rows, glm::vec2 button, const Palette& theme) {
+    // An eight-letter word of wide letters fits at the largest text scale.
+    constexpr float kWordTextSize = 30.0f;
     Engine::SceneObject* grid = UiFactory::Element(
         name, parent, centre, {columns * (button.x + 20.0f), rows * (button.y + 20.0f)});
     auto* view = grid->AddComponent<FoundWordsView>();
@@ -529,9 +531,9 @@ FoundWordsView* WordGrid(const std::string& name, Transform* parent, glm::vec2 c
     view->pitch = button + glm::vec2(20.0f);
     // Placed by the view as it fills them.
     for (int i = 0; i < columns * rows; ++i) {
-        Engine::Button* word =
-            UiFactory::Button(name + "Word" + std::to_string(i + 1), &grid->transform(), {0, 0},
-                              button, theme, &Palette::accent, "-", 36, &Palette::dialogText);
+        Engine::Button* word = UiFactory::Button(
+            name + "Word" + std::to_string(i + 1), &grid->transform(), {0, 0}, button, theme,
+            &Palette::accent, "-", kWordTextSize, &Palette::dialogText);
         const std::size_t index = static_cast<std::size_t>(i);
         word->onClick = [view, index] { view->Press(index); };
         view->slots.push_back(
@@ -543,11 +545,12 @@ FoundWordsView* WordGrid(const std::string& name, Transform* parent, glm::vec2 c
 
 // The win panel's found words, in a box under it; the digits after the first (next) pick them.
 void BuildWinWords(CanvasController& hud, const Palette& theme) {
-    Engine::Image* box = UiFactory::Image("WinWordsBox", &hud.winPanel->transform(), {0, -630},
-                                          {860, 250}, theme, &Palette::dialog);
-    UiFactory::Text("WinWordsCaption", box->transform(), {0, 90}, {800, 50},
+    Engine::Image* box = UiFactory::Image("WinWordsBox", &hud.winPanel->transform(), {0, -720},
+                                          {860, 420}, theme, &Palette::dialog);
+    UiFactory::Text("WinWordsCaption", box->transform(), {0, 168}, {800, 60},
                     "Tap a word for its meaning", 30, theme, &Palette::dialogText);
-    FoundWordsView* view = WordGrid("WinWords", box->transform(), {0, -25}, 4, 2, {190, 88}, theme);
+    FoundWordsView* view = WordGrid("WinWords", box->transform(), {0, -30}, 2, 3, {400, 88}, theme);
+    view->fromTop = true;
     auto* modal = hud.finishPanel->GetComponent<Engine::ModalPanel>();
     modal->optionButton = [first = modal->optionButton, view,
                            win = hud.winPanel](std::size_t index) -> Engine::SceneObject* {
@@ -577,7 +580,7 @@ void BuildWordsFoundPanel(CanvasController& hud, Transform* canvas, const Palett
                     &Palette::dialogText);
     UiFactory::Text("WordsFoundCaption", b, {0, 430}, {800, 60}, "Tap a word for its meaning", 32,
                     theme, &Palette::dialogText);
-    panel->view = WordGrid("WordsFound", b, {0, -20}, 3, 5, {250, 100}, theme);
+    panel->view = WordGrid("WordsFound", b, {0, -20}, 2, 6, {400, 100}, theme);
     panel->view->fromTop = true;
     panel->view->emptyText = UiFactory::Text("WordsFoundEmpty", b, {0, 0}, {800, 80},
                                              "No words found yet", 40, theme, &Palette::dialogText)
@@ -599,15 +602,15 @@ void BuildDefinitionPanel(Transform* canvas, const Palette& theme) {
     Engine::Image* backdrop = Backdrop("DefinitionPanel", &holder->transform(), 0.55f);
     panel->panel = backdrop->gameObject();
     Engine::Image* box = UiFactory::Image("DefinitionBox", backdrop->transform(), {0, 0},
-                                          {900, 760}, theme, &Palette::dialog);
+                                          {900, 900}, theme, &Palette::dialog);
     Transform* b = box->transform();
-    panel->wordText = UiFactory::Text("DefinitionWord", b, {0, 270}, {800, 110}, "", 64, theme,
+    panel->wordText = UiFactory::Text("DefinitionWord", b, {0, 340}, {800, 110}, "", 64, theme,
                                       &Palette::dialogText);
-    panel->meaningText = UiFactory::Text("DefinitionText", b, {0, 20}, {820, 360}, "", 40, theme,
+    panel->meaningText = UiFactory::Text("DefinitionText", b, {0, 40}, {820, 480}, "", 36, theme,
                                          &Palette::dialogText);
     panel->meaningText->wrap = true;
     Engine::Button* close =
-        DialogButton(DefinitionPanel::kCloseButton, b, {0, -270}, "CLOSE", &Palette::bin, theme);
+        DialogButton(DefinitionPanel::kCloseButton, b, {0, -340}, "CLOSE", &Palette::bin, theme);
     close->onClick = [panel] { panel->Close(); };
     Modal(Hidden(backdrop->gameObject()), close)->optionButton =
         [close = close->gameObject()](std::size_t index) { return index == 0 ? close : nullptr; };

@@ -1,7 +1,10 @@
 // A found word's meaning: tapped on the win panel or picked from the words list in play, by
 // touch or by keys; a word without a meaning says so; the meanings are read only when first
 // asked for, and a broken file leaves every word without one after a single diagnostic.
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +12,14 @@
 
 #include "input/InputFixture.h"
 #include "platform/scene/World.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/DiagnosticCapture.h"
 #include "support/FileText.h"
 #include "ui/DefinitionPanel.h"
 #include "ui/FoundWordsView.h"
+#include "ui/ThemeManager.h"
 #include "ui/WordsFoundPanel.h"
 #include "words/WordDefinitions.h"
 
@@ -162,5 +169,71 @@ TEST_F(DefinitionPanelTest, ABrokenFileLeavesEveryWordWithoutAMeaningAfterOneDia
     EXPECT_EQ(State()["panels"]["win"], true);
 }
 
+// At the largest text scale the longest meanings of the shipped file fit the panel, and the
+// widest word of the dictionary fits a word button of either list.
+TEST_F(DefinitionPanelTest, TheLongestMeaningsAndTheWidestWordFitAtTheLargestTextScale) {
+    ThemeManager::instance->ApplySettings({false, false, 150});
+    Engine::TextCache texts(FixtureAssetDir() / "fonts" / "DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(texts.fontAvailable());
+    const auto fits = [&texts](const Engine::Text& text) {
+        const glm::vec2 box = text.GetComponent<Engine::RectTransform>()->rectSize();
+        const glm::ivec2 size =
+            texts.Measure(text.text, static_cast<int>(std::lround(text.fontSize)),
+                          text.wrap ? static_cast<int>(box.x) : 0);
+        return static_cast<float>(size.x) <= box.x && static_cast<float>(size.y) <= box.y;
+    };
+
+    const std::filesystem::path assets = ZEPHYRTILES_ASSET_DIR;
+    WordDefinitions shipped(assets / WordDefinitions::kFileName);
+    std::vector<std::string> meanings;
+    const std::string dictionary = ReadText(assets / "dictionary.txt");
+    for (std::size_t at = 0; at < dictionary.size(); at = dictionary.find('\n', at) + 1) {
+        if (const std::optional<std::string> meaning =
+                shipped.Find(dictionary.substr(at, dictionary.find('\n', at) - at)))
+            meanings.push_back(*meaning);
+    }
+    ASSERT_FALSE(meanings.empty());
+    std::sort(meanings.begin(), meanings.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    meanings.resize(std::min<std::size_t>(meanings.size(), 40));
+    Engine::Text& shown = *DefinitionPanel::instance->meaningText;
+    for (const std::string& meaning : meanings) {
+        shown.text = meaning;
+        EXPECT_TRUE(fits(shown)) << meaning;
+    }
+
+    WordsFoundPanel::instance->Open();
+    for (const char* grid : {"WinWordsWord1", "WordsFoundWord1"}) {
+        Engine::SceneObject* button = world().Find(grid);
+        if (button == nullptr) {
+            // The win panel's list is hidden in play: its buttons are reached through their view.
+            for (FoundWordsView* view : world().FindObjectsOfType<FoundWordsView>(true)) {
+                if (!view->slots.empty() && view->slots[0].button->name == grid)
+                    button = view->slots[0].button;
+            }
+        }
+        ASSERT_NE(button, nullptr) << grid;
+        Engine::Text& label =
+            *button->transform().children().front()->gameObject()->GetComponent<Engine::Text>();
+        // The widest of the dictionary's words: the few widest by their letters' widths,
+        // measured whole.
+        const int size = static_cast<int>(std::lround(label.fontSize));
+        std::map<char, int> letterWidth;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            letterWidth[c] = texts.Measure(std::string(1, c), size, 0).x;
+        std::vector<std::pair<int, std::string>> words;
+        for (std::size_t at = 0; at < dictionary.size(); at = dictionary.find('\n', at) + 1) {
+            const std::string word = dictionary.substr(at, dictionary.find('\n', at) - at);
+            int width = 0;
+            for (char c : word) width += letterWidth[c];
+            words.emplace_back(width, word);
+        }
+        std::sort(words.rbegin(), words.rend());
+        for (std::size_t i = 0; i < 10 && i < words.size(); ++i) {
+            label.text = words[i].second;
+            EXPECT_TRUE(fits(label)) << grid << ": " << label.text;
+        }
+    }
+}
 }  // namespace
 }  // namespace Zephyrtiles::Testing
