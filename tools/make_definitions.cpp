@@ -15,13 +15,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -159,6 +159,12 @@ struct Lexicon {
     std::multimap<std::string, std::string> exceptions;    // form: base
 };
 
+// A count of an index line; false when the field is not one.
+bool Count(std::string_view field, std::size_t& count) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), count);
+    return error == std::errc() && end == field.data() + field.size() && count < 100000;
+}
+
 // index.<pos>: "lemma pos synset_cnt p_cnt [ptr...] sense_cnt tagsense_cnt offset...". The
 // licence lines at its head start with a space. Only words of letters a to z are kept.
 bool ReadIndex(const std::filesystem::path& path, Lexicon& lexicon) {
@@ -166,20 +172,29 @@ bool ReadIndex(const std::filesystem::path& path, Lexicon& lexicon) {
     if (!Open(path, in))
         return false;
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == ' ')
             continue;
         const std::vector<std::string_view> f = Fields(TrimLineEnd(line));
         if (f.size() < 4 || !IsLowerWord(f[0]))
             continue;
-        const std::size_t synsets = std::stoul(std::string(f[2]));
-        const std::size_t pointers = std::stoul(std::string(f[3]));
-        const std::size_t tagged = 4 + pointers + 1;
-        if (f.size() < tagged + 1 + synsets)
-            continue;
+        std::size_t synsets = 0;
+        std::size_t pointers = 0;
+        std::size_t tagged = 0;
+        const std::size_t taggedField = 4 + (Count(f[3], pointers) ? pointers : 0) + 1;
+        const char* bad = !Count(f[2], synsets)                  ? "synset_cnt"
+                          : !Count(f[3], pointers)               ? "p_cnt"
+                          : f.size() < taggedField + 1 + synsets ? "synset_offset"
+                          : !Count(f[taggedField], tagged)       ? "tagsense_cnt"
+                                                                 : nullptr;
+        if (bad != nullptr) {
+            std::cerr << "make_definitions: " << path.string() << ": line " << number << ": " << bad
+                      << " is missing or not a count\n";
+            return false;
+        }
         std::vector<std::string>& offsets = lexicon.senses[std::string(f[0])];
-        for (std::size_t i = 0; i < synsets; ++i) offsets.emplace_back(f[tagged + 1 + i]);
-        lexicon.taggedCount[std::string(f[0])] = std::stoi(std::string(f[tagged]));
+        for (std::size_t i = 0; i < synsets; ++i) offsets.emplace_back(f[taggedField + 1 + i]);
+        lexicon.taggedCount[std::string(f[0])] = static_cast<int>(tagged);
     }
     return !ReadFailed(path, in);
 }

@@ -175,22 +175,38 @@ TEST(MakeDefinitionsTest, ConvertsASmallWordNet) {
         "past tense of run \u2014 verb: move fast by using one's feet; noun: a score in baseball");
 }
 
-TEST(MakeDefinitionsTest, AMissingFileStopsItNamingTheFile) {
+// A missing file, or an index line whose counts do not read, stops it with exit status 2 and a
+// message naming the file (and the line), and writes nothing.
+TEST(MakeDefinitionsTest, AMissingOrBrokenFileStopsItNamingTheFile) {
     const std::filesystem::path wordnet =
         std::filesystem::path(ZEPHYRTILES_FIXTURE_DIR) / "wordnet";
-    TempDir dir;
-    for (const std::string& file : {"index.verb", "data.adj", "noun.exc"}) {
-        std::filesystem::copy(wordnet, dir.path() / "wn",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(dir.path() / "wn" / file);
-        const CommandOutcome run = RunCommand(
-            std::string(ZEPHYRTILES_MAKE_DEFINITIONS) + " " + (dir.path() / "wn").string() + " " +
-            (wordnet / "dictionary.txt").string() + " " + (dir.path() / "out.txt").string());
-        EXPECT_EQ(run.status, 2) << file;
-        EXPECT_NE(run.err.find((dir.path() / "wn" / file).string()), std::string::npos) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.txt")) << file;
-        std::filesystem::remove_all(dir.path() / "wn");
+    const struct {
+        const char* file;
+        const char* text;  // null: the file is removed
+        const char* names;
+    } cases[] = {
+        {"index.verb", nullptr, ""},
+        {"data.adj", nullptr, ""},
+        {"noun.exc", nullptr, ""},
+        {"dictionary.txt", nullptr, ""},
+        {"index.noun", "cat n two 1 @ 2 3 00000101 00000102\n", "line 1: synset_cnt"},
+        {"index.verb", "  licence\nrun v 3 0 1 5 00000202\n", "line 2: synset_offset"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::filesystem::path wn = dir.path() / "wn";
+        std::filesystem::copy(wordnet, wn, std::filesystem::copy_options::recursive);
+        if (c.text == nullptr)
+            std::filesystem::remove(wn / c.file);
+        else
+            WriteText(wn / c.file, c.text);
+        const CommandOutcome run =
+            RunCommand(std::string(ZEPHYRTILES_MAKE_DEFINITIONS) + " " + wn.string() + " " +
+                       (wn / "dictionary.txt").string() + " " + (dir.path() / "out.txt").string());
+        EXPECT_EQ(run.status, 2) << c.file;
+        EXPECT_NE(run.err.find((wn / c.file).string() + ": " + c.names), std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.txt")) << c.file;
     }
 }
 
