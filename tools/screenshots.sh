@@ -130,6 +130,8 @@ for size in ${ZEPHYRTILES_SCREENSHOT_SIZES:-540x960 1080x1920}; do
   shot 14-confirm-restart "$size" "$(player 5 0)" '"confirm":{"choices":["KEEP PLAYING","RESTART"]' \
     <<<$'wait 2\nkey e\nkey 1\nwait 0.5\nkey Ctrl+r\nwait 0.3'
   shot 15-win-two-stars "$size" "$(player 2 1200)" '"stars":[true,true,false]' <<<"$helped_win"
+  shot 16-definition "$size" "" '"definition":{"text":"noun: the cardinal number|"word":"TWO"}' \
+    <<<"$tutorial_word"$'\nkey Enter\nwait 4\npress WinWordsWord1\nwait 0.5'
   shot 17-statistics "$size" "" '"statistics":true|"levelsWon":1,|"longestWord":"TWO"' \
     <<<"$tutorial_word"$'\nkey Enter\nwait 6\nkey F7\nwait 0.5'
 done

@@ -18,6 +18,7 @@
 #include "ui/SoundManager.h"
 #include "ui/StatisticsPanel.h"
 #include "ui/TipGuide.h"
+#include "ui/WordsFoundPanel.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
 
@@ -49,6 +50,8 @@ constexpr CommandKey kCommandKeys[] = {
     {KeyCode::F3, false, "NextButton"},
     {KeyCode::R, true, "RestartButton"},
     {KeyCode::F5, false, "RestartButton"},
+    {KeyCode::L, true, WordsFoundPanel::kWordsButton},
+    {KeyCode::F6, false, WordsFoundPanel::kWordsButton},
 };
 // clang-format on
 

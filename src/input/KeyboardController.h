@@ -19,8 +19,8 @@ class LetterHandler;
 // without, selects a top card showing it (again: the next one); 1-7 tap that slot, or the card in
 // it, and on a panel that takes them its buttons; Enter checks, Space deals, Backspace bins, 0 the
 // gear; Ctrl+T or F1 the tip, Ctrl+H or F2 the hammer, Ctrl+N or F3 next, Ctrl+R or F5 restart;
-// Ctrl+1 to Ctrl+9 the locks still shut; Escape closes the panel on top; Ctrl+M mutes; Ctrl+I or
-// F7 opens or closes the statistics.
+// Ctrl+L or F6 the list of found words; Ctrl+1 to Ctrl+9 the locks still shut; Escape closes the
+// panel on top; Ctrl+M mutes; Ctrl+I or F7 opens or closes the statistics.
 class KeyboardController : public Engine::Component {
 public:
     static inline KeyboardController* instance = nullptr;

@@ -238,6 +238,8 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
         !CheckReadable(loaded.dictionaryPath, "dictionary", loaded.dictionaryText, error)) {
         return false;
     }
+    // Only where it is: it is read on the first word looked up, not here.
+    loaded.definitions = std::make_shared<WordDefinitions>(assetDir / WordDefinitions::kFileName);
     error.clear();
     assets = std::move(loaded);
     return true;

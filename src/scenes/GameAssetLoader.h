@@ -10,6 +10,7 @@
 #include "data/GridData.h"
 #include "data/LevelData.h"
 #include "data/WordAreaData.h"
+#include "words/WordDefinitions.h"
 
 namespace Zephyrtiles {
 
@@ -30,6 +31,8 @@ struct GameAssets {
     std::filesystem::path dictionaryPath;  // dictionary.txt
     // Read once here, so that reloading the game scene does not read the file again.
     std::string dictionaryText;
+    // The words' meanings (definitions.txt), read when the first one is asked for.
+    std::shared_ptr<WordDefinitions> definitions;
 };
 
 // Loads levels.json, board.json, wordarea.json and scene.json from an asset folder and checks

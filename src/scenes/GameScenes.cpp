@@ -26,8 +26,10 @@
 #include "scenes/HudLayout.h"
 #include "scenes/WordAreaPrefabs.h"
 #include "ui/CanvasController.h"
+#include "ui/DefinitionPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/ThemeManager.h"
+#include "words/FoundWordList.h"
 #include "words/VocabularyController.h"
 
 namespace Zephyrtiles {
@@ -91,6 +93,7 @@ Engine::Transform& BuildManagers(const GameAssets& assets, const SceneConfig& co
 
     world->CreateObject("VocabularyController")->AddComponent<VocabularyController>()->Words =
         assets.dictionaryText;
+    world->CreateObject("FoundWordList")->AddComponent<FoundWordList>();
     return container->transform();
 }
 
@@ -125,6 +128,9 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     Engine::Transform* screenLayer =
         &Engine::World::Current()->CreateObject("ScreenLayer")->transform();
     CanvasController& hud = HudLayout::Build(config, screenLayer);
+    // The Awakes have not run yet: the panel is reached by its object.
+    if (Engine::SceneObject* definition = Engine::World::Current()->Find(DefinitionPanel::kHolder))
+        definition->GetComponent<DefinitionPanel>()->definitions = assets.definitions;
     Engine::Transform& board = BuildManagers(assets, config, hud, screenLayer);
     ControlsLayout::Build(config, screenLayer);
     FrameBoard(assets, config, camera, board, *screenLayer);

@@ -27,6 +27,7 @@
 #include "ui/GoalView.h"
 #include "ui/NoticeView.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/DefinitionPanel.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/Star.h"
@@ -34,6 +35,7 @@
 #include "ui/ThemeManager.h"
 #include "ui/TipGuide.h"
 #include "ui/TutorialHand.h"
+#include "ui/WordsFoundPanel.h"
 #include "words/CheckButtonController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -269,6 +271,16 @@ void AddStatistics(nlohmann::json& state) {
                       {"streak", s->DailyStreak()}};
 }
 
+// The words list and the meaning shown over it: the word and its text while shown, else null.
+void AddDefinition(nlohmann::json& state) {
+    state["panels"]["wordsFound"] = WordsFoundPanel::Shown();
+    const bool shown = DefinitionPanel::Shown();
+    state["panels"]["definition"] = shown;
+    state["definition"] = shown ? nlohmann::json{{"word", DefinitionPanel::instance->Word()},
+                                                 {"text", DefinitionPanel::instance->Text()}}
+                                : nlohmann::json(nullptr);
+}
+
 }  // namespace
 
 nlohmann::json GameStateReport::Build() {
@@ -282,6 +294,7 @@ nlohmann::json GameStateReport::Build() {
     AddSlots(state);
     AddInput(state);
     AddConfirm(state);
+    AddDefinition(state);
     AddTutorial(state);
     AddNoticeAndGoal(state);
     AddSound(state);

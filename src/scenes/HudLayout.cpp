@@ -21,7 +21,9 @@
 #include "ui/CanvasController.h"
 #include "ui/DealHint.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/DefinitionPanel.h"
 #include "ui/FadingText.h"
+#include "ui/FoundWordsView.h"
 #include "ui/GoalView.h"
 #include "ui/NoticeView.h"
 #include "ui/Rotate.h"
@@ -32,6 +34,7 @@
 #include "ui/ThemeStyle.h"
 #include "ui/TipGuide.h"
 #include "ui/TutorialHand.h"
+#include "ui/WordsFoundPanel.h"
 
 namespace Zephyrtiles {
 
@@ -517,6 +520,104 @@ void BuildConfirmPanel(Transform* canvas, const Palette& theme) {
     modal->optionButton = [confirm](std::size_t index) { return confirm->ChoiceButton(index); };
 }
 
+// A grid of word buttons, filled with the found words each time it is shown; a press shows the
+// word's meaning. Buttons are tall enough for a finger.
+FoundWordsView* WordGrid(const std::string& name, Transform* parent, glm::vec2 centre, int columns,
+                         int rows, glm::vec2 button, const Palette& theme) {
+    // An eight-letter word of wide letters fits at the largest text scale.
+    constexpr float kWordTextSize = 30.0f;
+    Engine::SceneObject* grid = UiFactory::Element(
+        name, parent, centre, {columns * (button.x + 20.0f), rows * (button.y + 20.0f)});
+    auto* view = grid->AddComponent<FoundWordsView>();
+    view->columns = columns;
+    view->pitch = button + glm::vec2(20.0f);
+    // Placed by the view as it fills them.
+    for (int i = 0; i < columns * rows; ++i) {
+        Engine::Button* word = UiFactory::Button(
+            name + "Word" + std::to_string(i + 1), &grid->transform(), {0, 0}, button, theme,
+            &Palette::accent, "-", kWordTextSize, &Palette::dialogText);
+        const std::size_t index = static_cast<std::size_t>(i);
+        word->onClick = [view, index] { view->Press(index); };
+        view->slots.push_back(
+            {word->gameObject(),
+             word->transform()->children().front()->gameObject()->GetComponent<Engine::Text>()});
+    }
+    return view;
+}
+
+// The win panel's found words, in a box under it; the digits after the first (next) pick them.
+void BuildWinWords(CanvasController& hud, const Palette& theme) {
+    Engine::Image* box = UiFactory::Image("WinWordsBox", &hud.winPanel->transform(), {0, -720},
+                                          {860, 420}, theme, &Palette::dialog);
+    UiFactory::Text("WinWordsCaption", box->transform(), {0, 168}, {800, 60},
+                    "Tap a word for its meaning", 30, theme, &Palette::dialogText);
+    FoundWordsView* view = WordGrid("WinWords", box->transform(), {0, -30}, 2, 3, {400, 88}, theme);
+    view->fromTop = true;
+    auto* modal = hud.finishPanel->GetComponent<Engine::ModalPanel>();
+    modal->optionButton = [first = modal->optionButton, view,
+                           win = hud.winPanel](std::size_t index) -> Engine::SceneObject* {
+        if (index == 0 || !win->activeSelf())
+            return first(index);
+        return view->WordButton(index - 1);
+    };
+}
+
+// The words found in the level, opened from the HUD's words button under the tip button.
+void BuildWordsFoundPanel(CanvasController& hud, Transform* canvas, const Palette& theme) {
+    Engine::Button* open =
+        UiFactory::Button(WordsFoundPanel::kWordsButton, &hud.gamePanel->transform(), {-430, 570},
+                          {100, 100}, theme, &Palette::panel, "Aa", 40, &Palette::hudText);
+    open->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    KeepGlyphSize(open->transform()->children().front()->gameObject());
+
+    Engine::SceneObject* holder = UiFactory::Element("WordsFound", canvas, {0, 0}, {1080, 1920});
+    auto* panel = holder->AddComponent<WordsFoundPanel>();
+    open->onClick = [panel] { panel->Open(); };
+    Engine::Image* backdrop = Backdrop("WordsFoundPanel", &holder->transform(), 0.55f);
+    panel->panel = backdrop->gameObject();
+    Engine::Image* box = UiFactory::Image("WordsFoundBox", backdrop->transform(), {0, 0},
+                                          {900, 1200}, theme, &Palette::dialog);
+    Transform* b = box->transform();
+    UiFactory::Text("WordsFoundTitle", b, {0, 520}, {760, 110}, "Words found", 60, theme,
+                    &Palette::dialogText);
+    UiFactory::Text("WordsFoundCaption", b, {0, 430}, {800, 60}, "Tap a word for its meaning", 32,
+                    theme, &Palette::dialogText);
+    panel->view = WordGrid("WordsFound", b, {0, -20}, 2, 6, {400, 100}, theme);
+    panel->view->fromTop = true;
+    panel->view->emptyText = UiFactory::Text("WordsFoundEmpty", b, {0, 0}, {800, 80},
+                                             "No words found yet", 40, theme, &Palette::dialogText)
+                                 ->gameObject();
+    Engine::Button* close =
+        DialogButton(WordsFoundPanel::kCloseButton, b, {0, -500}, "CLOSE", &Palette::bin, theme);
+    close->onClick = [panel] { panel->Close(); };
+    panel->closeButton = close->gameObject();
+    Modal(Hidden(backdrop->gameObject()), close)->optionButton = [panel](std::size_t index) {
+        return panel->OptionButton(index);
+    };
+}
+
+// A word's meaning, over the words list and the win panel; its one button closes it.
+void BuildDefinitionPanel(Transform* canvas, const Palette& theme) {
+    Engine::SceneObject* holder =
+        UiFactory::Element(DefinitionPanel::kHolder, canvas, {0, 0}, {1080, 1920});
+    auto* panel = holder->AddComponent<DefinitionPanel>();
+    Engine::Image* backdrop = Backdrop("DefinitionPanel", &holder->transform(), 0.55f);
+    panel->panel = backdrop->gameObject();
+    Engine::Image* box = UiFactory::Image("DefinitionBox", backdrop->transform(), {0, 0},
+                                          {900, 900}, theme, &Palette::dialog);
+    Transform* b = box->transform();
+    panel->wordText = UiFactory::Text("DefinitionWord", b, {0, 340}, {800, 110}, "", 64, theme,
+                                      &Palette::dialogText);
+    panel->meaningText = UiFactory::Text("DefinitionText", b, {0, 40}, {820, 480}, "", 36, theme,
+                                         &Palette::dialogText);
+    panel->meaningText->wrap = true;
+    Engine::Button* close =
+        DialogButton(DefinitionPanel::kCloseButton, b, {0, -340}, "CLOSE", &Palette::bin, theme);
+    close->onClick = [panel] { panel->Close(); };
+    Modal(Hidden(backdrop->gameObject()), close)->optionButton =
+        [close = close->gameObject()](std::size_t index) { return index == 0 ? close : nullptr; };
+}
+
 // An option that sets one field of the settings to `value`, and is chosen while it holds it.
 template <typename T>
 SettingsPanel::Option SetsTo(T AccessibilitySettings::*field, T value) {
@@ -714,6 +815,9 @@ CanvasController& HudLayout::Build(const SceneConfig& config, Transform* screenL
     BuildFinishPanels(*hud, canvas, palette);
     BuildOtherPanels(*hud, canvas, palette);
     BuildConfirmPanel(canvas, palette);
+    BuildWinWords(*hud, palette);
+    BuildWordsFoundPanel(*hud, canvas, palette);
+    BuildDefinitionPanel(canvas, palette);
     BuildSettingsPanel(canvas, palette);
     StatisticsLayout::Build(canvas, palette);
     return *hud;

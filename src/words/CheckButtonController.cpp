@@ -11,6 +11,7 @@
 #include "ui/GameSounds.h"
 #include "ui/NoticeView.h"
 #include "ui/SoundManager.h"
+#include "words/FoundWordList.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 
@@ -80,6 +81,11 @@ void CheckButtonController::CheckWord() {
         SoundManager::Cue(GameSounds::kRejected);
         LevelManager::instance->CheckLevelFinish();
         return;
+    }
+    if (FoundWordList::Instance != nullptr) {
+        std::string word;
+        for (int i = 0; i < answer.length; ++i) word += letters[static_cast<std::size_t>(i)];
+        FoundWordList::Instance->Add(word);
     }
     WordAreaManager::Instance->CompleteWord(answer.length);
     std::string word;
