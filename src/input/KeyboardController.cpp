@@ -48,6 +48,8 @@ constexpr CommandKey kCommandKeys[] = {
     {KeyCode::F3, false, "NextButton"},
     {KeyCode::R, true, "RestartButton"},
     {KeyCode::F5, false, "RestartButton"},
+    {KeyCode::D, true, "DailyButton"},
+    {KeyCode::F4, false, "DailyButton"},
 };
 // clang-format on
 

@@ -62,7 +62,9 @@ bool GameSession::Open(const Options& options, std::string& error) {
     Engine::Mixer::Main().StopAll();
 
     _world = std::make_unique<Engine::World>();
-    GameScenes::Register(*_world, _assets, _config);
+    _levelSource = options.levelSource;
+    _levelSource.dailyPlaying.reset();
+    GameScenes::Register(*_world, _assets, _config, _levelSource);
     _world->LoadSceneNow(options.firstScene);
     return true;
 }
