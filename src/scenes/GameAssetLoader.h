@@ -30,6 +30,9 @@ struct GameAssets {
     std::filesystem::path dictionaryPath;  // dictionary.txt
     // Read once here, so that reloading the game scene does not read the file again.
     std::string dictionaryText;
+    // common_words.txt: the generated levels' target words, most common first.
+    std::filesystem::path commonWordsPath;
+    std::vector<std::string> commonWords;
 };
 
 // Loads levels.json, board.json, wordarea.json and scene.json from an asset folder and checks
@@ -50,6 +53,9 @@ public:
                              WordAreaData& wordArea, std::string& error);
     static bool ReadSceneValues(const std::string& name, const std::string& text,
                                 nlohmann::json& values, std::string& error);
+    // One word a line, upper case A to Z, 3 letters to as many as the most slots, each once.
+    static bool ReadCommonWords(const std::string& name, const std::string& text,
+                                std::vector<std::string>& words, std::string& error);
 };
 
 }  // namespace Zephyrtiles

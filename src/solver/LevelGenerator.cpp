@@ -1,0 +1,148 @@
+#include "solver/LevelGenerator.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Zephyrtiles {
+
+namespace {
+
+// Tries of one level before its words are drawn from anywhere in the list.
+constexpr int kAttempts = 1000;
+
+// splitmix64: tiny, well mixed, and the same everywhere, unlike the standard distributions.
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+
+private:
+    std::uint64_t state_;
+};
+
+// Distinct seeds for the levels and the days, so a day never repeats a level.
+constexpr std::uint64_t kLevelStream = 0x4C6576656C000000ull;
+constexpr std::uint64_t kDailyStream = 0x4461696C79000000ull;
+
+int Length(const std::string& word) {
+    return static_cast<int>(word.size());
+}
+
+}  // namespace
+
+LevelGenerator::LevelGenerator(std::vector<std::string> rankedCommonWords)
+    : LevelGenerator(std::move(rankedCommonWords), Limits{}) {}
+
+LevelGenerator::LevelGenerator(std::vector<std::string> rankedCommonWords, Limits limits)
+    : limits_(std::move(limits)) {
+    for (std::string& word : rankedCommonWords) {
+        const bool spellable = std::all_of(word.begin(), word.end(), [this](char c) {
+            return limits_.alphabet.find(c) != std::string::npos;
+        });
+        if (spellable && !word.empty())
+            words_.push_back(std::move(word));
+    }
+}
+
+LevelGenerator::Limits LevelGenerator::LimitsFor(const GameAssets& assets,
+                                                 const SceneConfig& config) {
+    Limits limits;
+    const auto& slots = assets.wordAreaData->wordAreaGrid.WordAreaCards;
+    // Slots open with the level number and never close, so those open at the first generated
+    // level are open at every later one.
+    limits.slots = static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& s) {
+        return s.IsActive && !s.IsLock && s.LockLevelCount <= kFirstLevel;
+    }));
+    limits.deals = config.input.TotalLetterCount;
+    limits.alphabet = config.data.alphabet;
+    return limits;
+}
+
+LevelGenerator LevelGenerator::For(const GameAssets& assets, const SceneConfig& config) {
+    return LevelGenerator(assets.commonWords, LimitsFor(assets, config));
+}
+
+LevelGenerator::Shape LevelGenerator::ShapeOf(int levelNumber) const {
+    const int k = std::max(levelNumber, kFirstLevel) - kFirstLevel;
+    Shape shape;
+    shape.words = std::min(3 + k / 80, 5);
+    shape.shortest = 3;
+    shape.longest = limits_.slots;
+    // Words grow from five letters on average to six and a half.
+    const int tenthsPerWord = std::min(50 + k / 20, 65);
+    shape.letters = std::min((shape.words * tenthsPerWord + 5) / 10, shape.words * shape.longest);
+    shape.extraLetters = std::min(3 + k / 60, std::min(8, limits_.deals));
+    shape.depth = static_cast<std::size_t>(std::min(600 + 10 * k, 3000));
+    return shape;
+}
+
+LevelData LevelGenerator::Generate(int levelNumber) const {
+    return Make(ShapeOf(levelNumber), kLevelStream ^ static_cast<std::uint64_t>(levelNumber),
+                levelNumber);
+}
+
+LevelData LevelGenerator::Daily(Engine::CalendarDate day) const {
+    return Make(ShapeOf(kDailyLevelIndex),
+                kDailyStream ^ static_cast<std::uint64_t>(day.DayNumber()), kDailyLevelIndex);
+}
+
+LevelData LevelGenerator::Make(const Shape& shape, std::uint64_t seed, int levelIndex) const {
+    // The words the shape allows; when too few are that common, any that fit the slots.
+    std::vector<const std::string*> pool;
+    const std::size_t depth = std::min(shape.depth, words_.size());
+    for (std::size_t i = 0; i < depth; ++i) {
+        const int length = Length(words_[i]);
+        if (length >= shape.shortest && length <= shape.longest)
+            pool.push_back(&words_[i]);
+    }
+    if (pool.size() < static_cast<std::size_t>(shape.words)) {
+        pool.clear();
+        for (const std::string& word : words_) {
+            if (!word.empty() && Length(word) <= limits_.slots)
+                pool.push_back(&word);
+        }
+    }
+    const std::size_t count = std::min(pool.size(), static_cast<std::size_t>(shape.words));
+
+    SplitMix random(seed);
+    std::vector<const std::string*> chosen;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        chosen.clear();
+        while (chosen.size() < count) {
+            const std::string* word = pool[random.Below(pool.size())];
+            if (std::find(chosen.begin(), chosen.end(), word) == chosen.end())
+                chosen.push_back(word);
+        }
+        int letters = 0;
+        for (const std::string* word : chosen) letters += Length(*word);
+        if (letters < shape.letters - 1 || letters > shape.letters + 1)
+            continue;
+        // No word inside another: finding the longer would spell the shorter's cards twice.
+        const bool nested = std::any_of(chosen.begin(), chosen.end(), [&](const std::string* a) {
+            return std::any_of(chosen.begin(), chosen.end(), [&](const std::string* b) {
+                return a != b && b->find(*a) != std::string::npos;
+            });
+        });
+        if (!nested)
+            break;
+    }
+
+    LevelData level;
+    level.LevelDatas.LevelIndex = levelIndex;
+    int letters = 0;
+    for (const std::string* word : chosen) {
+        level.LevelDatas.LevelWords.push_back({*word, false});
+        letters += Length(*word);
+    }
+    level.LevelDatas.TotalLetterCount =
+        letters + std::clamp(shape.extraLetters, 0, std::max(limits_.deals, 0));
+    return level;
+}
+
+}  // namespace Zephyrtiles
