@@ -67,6 +67,7 @@ protected:
     void EditSavedLevels(const std::function<void(nlohmann::json&)>& edit);
 
     Engine::World& world() { return _session->world(); }
+    GameSession& session() { return *_session; }
     const std::filesystem::path& dataDir() const { return _data.path(); }
 
     std::filesystem::path assetDir = FixtureAssetDir();
