@@ -114,6 +114,7 @@ Engine::AtomicFileSet DataManager::FileSet(const std::string& saveBaseName) {
 
 void DataManager::RecoverSaveSet(const std::string& saveBaseName) {
     _newerSetInPlace = false;
+    _setInAssets = saveBaseName;
     for (const std::string& name : {saveBaseName, DailySaveBaseName(saveBaseName)}) {
         if (auto recovered = FileSet(name).Recover(SetFiles(name)); !recovered)
             Engine::Debug::Diagnostic("cannot finish the last save: " + recovered.error);
@@ -166,6 +167,13 @@ void DataManager::LoadData() {
     _dealingLevel.reset();
     _wordAreaLevel.reset();
     _filesRead = true;
+    // The board and the word area outlive the scene, and hold the last one's set. Another set's
+    // files start from the authored ones, so that a file it lacks leaves them as authored.
+    if (_setInAssets != gameObject()->name) {
+        LevelManager::instance->GridData->dealingGrid = AuthoredDealingGrid;
+        LevelManager::instance->WordAreaData->wordAreaGrid = AuthoredWordAreaGrid;
+        _setInAssets = gameObject()->name;
+    }
     if (_newerSetInPlace)
         return;
     LoadFromFile();

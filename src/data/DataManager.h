@@ -109,6 +109,9 @@ private:
     // A set of a newer format that is still where the next save would write: this session then
     // reads none of it and writes nothing over it.
     static inline bool _newerSetInPlace = false;
+    // The save set whose board and word area the shared assets hold (the session starts on the
+    // normal one, as authored).
+    static inline std::string _setInAssets;
 
     bool _filesRead = false;
     SaveFileState _levelsFile = SaveFileState::Missing;

@@ -204,6 +204,8 @@ TEST_F(EndlessLevelsTest, TheDailyPuzzleIsPlayedBesideTheNormalLevelAndDoneOnceW
     ASSERT_EQ(LevelManager::instance->DailyPlaying(), kDay);
     EXPECT_EQ(WordsOf(Record()), WordsOf(levelSource.daily(kDay).LevelDatas));
     EXPECT_EQ(CanvasController::instance->levelInfo->text, "Daily 26 Dec");
+    EXPECT_EQ(GameStateReport::Build()["slots"][0]["IsFull"], false)
+        << "the daily starts on its own board and slots";
     EXPECT_EQ(PlayerProgress::instance->Level(), 1) << "the counters wait";
     EXPECT_EQ(DataManager::Instance->LevelsFilePath().filename(), "DataManagerDaily.json");
 
