@@ -71,14 +71,17 @@ LevelGenerator LevelGenerator::For(const GameAssets& assets, const SceneConfig& 
 LevelGenerator::Shape LevelGenerator::ShapeOf(int levelNumber) const {
     const int k = std::max(levelNumber, kFirstLevel) - kFirstLevel;
     Shape shape;
-    shape.words = std::min(3 + k / 80, 5);
+    // Level 41 follows the last authored levels (four words of six letters, a few letters
+    // more); from there words lengthen, a fifth word comes, and more letters lie beyond them.
+    shape.words = std::min(4 + k / 300, 5);
     shape.shortest = 3;
     shape.longest = limits_.slots;
-    // Words grow from five letters on average to six and a half.
-    const int tenthsPerWord = std::min(50 + k / 20, 65);
-    shape.letters = std::min((shape.words * tenthsPerWord + 5) / 10, shape.words * shape.longest);
-    shape.extraLetters = std::min(3 + k / 60, std::min(8, limits_.deals));
-    shape.depth = static_cast<std::size_t>(std::min(600 + 10 * k, 3000));
+    // The letters grow by one every 60 levels up to 28, two more than the authored levels'
+    // most: past that (or past five letters beyond them) the planner runs out of deals on some
+    // seeds of a few levels in a hundred.
+    shape.letters = std::min({24 + k / 60, 28, shape.words * shape.longest});
+    shape.extraLetters = std::clamp(4 + k / 300, 0, std::min(5, limits_.deals));
+    shape.depth = static_cast<std::size_t>(std::min(600 + 5 * k, 3000));
     return shape;
 }
 
@@ -121,7 +124,7 @@ LevelData LevelGenerator::Make(const Shape& shape, std::uint64_t seed, int level
         }
         int letters = 0;
         for (const std::string* word : chosen) letters += Length(*word);
-        if (letters < shape.letters - 1 || letters > shape.letters + 1)
+        if (letters != shape.letters)
             continue;
         // No word inside another: finding the longer would spell the shorter's cards twice.
         const bool nested = std::any_of(chosen.begin(), chosen.end(), [&](const std::string* a) {
@@ -140,8 +143,7 @@ LevelData LevelGenerator::Make(const Shape& shape, std::uint64_t seed, int level
         level.LevelDatas.LevelWords.push_back({*word, false});
         letters += Length(*word);
     }
-    level.LevelDatas.TotalLetterCount =
-        letters + std::clamp(shape.extraLetters, 0, std::max(limits_.deals, 0));
+    level.LevelDatas.TotalLetterCount = letters + shape.extraLetters;
     return level;
 }
 
