@@ -61,8 +61,8 @@ public:
 private:
     LevelData Make(const Shape& shape, std::uint64_t seed, int levelIndex) const;
 
-    std::vector<std::string> words_;
-    Limits limits_;
+    std::vector<std::string> _words;
+    Limits _limits;
 };
 
 }  // namespace Zephyrtiles
