@@ -72,8 +72,8 @@ struct Arguments {
     std::string assetDir;                  // the folder found from either
     int traceLevel = 0;                    // 0: no trace
     std::uint32_t traceSeed = 0;
-    bool generated = false;  // --generated: firstLevel to lastLevel are the generator's
-    bool levelsGiven = false;
+    bool generated = false;    // --generated: firstLevel to lastLevel are the generator's
+    bool levelsGiven = false;  // --levels
 };
 
 bool ParseCount(const std::string& text, long low, long high, long& out) {
@@ -113,13 +113,13 @@ struct ValueFlag {
 
 const std::vector<ValueFlag>& ValueFlags() {
     static const std::vector<ValueFlag> flags = {
-        {"--levels", "A-B with 1 <= A <= B (or one level A), once, and no --generated",
+        {"--levels", "A-B with 1 <= A <= B (or one level A)",
          [](const std::string& v, Arguments& a) {
-             return !a.levelsGiven && ParseLevels(v, a) && (a.levelsGiven = true);
+             return ParseLevels(v, a) && (a.levelsGiven = true);
          }},
-        {"--generated", "A-B with 1 <= A <= B (or one level A), and no --levels",
+        {"--generated", "A-B with 1 <= A <= B (or one level A)",
          [](const std::string& v, Arguments& a) {
-             return !a.levelsGiven && ParseLevels(v, a) && (a.levelsGiven = a.generated = true);
+             return ParseLevels(v, a) && (a.generated = true);
          }},
         {"--seeds", "a whole number from 1 to 100000",
          [](const std::string& v, Arguments& a) {
@@ -178,6 +178,10 @@ bool ParseArguments(int argc, char** argv, Arguments& a, std::string& error) {
             error = flag + ": expects " + known->expects + ", got '" + value + "'";
             return false;
         }
+    }
+    if (a.levelsGiven && a.generated) {
+        error = "--levels and --generated: give one of them";
+        return false;
     }
     return true;
 }

@@ -7,24 +7,17 @@ namespace Zephyrtiles {
 
 namespace {
 
-// Tries of one level before its words are drawn from anywhere in the list.
+// Draws of one level's words; only a list too short for the shape uses them all, and then the
+// last draw stands.
 constexpr int kAttempts = 1000;
 
 // splitmix64: tiny, well mixed, and the same everywhere, unlike the standard distributions.
-class SplitMix {
-public:
-    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
-
-private:
-    std::uint64_t state_;
-};
+std::uint64_t NextRandom(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
 
 // Distinct seeds for the levels and the days, so a day never repeats a level.
 constexpr std::uint64_t kLevelStream = 0x4C6576656C000000ull;
@@ -40,13 +33,13 @@ LevelGenerator::LevelGenerator(std::vector<std::string> rankedCommonWords)
     : LevelGenerator(std::move(rankedCommonWords), Limits{}) {}
 
 LevelGenerator::LevelGenerator(std::vector<std::string> rankedCommonWords, Limits limits)
-    : limits_(std::move(limits)) {
+    : _limits(std::move(limits)) {
     for (std::string& word : rankedCommonWords) {
         const bool spellable = std::all_of(word.begin(), word.end(), [this](char c) {
-            return limits_.alphabet.find(c) != std::string::npos;
+            return _limits.alphabet.find(c) != std::string::npos;
         });
         if (spellable && !word.empty())
-            words_.push_back(std::move(word));
+            _words.push_back(std::move(word));
     }
 }
 
@@ -71,14 +64,17 @@ LevelGenerator LevelGenerator::For(const GameAssets& assets, const SceneConfig& 
 LevelGenerator::Shape LevelGenerator::ShapeOf(int levelNumber) const {
     const int k = std::max(levelNumber, kFirstLevel) - kFirstLevel;
     Shape shape;
-    shape.words = std::min(3 + k / 80, 5);
+    // Level 41 follows the last authored levels (four words of six letters, a few letters
+    // more); from there words lengthen, a fifth word comes, and more letters lie beyond them.
+    shape.words = std::min(4 + k / 300, 5);
     shape.shortest = 3;
-    shape.longest = limits_.slots;
-    // Words grow from five letters on average to six and a half.
-    const int tenthsPerWord = std::min(50 + k / 20, 65);
-    shape.letters = std::min((shape.words * tenthsPerWord + 5) / 10, shape.words * shape.longest);
-    shape.extraLetters = std::min(3 + k / 60, std::min(8, limits_.deals));
-    shape.depth = static_cast<std::size_t>(std::min(600 + 10 * k, 3000));
+    shape.longest = _limits.slots;
+    // The letters grow by one every 60 levels up to 28, two more than the authored levels'
+    // most: past that (or past five letters beyond them) the planner runs out of deals on some
+    // seeds of a few levels in a hundred.
+    shape.letters = std::min({24 + k / 60, 28, shape.words * shape.longest});
+    shape.extraLetters = std::clamp(4 + k / 300, 0, std::min(5, _limits.deals));
+    shape.depth = static_cast<std::size_t>(std::min(600 + 5 * k, 3000));
     return shape;
 }
 
@@ -95,33 +91,33 @@ LevelData LevelGenerator::Daily(Engine::CalendarDate day) const {
 LevelData LevelGenerator::Make(const Shape& shape, std::uint64_t seed, int levelIndex) const {
     // The words the shape allows; when too few are that common, any that fit the slots.
     std::vector<const std::string*> pool;
-    const std::size_t depth = std::min(shape.depth, words_.size());
+    const std::size_t depth = std::min(shape.depth, _words.size());
     for (std::size_t i = 0; i < depth; ++i) {
-        const int length = Length(words_[i]);
+        const int length = Length(_words[i]);
         if (length >= shape.shortest && length <= shape.longest)
-            pool.push_back(&words_[i]);
+            pool.push_back(&_words[i]);
     }
     if (pool.size() < static_cast<std::size_t>(shape.words)) {
         pool.clear();
-        for (const std::string& word : words_) {
-            if (!word.empty() && Length(word) <= limits_.slots)
+        for (const std::string& word : _words) {
+            if (!word.empty() && Length(word) <= _limits.slots)
                 pool.push_back(&word);
         }
     }
     const std::size_t count = std::min(pool.size(), static_cast<std::size_t>(shape.words));
 
-    SplitMix random(seed);
+    std::uint64_t state = seed;
     std::vector<const std::string*> chosen;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         chosen.clear();
         while (chosen.size() < count) {
-            const std::string* word = pool[random.Below(pool.size())];
+            const std::string* word = pool[NextRandom(state) % pool.size()];
             if (std::find(chosen.begin(), chosen.end(), word) == chosen.end())
                 chosen.push_back(word);
         }
         int letters = 0;
         for (const std::string* word : chosen) letters += Length(*word);
-        if (letters < shape.letters - 1 || letters > shape.letters + 1)
+        if (letters != shape.letters)
             continue;
         // No word inside another: finding the longer would spell the shorter's cards twice.
         const bool nested = std::any_of(chosen.begin(), chosen.end(), [&](const std::string* a) {
@@ -140,8 +136,7 @@ LevelData LevelGenerator::Make(const Shape& shape, std::uint64_t seed, int level
         level.LevelDatas.LevelWords.push_back({*word, false});
         letters += Length(*word);
     }
-    level.LevelDatas.TotalLetterCount =
-        letters + std::clamp(shape.extraLetters, 0, std::max(limits_.deals, 0));
+    level.LevelDatas.TotalLetterCount = letters + shape.extraLetters;
     return level;
 }
 

@@ -52,7 +52,7 @@ public:
         int words = 0;
         int shortest = 0;  // letters of a word
         int longest = 0;
-        int letters = 0;        // of all the targets, give or take one
+        int letters = 0;        // of all the targets
         int extraLetters = 0;   // TotalLetterCount beyond the targets' letters
         std::size_t depth = 0;  // how far into the ranked list words are drawn from
     };
@@ -61,8 +61,8 @@ public:
 private:
     LevelData Make(const Shape& shape, std::uint64_t seed, int levelIndex) const;
 
-    std::vector<std::string> words_;
-    Limits limits_;
+    std::vector<std::string> _words;
+    Limits _limits;
 };
 
 }  // namespace Zephyrtiles

@@ -86,8 +86,8 @@ TEST_F(LevelGeneratorTest, LevelsAndDailiesAreTheSameFromEveryGenerator) {
         int total;
         std::vector<std::string> words;
     } pinned[] = {
-        {one.Generate(41), 17, {"LAND", "LIMIT", "DRINK"}},
-        {one.Daily(day), 17, {"FOLLOW", "CRY", "ARISE"}},
+        {one.Generate(41), 28, {"CUT", "THOUGHT", "RECEIVE", "PROVIDE"}},
+        {one.Daily(day), 28, {"COMMON", "ALWAYS", "PROBLEM", "QUITE"}},
     };
     for (const auto& p : pinned) {
         std::vector<std::string> words;
@@ -159,18 +159,18 @@ TEST(LevelGeneratorLimits, AShortListStillMakesPlayableLevels) {
     EXPECT_LE(level.TotalLetterCount, 9 + LevelGenerator::Limits{}.deals);
 }
 
-// The checker's own path: the planner wins the first generated level and a late one without
-// buying anything.
+// The checker's own path and rule: the planner wins the first generated level and a late one on
+// at least 19 of 20 seeds without buying anything.
 TEST(GeneratedLevelsPlayed, TheSolverWinsAnEarlyAndALateGeneratedLevel) {
-    for (const char* range : {"41", "1000"}) {
+    for (const int level : {41, 1000}) {
         const Testing::CommandOutcome run =
-            Testing::RunCommand(std::string(ZEPHYRTILES_LEVEL_CHECKER) + " --generated " + range +
-                                " --seeds 6 --min-win 0.8 --json");
+            Testing::RunCommand(std::string(ZEPHYRTILES_LEVEL_CHECKER) + " --generated " +
+                                std::to_string(level) + " --seeds 20 --json");
         ASSERT_FALSE(run.out.empty()) << run.err;
         const nlohmann::json report = nlohmann::json::parse(run.out);
         ASSERT_EQ(report["levels"].size(), 1u) << run.out;
-        EXPECT_EQ(report["levels"][0]["level"], std::stoi(range));
-        EXPECT_GE(report["levels"][0]["wins"], 5) << run.out;
+        EXPECT_EQ(report["levels"][0]["level"], level);
+        EXPECT_GE(report["levels"][0]["wins"], 19) << run.out;
         EXPECT_EQ(run.status, 0) << run.err;
     }
 }
