@@ -136,6 +136,23 @@ TEST_F(EndlessLevelsTest, AfterTheLastLevelComeGeneratedLevelsUnlessTheSceneLoop
     }
 }
 
+// A stored level index past the list goes on with the generated levels, as next would have.
+TEST_F(EndlessLevelsTest, AStoredLevelPastTheListPlaysTheGeneratedLevel) {
+    const struct {
+        int stored;
+        bool reported;
+    } cases[] = {{3, false}, {4, true}, {99999, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DiagnosticCapture capture;
+        StartAt(c.stored, 70);
+        EXPECT_EQ(PlayerProgress::instance->Level(), 3);
+        EXPECT_TRUE(LevelManager::instance->IsGenerated());
+        EXPECT_EQ(WordsOf(Record()), WordsOf(levelSource.generate(71).LevelDatas));
+        EXPECT_EQ(capture.lines().size(), c.reported ? 1u : 0u);
+    }
+}
+
 // A relaunch in the middle of generated level 57 finds its board, slots and found words again.
 TEST_F(EndlessLevelsTest, ARelaunchMidGeneratedLevelRestoresIt) {
     StartAt(3, 56);
