@@ -43,7 +43,6 @@ public:
     // Where Level goes after its last level: the HUD's scene values, handed over on creation.
     // Without the loop the game goes on with generated levels, once a level index holds them.
     void SetLevelLoop(int maxLevel, int loopStartLevel, bool loopAfterLastLevel = true);
-    bool GoesOnAfterLastLevel() const { return !loopAfterLastLevel; }
     // The level index that plays the generated levels, one after another; -1 for none. Only
     // used when the game goes on after its last level.
     void SetGeneratedLevel(int index) { generatedLevel = index; }

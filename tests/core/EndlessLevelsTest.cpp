@@ -225,6 +225,10 @@ TEST_F(EndlessLevelsTest, TheDailyPuzzleIsPlayedBesideTheNormalLevelAndDoneOnceW
         << "the daily starts on its own board and slots";
     EXPECT_EQ(PlayerProgress::instance->Level(), 1) << "the counters wait";
     EXPECT_EQ(DataManager::Instance->LevelsFilePath().filename(), "DataManagerDaily.json");
+    ASSERT_TRUE(Press("DailyButton"));
+    Frames(2);
+    EXPECT_EQ(NoticeView::instance->Shown(), CanvasController::kDailyPlayingNotice);
+    ASSERT_EQ(LevelManager::instance->DailyPlaying(), kDay) << "pressed again, it stays";
 
     std::vector<CalendarDate> won;
     EventManager::instance->OnDailyWon += [&](CalendarDate day) { won.push_back(day); };
