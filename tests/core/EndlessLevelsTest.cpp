@@ -1,5 +1,6 @@
 // Generated levels after the last authored one, their one save slot, and the daily puzzle in a
 // save set of its own.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "core/LevelManager.h"
 #include "core/PlayerProgress.h"
 #include "data/DataManager.h"
+#include "platform/sdl/TextCache.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/CalendarDate.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameStateReport.h"
 #include "support/DiagnosticCapture.h"
@@ -238,6 +241,18 @@ TEST_F(EndlessLevelsTest, TheDailyPuzzleIsPlayedBesideTheNormalLevelAndDoneOnceW
     Step(4.0f);
     EXPECT_EQ(won, std::vector<CalendarDate>{kDay});
     EXPECT_EQ(CanvasController::instance->levelCompletedTMP->text, "Daily 26 Dec\nCompleted!");
+    {
+        // The date is longer than a level's number: it still fits at the largest text scale.
+        Engine::TextCache texts(FixtureAssetDir() / "fonts" / "DejaVuSans-Bold.ttf");
+        ASSERT_TRUE(texts.fontAvailable());
+        const Engine::Text& header = *CanvasController::instance->levelCompletedTMP;
+        const glm::vec2 box = header.GetComponent<Engine::RectTransform>()->rectSize();
+        const glm::ivec2 size =
+            texts.Measure(header.text, static_cast<int>(std::lround(header.fontSize * 1.5f)), 0);
+        EXPECT_LE(static_cast<float>(size.x), box.x) << size.x;
+        EXPECT_GT(size.x, static_cast<int>(box.x) / 2) << "measured at all";
+        EXPECT_LE(static_cast<float>(size.y), box.y) << size.y;
+    }
     ASSERT_TRUE(Press("NextButton"));
     Frames(2);
     EXPECT_FALSE(LevelManager::instance->DailyPlaying());
