@@ -45,6 +45,8 @@ void CanvasController::Start() {
     if (hasLevelInfo) {
         if (levelInfo != nullptr) {
             levelInfo->text = LevelTitle();
+            if (Zephyrtiles::LevelManager::instance->DailyPlaying())
+                FitDailyTitle();
             Show(levelInfo->gameObject(), true);
         }
     } else if (levelInfo != nullptr) {

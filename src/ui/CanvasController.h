@@ -184,6 +184,10 @@ public:
     // The header of the level played: "Level 57", or "Daily 26 Dec" on the daily puzzle.
     std::string LevelTitle() const;
     static std::string DailyTitle(Engine::CalendarDate day);
+    // The daily's title is half as long again as a level's: its text is smaller, so that every
+    // day's keeps within the title's room at the largest text scale.
+    static constexpr float kDailyTitleScale = 0.6f;
+    void FitDailyTitle();
     // The slider's: the level index on the authored levels, the count on the ones made past them.
     std::string SliderTitle() const;
     void NextLevel();

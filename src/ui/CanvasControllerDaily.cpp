@@ -3,6 +3,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 #include "ui/NoticeView.h"
+#include "ui/ThemeStyle.h"
 
 using Zephyrtiles::LevelManager;
 
@@ -33,6 +34,12 @@ void CanvasController::ShowDailyButton() {
         return;
     const bool done = LevelManager::DailyWon(Engine::CalendarDate::Today());
     dailyButtonText->text = done ? "DONE" : "DAILY";
+}
+
+void CanvasController::FitDailyTitle() {
+    levelInfo->fontSize *= kDailyTitleScale;
+    if (auto* style = levelInfo->GetComponent<ThemeStyle>())
+        style->baseTextSize *= kDailyTitleScale;
 }
 
 std::string CanvasController::DailyTitle(Engine::CalendarDate day) {

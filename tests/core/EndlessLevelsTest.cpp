@@ -22,6 +22,7 @@
 #include "support/GameFixture.h"
 #include "ui/CanvasController.h"
 #include "ui/NoticeView.h"
+#include "ui/ThemeStyle.h"
 
 namespace Zephyrtiles::Testing {
 namespace {
@@ -96,6 +97,19 @@ protected:
         json state = GameStateReport::Build();
         return {
             {"board", state["board"]}, {"slots", state["slots"]}, {"record", state["levelRecord"]}};
+    }
+
+    static void ExpectFitsAtLargestScale(const Engine::Text& text) {
+        Engine::TextCache texts(FixtureAssetDir() / "fonts" / "DejaVuSans-Bold.ttf");
+        ASSERT_TRUE(texts.fontAvailable());
+        const auto* style = text.GetComponent<ThemeStyle>();
+        ASSERT_NE(style, nullptr);
+        const glm::vec2 box = text.GetComponent<Engine::RectTransform>()->rectSize();
+        const glm::ivec2 size =
+            texts.Measure(text.text, static_cast<int>(std::lround(style->baseTextSize * 1.5f)));
+        EXPECT_LE(static_cast<float>(size.x), box.x) << text.text;
+        EXPECT_LE(static_cast<float>(size.y), box.y) << text.text;
+        EXPECT_GT(size.x, static_cast<int>(box.x) / 3) << "measured at all";
     }
 
     static constexpr CalendarDate kDay{2026, 12, 26};
@@ -241,18 +255,11 @@ TEST_F(EndlessLevelsTest, TheDailyPuzzleIsPlayedBesideTheNormalLevelAndDoneOnceW
     Step(4.0f);
     EXPECT_EQ(won, std::vector<CalendarDate>{kDay});
     EXPECT_EQ(CanvasController::instance->levelCompletedTMP->text, "Daily 26 Dec\nCompleted!");
-    {
-        // The date is longer than a level's number: it still fits at the largest text scale.
-        Engine::TextCache texts(FixtureAssetDir() / "fonts" / "DejaVuSans-Bold.ttf");
-        ASSERT_TRUE(texts.fontAvailable());
-        const Engine::Text& header = *CanvasController::instance->levelCompletedTMP;
-        const glm::vec2 box = header.GetComponent<Engine::RectTransform>()->rectSize();
-        const glm::ivec2 size =
-            texts.Measure(header.text, static_cast<int>(std::lround(header.fontSize * 1.5f)), 0);
-        EXPECT_LE(static_cast<float>(size.x), box.x) << size.x;
-        EXPECT_GT(size.x, static_cast<int>(box.x) / 2) << "measured at all";
-        EXPECT_LE(static_cast<float>(size.y), box.y) << size.y;
-    }
+    // The date is longer than a level's number: the title and the win panel's header still fit
+    // at the largest text scale.
+    for (const Engine::Text* header :
+         {CanvasController::instance->levelInfo, CanvasController::instance->levelCompletedTMP})
+        ExpectFitsAtLargestScale(*header);
     ASSERT_TRUE(Press("NextButton"));
     Frames(2);
     EXPECT_FALSE(LevelManager::instance->DailyPlaying());
