@@ -475,10 +475,10 @@ class GeneratedAssets {
 public:
     ~GeneratedAssets() {
         std::error_code ignored;
-        if (!dir_.empty())
-            std::filesystem::remove_all(dir_, ignored);
+        if (!_dir.empty())
+            std::filesystem::remove_all(_dir, ignored);
     }
-    const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return _dir; }
 
     bool Make(const std::filesystem::path& from, const Zephyrtiles::GameAssets& assets,
               const Zephyrtiles::SceneConfig& config, int first, int last, std::string& error) {
@@ -489,17 +489,17 @@ public:
                 "cannot create a temporary folder from " + pattern + ": " + std::strerror(errno);
             return false;
         }
-        dir_ = pattern;
+        _dir = pattern;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
             if (entry.path().filename() != "levels.json")
                 std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
-                                                dir_ / entry.path().filename(), ec);
+                                                _dir / entry.path().filename(), ec);
             if (ec)
                 break;
         }
         if (ec) {
-            error = "cannot link the assets of " + from.string() + " into " + dir_.string() + ": " +
+            error = "cannot link the assets of " + from.string() + " into " + _dir.string() + ": " +
                     ec.message();
             return false;
         }
@@ -512,7 +512,7 @@ public:
         }
         nlohmann::json list = nlohmann::json::array();
         for (const auto& level : levels) list.push_back({{"LevelDatas", ToJson(level)}});
-        if (const auto written = Engine::AtomicFile::Write(dir_ / "levels.json", list.dump(1));
+        if (const auto written = Engine::AtomicFile::Write(_dir / "levels.json", list.dump(1));
             !written) {
             error = written.error;
             return false;
@@ -521,7 +521,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    std::filesystem::path _dir;
 };
 
 // Loads the assets of dir with the checks and level rules of every start.
