@@ -10,6 +10,7 @@
 #include "data/SaveFileCodec.h"
 #include "platform/storage/JsonFile.h"
 #include "scenes/GameAssetLoader.h"
+#include "scenes/GameSession.h"
 
 // What every fuzz target shares: the input as text, the shipped assets that saved files are
 // checked against, and a failure that the fuzzer reports as a crash with the input that found it.
@@ -55,6 +56,18 @@ inline Zephyrtiles::LevelRecordLimits ShippedLimits() {
 [[noreturn]] inline void Fail(const std::string& what) {
     std::fprintf(stderr, "fuzz: %s\n", what.c_str());
     std::abort();
+}
+
+// The shipped scene values, read once, as a start reads them.
+inline const Zephyrtiles::SceneConfig& ShippedConfig() {
+    static const Zephyrtiles::SceneConfig config = [] {
+        Zephyrtiles::SceneConfig read;
+        std::string problem;
+        if (!Zephyrtiles::GameSession::ReadConfig(ShippedAssets(), "scene.json", read, problem))
+            Fail("the shipped scene values do not read: " + problem);
+        return read;
+    }();
+    return config;
 }
 
 // A reader that turns an input down must say why, naming where.

@@ -4,7 +4,6 @@
 #include "FuzzSupport.h"
 #include "data/SaveFileCodec.h"
 #include "platform/storage/JsonFile.h"
-#include "scenes/GameSession.h"
 #include "solver/LevelRules.h"
 
 using namespace Zephyrtiles;
@@ -17,13 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The start's level rules, with the shipped board, word area, dictionary and scene values.
-    static const SceneConfig config = [] {
-        SceneConfig read;
-        std::string problem;
-        if (!GameSession::ReadConfig(FuzzSupport::ShippedAssets(), "scene.json", read, problem))
-            FuzzSupport::Fail("the shipped scene values do not read: " + problem);
-        return read;
-    }();
+    const SceneConfig& config = FuzzSupport::ShippedConfig();
     GameAssets assets = FuzzSupport::ShippedAssets();
     assets.levels = levels;
     if (!LevelRules::Check(assets, config, "assets", error))

@@ -1,5 +1,6 @@
 // The level records' save file, read as DataManager reads it back: parsed, decoded, applied to
-// the shipped levels; what was accepted must then save and read back unchanged.
+// the shipped levels, with the record after them read as a generated level playing there reads
+// it; what was accepted must then save and read back unchanged.
 #include "FuzzSupport.h"
 #include "data/SaveFileCodec.h"
 #include "platform/storage/JsonFile.h"
@@ -31,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& level : FuzzSupport::ShippedAssets().levels)
         levels.push_back(std::make_shared<LevelData>(*level));
     ApplyLevels(loaded, levels);
+    // The record after the authored ones, as a generated level playing there reads it.
+    LevelDatas made = authored.back();
+    made.LevelIndex = static_cast<int>(authored.size()) + 1;
+    const std::optional<LevelDatas> slot =
+        DecodeMadeLevel(read.value, authored.size(), made, limits, error);
+    if (!slot && !error.empty())
+        FuzzSupport::ExpectError(error, "record " + std::to_string(authored.size()));
+    levels.push_back(std::make_shared<LevelData>(LevelData{slot.value_or(made)}));
 
     const std::string saved = EncodeLevels(levels);
     const Engine::JsonFile::ReadResult again = Engine::JsonFile::Parse(saved);
@@ -39,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !DecodeLevels(again.value, authored, limits, reloaded, error))
         FuzzSupport::Fail("saved records do not read back: " + error + again.error);
     ApplyLevels(reloaded, levels);
+    const std::optional<LevelDatas> slotAgain =
+        DecodeMadeLevel(again.value, authored.size(), made, limits, error);
+    if (slotAgain != slot.value_or(made))
+        FuzzSupport::Fail("the saved record after the authored ones does not read back: " + error);
     if (EncodeLevels(levels) != saved)
         FuzzSupport::Fail("saved records read back changed");
     return 0;

@@ -18,6 +18,7 @@ tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev  # header-only: the engine benchmark's measure for its tweens
   wamerican wamerican-huge  # the dictionary generator's word lists
+  wamerican-small wordnet-base  # the common words' list and their ranking (make_common_words)
   clang libclang-rt-14-dev  # the fuzz targets: clang-14 only recommends libFuzzer's runtime
   # The .deb and its install test: dpkg-shlibdeps (dpkg-dev) and file for CPack, the font the
   # package depends on, lintian to judge it.

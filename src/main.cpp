@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/time/CalendarDate.h"
 #include "scenes/AssetFolder.h"
 #include "scenes/GameCommands.h"
 #include "scenes/GameSession.h"
@@ -31,11 +32,13 @@ struct Arguments {
     int width = 540;
     int height = 960;
     std::optional<std::string> assetDir;  // else found from where the program is
+    std::optional<Engine::CalendarDate> today;  // else the local calendar's
 };
 
 constexpr const char* kUsage =
     "usage: zephyrtiles [--headless] [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
-    "                   [--screenshot FILE.png] [--audio-out FILE.wav] [--assets DIR]\n";
+    "                   [--screenshot FILE.png] [--audio-out FILE.wav] [--assets DIR]\n"
+    "                   [--today YYYY-MM-DD]\n";
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     long width = 0;
@@ -95,6 +98,15 @@ bool Parse(int argc, char** argv, Arguments& a, std::string& error) {
                 return false;
             if (!ParseSize(v, a.width, a.height)) {
                 error = "--size: expects WIDTHxHEIGHT (at least 90x160), got '" +
+                        Engine::HeadlessDriver::Shown(v) + "'";
+                return false;
+            }
+        } else if (flag == "--today") {
+            if (!value(v))
+                return false;
+            a.today = Engine::CalendarDate::Parse(v);
+            if (!a.today) {
+                error = "--today: expects a day as YYYY-MM-DD, got '" +
                         Engine::HeadlessDriver::Shown(v) + "'";
                 return false;
             }
@@ -194,6 +206,8 @@ int main(int argc, char** argv) {
     }
     Engine::Screen::width = args.width;
     Engine::Screen::height = args.height;
+    // The daily puzzle's day, fixed for scripts and tests.
+    Engine::CalendarDate::SetToday(args.today);
 
     Zephyrtiles::GameSession session;
     Zephyrtiles::GameSession::Options options;

@@ -22,18 +22,21 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data/RecordJson.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/storage/AtomicFile.h"
 #include "scenes/AssetFolder.h"
 #include "scenes/GameAssetLoader.h"
 #include "scenes/GameSession.h"
 #include "solver/AutoPlayer.h"
+#include "solver/LevelGenerator.h"
 #include "solver/LevelRules.h"
 
 namespace {
@@ -41,10 +44,12 @@ namespace {
 using Zephyrtiles::AutoPlayer;
 
 constexpr const char* kUsage =
-    "usage: level_checker [--levels A-B] [--seeds N] [--min-win F] [--jobs N] [--json]\n"
-    "                     [--assets DIR] [--trace L:S]\n"
+    "usage: level_checker [--levels A-B | --generated A-B] [--seeds N] [--min-win F]\n"
+    "                     [--jobs N] [--json] [--assets DIR] [--trace L:S]\n"
     "  --levels A-B  the levels to play, 1-based and inclusive (A alone: one level); all by\n"
     "                default\n"
+    "  --generated A-B  the generator's levels A to B instead (as the game makes them past\n"
+    "                the authored ones); --trace then plays a generated level\n"
     "  --seeds N     seeds 1 to N for each level (default 20)\n"
     "  --min-win F   exit status 1 when a level wins fewer than this share of its seeds\n"
     "                (0 to 1, default 0.95)\n"
@@ -64,9 +69,11 @@ struct Arguments {
     int jobs = 0;
     bool json = false;
     std::optional<std::string> assetFlag;  // --assets; else the ones beside the program
-    std::string assetDir;                   // the folder found from either
-    int traceLevel = 0;                     // 0: no trace
+    std::string assetDir;                  // the folder found from either
+    int traceLevel = 0;                    // 0: no trace
     std::uint32_t traceSeed = 0;
+    bool generated = false;    // --generated: firstLevel to lastLevel are the generator's
+    bool levelsGiven = false;  // --levels
 };
 
 bool ParseCount(const std::string& text, long low, long high, long& out) {
@@ -106,7 +113,14 @@ struct ValueFlag {
 
 const std::vector<ValueFlag>& ValueFlags() {
     static const std::vector<ValueFlag> flags = {
-        {"--levels", "A-B with 1 <= A <= B (or one level A)", ParseLevels},
+        {"--levels", "A-B with 1 <= A <= B (or one level A)",
+         [](const std::string& v, Arguments& a) {
+             return ParseLevels(v, a) && (a.levelsGiven = true);
+         }},
+        {"--generated", "A-B with 1 <= A <= B (or one level A)",
+         [](const std::string& v, Arguments& a) {
+             return ParseLevels(v, a) && (a.generated = true);
+         }},
         {"--seeds", "a whole number from 1 to 100000",
          [](const std::string& v, Arguments& a) {
              long n = 0;
@@ -164,6 +178,10 @@ bool ParseArguments(int argc, char** argv, Arguments& a, std::string& error) {
             error = flag + ": expects " + known->expects + ", got '" + value + "'";
             return false;
         }
+    }
+    if (a.levelsGiven && a.generated) {
+        error = "--levels and --generated: give one of them";
+        return false;
     }
     return true;
 }
@@ -450,6 +468,71 @@ void PrintJson(const std::vector<LevelRow>& rows, const Arguments& a) {
               << "\n";
 }
 
+// A temporary asset folder for --generated: levels.json holds the authored levels before
+// `first` and the generator's levels from there to `last` (level n at position n, so the game
+// starts it as it starts level n); every other file is a link to the real one.
+class GeneratedAssets {
+public:
+    ~GeneratedAssets() {
+        std::error_code ignored;
+        if (!_dir.empty())
+            std::filesystem::remove_all(_dir, ignored);
+    }
+    const std::filesystem::path& dir() const { return _dir; }
+
+    bool Make(const std::filesystem::path& from, const Zephyrtiles::GameAssets& assets,
+              const Zephyrtiles::SceneConfig& config, int first, int last, std::string& error) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zephyrtiles-generated-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            error =
+                "cannot create a temporary folder from " + pattern + ": " + std::strerror(errno);
+            return false;
+        }
+        _dir = pattern;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
+            if (entry.path().filename() != "levels.json")
+                std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
+                                                _dir / entry.path().filename(), ec);
+            if (ec)
+                break;
+        }
+        if (ec) {
+            error = "cannot link the assets of " + from.string() + " into " + _dir.string() + ": " +
+                    ec.message();
+            return false;
+        }
+        const auto generator = Zephyrtiles::LevelGenerator::For(assets, config);
+        std::vector<Zephyrtiles::LevelDatas> levels;
+        for (int n = 1; n <= last; ++n) {
+            const bool authored = n < first && n <= static_cast<int>(assets.authoredLevels.size());
+            levels.push_back(authored ? assets.authoredLevels[n - 1]
+                                      : generator.Generate(n).LevelDatas);
+        }
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& level : levels) list.push_back({{"LevelDatas", ToJson(level)}});
+        if (const auto written = Engine::AtomicFile::Write(_dir / "levels.json", list.dump(1));
+            !written) {
+            error = written.error;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::filesystem::path _dir;
+};
+
+// Loads the assets of dir with the checks and level rules of every start.
+bool LoadChecked(const std::filesystem::path& dir, Zephyrtiles::GameAssets& assets,
+                 Zephyrtiles::SceneConfig& config, std::string& error) {
+    return Zephyrtiles::GameAssetLoader::Load(dir, assets, error) &&
+           Zephyrtiles::GameSession::ReadConfig(assets, (dir / "scene.json").string(), config,
+                                                error) &&
+           Zephyrtiles::LevelRules::Check(assets, config, dir, error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -468,12 +551,20 @@ int main(int argc, char** argv) {
     Zephyrtiles::GameAssets assets;
     // The rules every start checks come first: a level that breaks one is not played.
     Zephyrtiles::SceneConfig config;
-    if (!Zephyrtiles::GameAssetLoader::Load(a.assetDir, assets, error) ||
-        !Zephyrtiles::GameSession::ReadConfig(assets, (found / "scene.json").string(), config,
-                                              error) ||
-        !Zephyrtiles::LevelRules::Check(assets, config, found, error)) {
+    if (!LoadChecked(found, assets, config, error)) {
         std::cerr << "level_checker: " << error << "\n";
         return 2;
+    }
+    GeneratedAssets generated;
+    if (a.generated) {
+        // The generated levels meet the same rules before they are played.
+        if (!generated.Make(found, assets, config, a.firstLevel,
+                            std::max(a.lastLevel, a.traceLevel), error) ||
+            !LoadChecked(generated.dir(), assets, config, error)) {
+            std::cerr << "level_checker: --generated: " << error << "\n";
+            return 2;
+        }
+        a.assetDir = generated.dir().string();
     }
     const int count = static_cast<int>(assets.levels.size());
     const int last = a.lastLevel == 0 ? count : a.lastLevel;

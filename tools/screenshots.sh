@@ -44,7 +44,9 @@ shot() {
   mkdir -p "$data" "$out/$size"
   [[ -z $prefs ]] || printf '%s' "$prefs" >"$data/prefs.json"
   { cat; printf 'state\nscreenshot %s\nquit\n' "$out/$size/$name.png"; } >"$data/script.txt"
-  "$program" --headless --seed 1 --size "$size" --data-dir "$data" --script "$data/script.txt" \
+  # A fixed day, so that the daily puzzle is the same in every set.
+  "$program" --headless --seed 1 --today 2026-12-26 --size "$size" --data-dir "$data" \
+    --script "$data/script.txt" \
     >"$data/state.jsonl" 2>"$data/stderr.txt" ||
     { cat "$data/stderr.txt" >&2; echo "screenshots.sh: $size/$name: the game failed" >&2; exit 1; }
   local state fragment
@@ -134,5 +136,7 @@ for size in ${ZEPHYRTILES_SCREENSHOT_SIZES:-540x960 1080x1920}; do
     <<<"$tutorial_word"$'\nkey Enter\nwait 4\npress WinWordsWord1\nwait 0.5'
   shot 17-statistics "$size" "" '"statistics":true|"levelsWon":1,|"longestWord":"TWO"' \
     <<<"$tutorial_word"$'\nkey Enter\nwait 6\nkey F7\nwait 0.5'
+  shot 18-daily "$size" "$(player 5 0)" '"dailyPlaying":"2026-12-26"|"levelInfo":"Daily 26 Dec"' \
+    <<<$'wait 2\nkey F4\nwait 2'
 done
 echo "screenshots.sh: $(find "$out" -name '*.png' | wc -l) screenshots in $out"

@@ -16,6 +16,7 @@
 #include "input/HammerController.h"
 #include "input/TutorialManager.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -25,9 +26,71 @@ namespace Zephyrtiles {
 void LevelManager::Awake() {
     instance = this;
     EventManager::instance->OnStartLevel += [this] { LoadData(); };
+    authoredCount = levels.size();
+    if (DailyPlaying()) {
+        AddLevelMadeForTheScene();
+        return;
+    }
+    PlayerProgress& progress = *PlayerProgress::instance;
+    progress.SetGeneratedLevel(
+        source != nullptr && source->generate ? static_cast<int>(authoredCount) : -1);
     // The HUD restored the level index in its own Awake, which runs before this one (the HUD is
     // created first); mended here, before any Start shows it.
-    PlayerProgress::instance->KeepLevelWithin(static_cast<int>(levels.size()));
+    progress.KeepLevelWithin(static_cast<int>(authoredCount));
+    if (progress.Level() == progress.GeneratedLevel())
+        AddLevelMadeForTheScene();
+}
+
+// The daily puzzle plays alone; a generated level plays after the authored ones, at the one
+// index that every generated level shares, so the save files hold one record more at most.
+void LevelManager::AddLevelMadeForTheScene() {
+    if (const std::optional<Engine::CalendarDate> day = DailyPlaying()) {
+        levels = {std::make_shared<LevelData>(source->daily(*day))};
+        authoredCount = 0;
+        return;
+    }
+    // Counted as the HUD counts it, so level N is the same level for every player.
+    const int number = PlayerProgress::instance->CurrentLevel() + 1;
+    auto level = std::make_shared<LevelData>(source->generate(number));
+    levels.push_back(std::move(level));
+}
+
+int LevelManager::CurrentLevelIndex() const {
+    return DailyPlaying() ? 0 : PlayerProgress::instance->Level();
+}
+
+// The level made for the scene is there only when the scene plays it.
+bool LevelManager::IsGenerated() const {
+    return levels.size() > authoredCount;
+}
+
+std::optional<Engine::CalendarDate> LevelManager::DailyPlaying() const {
+    if (source == nullptr || !source->daily)
+        return std::nullopt;
+    return source->dailyPlaying;
+}
+
+bool LevelManager::DailyWon(Engine::CalendarDate day) {
+    return Engine::PlayerPrefs::HasKey(kDailyWonKey) &&
+           Engine::PlayerPrefs::GetInt(kDailyWonKey) == day.DayNumber();
+}
+
+void LevelManager::PlayDaily(Engine::CalendarDate day) {
+    if (source == nullptr || !source->daily || DailyPlaying())
+        return;
+    // As a pause would: the level is kept as it stands, board and slots, in its own save set.
+    DataManager::Instance->SaveEverything();
+    source->dailyPlaying = day;
+    Engine::SceneManager::LoadScene(SceneIndex::kGame);
+}
+
+// Once a day: a won daily opened again from its save shows its win again, without a second one.
+void LevelManager::RecordDailyWin() {
+    const std::optional<Engine::CalendarDate> day = DailyPlaying();
+    if (!day || DailyWon(*day))
+        return;
+    Engine::PlayerPrefs::SetInt(kDailyWonKey, static_cast<int>(day->DayNumber()));
+    EventManager::instance->OnDailyWon.Invoke(*day);
 }
 
 void LevelManager::OnDestroy() {
@@ -36,7 +99,9 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::LoadData() {
-    currentLevel = levels[static_cast<std::size_t>(PlayerProgress::instance->Level())].get();
+    const std::size_t index =
+        DailyPlaying() ? 0 : static_cast<std::size_t>(PlayerProgress::instance->Level());
+    currentLevel = levels[index].get();
     // Saved records replace the authored ones before anything is built from them.
     DataManager::Instance->LoadData();
     GenerateLevel(*currentLevel, *GridData, *WordAreaData);
@@ -47,7 +112,7 @@ void LevelManager::LoadData() {
     DealButtonController::Instance->SetCurrentUseCount(record.CurrentLetterCount,
                                                        record.ExtraLetterUseCount);
     SetInformation();
-    if (currentLevel->LevelDatas.LevelIndex == 1) {
+    if (currentLevel->LevelDatas.LevelIndex == 1 && !IsGenerated()) {
         TutorialManager::Instance->StartTutorial();
     } else {
         display->DeactivateTutorialHand();
@@ -86,13 +151,23 @@ void LevelManager::ResetLevel(int levelIndex) {
 
 void LevelManager::CheckLevelFinish() {
     const LevelDatas& record = currentLevel->LevelDatas;
-    if (record.CompletedCount >= record.TotalLetterCount)
+    if (record.CompletedCount >= record.TotalLetterCount) {
+        RecordDailyWin();
         EventManager::instance->FinishLevel(true);
+    }
 }
 
 void LevelManager::NextLevel() {
     GridManager::Instance->ResetAllHandler(false);
     WordAreaManager::Instance->ResetAllHandler(false);
+    if (DailyPlaying()) {
+        // Back to the normal level, where it was left; the counters stay where they are.
+        ResetLevel(CurrentLevelIndex());
+        DataManager::Instance->SaveEverything();
+        source->dailyPlaying.reset();
+        Engine::SceneManager::LoadScene(SceneIndex::kGame);
+        return;
+    }
     const int finished = PlayerProgress::instance->AdvanceLevel();
     ResetLevel(finished);
     // The level counters are saved with the records they index.
@@ -103,7 +178,7 @@ void LevelManager::NextLevel() {
 void LevelManager::RestartLevel() {
     GridManager::Instance->ResetAllHandler(false);
     WordAreaManager::Instance->ResetAllHandler(false);
-    ResetLevel(PlayerProgress::instance->Level());
+    ResetLevel(CurrentLevelIndex());
     DataManager::Instance->SaveEverything();
     // The save holds the emptied board; the new deal goes into the next one.
     GridManager::Instance->GenerateLevelWords(*currentLevel);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/LevelDisplay.h"
+#include "core/LevelSource.h"
 #include "core/StarRule.h"
 #include "data/GridData.h"
 #include "data/LevelData.h"
@@ -25,6 +28,12 @@ public:
     std::shared_ptr<Zephyrtiles::WordAreaData> WordAreaData;
     std::vector<std::shared_ptr<LevelData>> levels;
     LevelDisplay* display = nullptr;  // the scene's HUD
+    // The session's: generated levels, and whether this scene plays the daily puzzle. None:
+    // the authored levels alone.
+    LevelSource* source = nullptr;
+
+    // The preference that holds the day of the last daily puzzle won, as its day number.
+    static inline const std::string kDailyWonKey = "DailyWon";
 
     // What the current level's play leaned on that its record does not keep: counted from the
     // level's start or restart in this scene, and forgotten by a relaunch.
@@ -51,12 +60,30 @@ public:
     // The current level's play, as the stars count it.
     StarRule::Play Play() const;
 
+    // The position in levels of the level this scene plays: the level counter's on the normal
+    // levels. Once next level has moved the counter on, the one that the next scene plays.
+    int CurrentLevelIndex() const;
+    // How many entries of levels, from the first, are authored: past them is the level made for
+    // this scene (the generated level or the daily puzzle).
+    std::size_t AuthoredLevelCount() const { return authoredCount; }
+    bool IsGenerated() const;
+    // The day of the daily puzzle this scene plays; none on the normal levels.
+    std::optional<Engine::CalendarDate> DailyPlaying() const;
+    static bool DailyWon(Engine::CalendarDate day);
+    // Keeps the normal level as it stands in its save set and opens the daily puzzle of the day
+    // in the next game scene. Nothing when the scene plays the daily already.
+    void PlayDaily(Engine::CalendarDate day);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
     void SetInformation();
+    void AddLevelMadeForTheScene();
+    void RecordDailyWin();
+
+    std::size_t authoredCount = 0;
     Engine::Routine FinishAWonLevel();
 };
 

@@ -53,9 +53,10 @@ void PlayerProgress::SetCurrentLevel(int value) {
     PlayerPrefs::SetInt(kCurrentLevelKey, value);
 }
 
-void PlayerProgress::SetLevelLoop(int maxLevelIndex, int loopStartIndex) {
+void PlayerProgress::SetLevelLoop(int maxLevelIndex, int loopStartIndex, bool loopAfterLast) {
     maxLevel = maxLevelIndex;
     loopStartLevel = loopStartIndex;
+    loopAfterLastLevel = loopAfterLast;
 }
 
 void PlayerProgress::StartFixedLevel(int fixedLevel) {
@@ -82,12 +83,12 @@ void PlayerProgress::RestoreCounters() {
 
 // A stored level index outside the list (a damaged preference file, or a later version that ships
 // fewer levels) would make every start fail at the same place. Below the list the game starts at
-// the first level; past it, it goes on where the loop after the last level would have taken it.
+// the first level; past it, it goes on where the level after the last one would have taken it.
 void PlayerProgress::KeepLevelWithin(int levelCount) {
     const int stored = level;
-    if (stored >= 0 && stored < levelCount)
+    if ((stored >= 0 && stored < levelCount) || (stored >= 0 && stored == GeneratedLevel()))
         return;
-    const int mended = stored < 0 ? 0 : loopStartLevel;
+    const int mended = stored < 0 ? 0 : GeneratedLevel() >= 0 ? GeneratedLevel() : loopStartLevel;
     SetLevel(mended);
     Engine::Debug::Diagnostic("preference \"" + kLevelKey + "\" is " + std::to_string(stored) +
                               ", outside the " + std::to_string(levelCount) +
@@ -96,7 +97,8 @@ void PlayerProgress::KeepLevelWithin(int levelCount) {
 
 int PlayerProgress::AdvanceLevel() {
     const int finished = level;
-    SetLevel(level < maxLevel ? level + 1 : loopStartLevel);
+    const int afterLast = GeneratedLevel() >= 0 ? GeneratedLevel() : loopStartLevel;
+    SetLevel(level < maxLevel ? level + 1 : afterLast);
     SetCurrentLevel(currentLevel + 1);
     return finished;
 }

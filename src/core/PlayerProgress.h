@@ -41,7 +41,12 @@ public:
     void SetCurrentLevel(int value);
 
     // Where Level goes after its last level: the HUD's scene values, handed over on creation.
-    void SetLevelLoop(int maxLevel, int loopStartLevel);
+    // Without the loop the game goes on with generated levels, once a level index holds them.
+    void SetLevelLoop(int maxLevel, int loopStartLevel, bool loopAfterLastLevel = true);
+    // The level index that plays the generated levels, one after another; -1 for none. Only
+    // used when the game goes on after its last level.
+    void SetGeneratedLevel(int index) { generatedLevel = index; }
+    int GeneratedLevel() const { return loopAfterLastLevel ? -1 : generatedLevel; }
     // Fixed-level mode: wipes the whole store and plays the level counted from 1.
     void StartFixedLevel(int fixedLevel);
     // Reads both counters from the store, mending a count of levels played that it cannot show.
@@ -64,6 +69,8 @@ private:
     int currentLevel = 0;
     int maxLevel = 0;
     int loopStartLevel = 0;
+    bool loopAfterLastLevel = true;
+    int generatedLevel = -1;
 };
 
 }  // namespace Zephyrtiles

@@ -113,9 +113,13 @@ Engine::AtomicFileSet DataManager::FileSet(const std::string& saveBaseName) {
 }
 
 void DataManager::RecoverSaveSet(const std::string& saveBaseName) {
-    if (auto recovered = FileSet(saveBaseName).Recover(SetFiles(saveBaseName)); !recovered)
-        Engine::Debug::Diagnostic("cannot finish the last save: " + recovered.error);
-    KeepNewerSetAside(saveBaseName);
+    _newerSetInPlace = false;
+    _setInAssets = saveBaseName;
+    for (const std::string& name : {saveBaseName, DailySaveBaseName(saveBaseName)}) {
+        if (auto recovered = FileSet(name).Recover(SetFiles(name)); !recovered)
+            Engine::Debug::Diagnostic("cannot finish the last save: " + recovered.error);
+        KeepNewerSetAside(name);
+    }
 }
 
 // A newer game may have changed any file of the set, the levels file's array included, and its
@@ -123,7 +127,6 @@ void DataManager::RecoverSaveSet(const std::string& saveBaseName) {
 // together, under names that no save of this game writes or replaces, and this game starts as on
 // a first start. The newer game's save is then whole in one place, to be moved back by hand.
 void DataManager::KeepNewerSetAside(const std::string& saveBaseName) {
-    _newerSetInPlace = false;
     const std::vector<std::filesystem::path> files = SetFiles(saveBaseName);
     for (const std::filesystem::path& file : files) {
         // An unreadable file or version is its reader's to report.
@@ -164,11 +167,19 @@ void DataManager::LoadData() {
     _dealingLevel.reset();
     _wordAreaLevel.reset();
     _filesRead = true;
+    // The board and the word area outlive the scene, and hold the last one's set. Another set's
+    // files start from the authored ones, so that a file it lacks leaves them as authored.
+    if (_setInAssets != gameObject()->name) {
+        LevelManager::instance->GridData->dealingGrid = AuthoredDealingGrid;
+        LevelManager::instance->WordAreaData->wordAreaGrid = AuthoredWordAreaGrid;
+        _setInAssets = gameObject()->name;
+    }
     if (_newerSetInPlace)
         return;
     LoadFromFile();
     LoadFromDealingFile();
     LoadFromWordAreaFile();
+    ClearBoardOfALevelOver();
     // Written by a newer game while this one ran: this one must not write over it.
     _newerSetInPlace = _levelsFile == SaveFileState::Newer ||
                        _dealingFile == SaveFileState::Newer ||
@@ -180,6 +191,24 @@ void DataManager::LoadData() {
         KeepSetWhole();
     else if (used == 3)
         KeepBoardToItsLevel();
+}
+
+// The board and the word area saved with another level made for the scene hold that level's
+// cards, which are over with it: the cells stay as they were opened, and the new level deals.
+void DataManager::ClearBoardOfALevelOver() {
+    LevelManager* levels = LevelManager::instance;
+    if (_madeLevelOver && levels->IsGenerated())
+        EmptyBoard();
+}
+
+void DataManager::EmptyBoard() {
+    LevelManager* levels = LevelManager::instance;
+    for (DealWordCard& cell : levels->GridData->dealingGrid.DealWordCards)
+        cell.LinkedLetters.clear();
+    for (WordAreaCard& slot : levels->WordAreaData->wordAreaGrid.WordAreaCards) {
+        slot.IsFull = false;
+        slot.Letter.clear();
+    }
 }
 
 // Only part of the saved set could be used: a saved board holds the words of a level whose saved
@@ -206,17 +235,12 @@ void DataManager::KeepSetWhole() {
 // starts then starts as a restart leaves it: the board keeps the cells that were opened, which
 // every level shares, and loses its cards; its record is reset and its words dealt once.
 void DataManager::KeepBoardToItsLevel() {
-    const int level = PlayerProgress::instance->Level();
+    LevelManager* levels = LevelManager::instance;
+    const int level = levels->CurrentLevelIndex();
     const std::string why = WhyBoardIsNotTheLevels(level);
     if (why.empty())
         return;
-    LevelManager* levels = LevelManager::instance;
-    for (DealWordCard& cell : levels->GridData->dealingGrid.DealWordCards)
-        cell.LinkedLetters.clear();
-    for (WordAreaCard& slot : levels->WordAreaData->wordAreaGrid.WordAreaCards) {
-        slot.IsFull = false;
-        slot.Letter.clear();
-    }
+    EmptyBoard();
     levels->ResetLevel(level);
     Engine::Debug::Diagnostic(why + "; the board and the word area are not laid on level index " +
                               std::to_string(level) + ", which starts again from its beginning");
@@ -278,15 +302,15 @@ void DataManager::SaveToFile(SaveSet& set) const {
 }
 
 void DataManager::SaveToDealingFile(SaveSet& set) const {
-    set.push_back(
-        {DealingFilePath(), EncodeDealingGridForLevel(LevelManager::instance->GridData->dealingGrid,
-                                                      PlayerProgress::instance->Level())});
+    set.push_back({DealingFilePath(),
+                   EncodeDealingGridForLevel(LevelManager::instance->GridData->dealingGrid,
+                                             LevelManager::instance->CurrentLevelIndex())});
 }
 
 void DataManager::SaveToWordAreaFile(SaveSet& set) const {
     set.push_back({WordAreaFilePath(),
                    EncodeWordAreaGridForLevel(LevelManager::instance->WordAreaData->wordAreaGrid,
-                                              PlayerProgress::instance->Level())});
+                                              LevelManager::instance->CurrentLevelIndex())});
 }
 
 // What bounds a saved level's progress: the tools as the scene set them up, and the word area.
@@ -302,16 +326,49 @@ LevelRecordLimits DataManager::SavedRecordLimits() const {
 
 void DataManager::LoadFromFile() {
     _levelRecordsRead = 0;
+    _madeLevelOver = false;
     const LevelRecordLimits limits = SavedRecordLimits();
+    LevelManager* manager = LevelManager::instance;
+    const std::size_t authoredCount =
+        std::min(manager->AuthoredLevelCount(), AuthoredLevels.size());
+    const std::vector<LevelDatas> authored(
+        AuthoredLevels.begin(),
+        AuthoredLevels.begin() + static_cast<std::ptrdiff_t>(authoredCount));
     _levelsFile =
         Read(LevelsFilePath(), "Levels", [&](const nlohmann::json& json, std::string& error) {
+            // Past the authored records is the slot of the level made for a scene, which is
+            // read on its own terms, or by nothing.
+            nlohmann::json authoredRecords = json;
+            if (authoredRecords.is_array() && authoredRecords.size() > authoredCount)
+                authoredRecords.erase(
+                    authoredRecords.begin() + static_cast<std::ptrdiff_t>(authoredCount),
+                    authoredRecords.end());
             std::vector<LevelDatas> loaded;
-            if (!DecodeLevels(json, AuthoredLevels, limits, loaded, error))
+            if (!DecodeLevels(authoredRecords, authored, limits, loaded, error))
                 return false;
-            ApplyLevels(loaded, LevelManager::instance->levels);
+            ApplyLevels(loaded, manager->levels);
             _levelRecordsRead = loaded.size();
+            if (manager->levels.size() > authoredCount)
+                LoadMadeLevel(json, authoredCount, limits);
             return true;
         });
+}
+
+// The level made for this scene starts fresh unless the record at its position is its own. A
+// broken one of its own is said; it costs that level's progress, not the other levels' records.
+void DataManager::LoadMadeLevel(const nlohmann::json& json, std::size_t position,
+                                const LevelRecordLimits& limits) {
+    LevelDatas& made = LevelManager::instance->levels[position]->LevelDatas;
+    std::string error;
+    if (std::optional<LevelDatas> saved = DecodeMadeLevel(json, position, made, limits, error)) {
+        made = *saved;
+        _levelRecordsRead = position + 1;
+        return;
+    }
+    _madeLevelOver = json.is_array() && json.size() > position;
+    if (!error.empty())
+        Engine::Debug::Diagnostic(LevelsFilePath().string() + ": " + error +
+                                  "; that level starts from its beginning");
 }
 
 void DataManager::LoadFromDealingFile() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DealingGrid.h"
 #include "data/LevelDatas.h"
 #include "data/LevelRecordLimits.h"
@@ -66,9 +68,15 @@ public:
     std::filesystem::path CommitRecordPath() const;
 
     // Finishes or drops a save that a crash cut short, for the set of the given save base name in
-    // the data folder, and keeps a set written by a newer version of the game aside. Runs before
+    // the data folder and for its daily set, and keeps a set written by a newer version of the
+    // game aside. Runs before
     // anything of the set is read, the preference store included.
     static void RecoverSaveSet(const std::string& saveBaseName);
+    // The daily puzzle keeps a save set of its own, so that playing it leaves the normal level's
+    // set as it was; the preference store is shared by both.
+    static std::string DailySaveBaseName(const std::string& saveBaseName) {
+        return saveBaseName + "Daily";
+    }
 
 protected:
     void Awake() override;
@@ -84,7 +92,11 @@ private:
     void SaveToWordAreaFile(SaveSet& set) const;
     void LoadFromFile();
     LevelRecordLimits SavedRecordLimits() const;
+    void LoadMadeLevel(const nlohmann::json& json, std::size_t position,
+                       const LevelRecordLimits& limits);
     void LoadFromDealingFile();
+    void ClearBoardOfALevelOver();
+    void EmptyBoard();
     void KeepSetWhole();
     void KeepBoardToItsLevel();
     std::string WhyBoardIsNotTheLevels(int level) const;
@@ -97,6 +109,9 @@ private:
     // A set of a newer format that is still where the next save would write: this session then
     // reads none of it and writes nothing over it.
     static inline bool _newerSetInPlace = false;
+    // The save set whose board and word area the shared assets hold (the session starts on the
+    // normal one, as authored).
+    static inline std::string _setInAssets;
 
     bool _filesRead = false;
     SaveFileState _levelsFile = SaveFileState::Missing;
@@ -104,6 +119,8 @@ private:
     SaveFileState _wordAreaFile = SaveFileState::Missing;
     // What the files read say: how many level records, which level the grids were saved for.
     std::size_t _levelRecordsRead = 0;
+    // The levels file held a record of another generated level at the current one's position.
+    bool _madeLevelOver = false;
     std::optional<int> _dealingLevel;
     std::optional<int> _wordAreaLevel;
 };

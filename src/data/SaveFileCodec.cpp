@@ -159,6 +159,33 @@ bool DecodeLevels(const nlohmann::json& json, const std::vector<LevelDatas>& aut
     return true;
 }
 
+std::optional<LevelDatas> DecodeMadeLevel(const nlohmann::json& json, std::size_t position,
+                                          const LevelDatas& made, const LevelRecordLimits& limits,
+                                          std::string& error) {
+    error.clear();
+    if (!json.is_array() || json.size() <= position)
+        return std::nullopt;
+    LevelDatas saved;
+    JsonReadError detail;
+    const bool read = FromJson(json[position], saved, detail);
+    // Only the level's own record can hold its progress; an earlier one is simply over.
+    const auto wordsOf = [](const LevelDatas& record) {
+        std::vector<std::string> words;
+        for (const LevelWords& word : record.LevelWords) words.push_back(word.Word);
+        return words;
+    };
+    if (read && (saved.LevelIndex != made.LevelIndex || wordsOf(saved) != wordsOf(made)))
+        return std::nullopt;
+    if (read) {
+        saved.TotalLetterCount = made.TotalLetterCount;
+        if (CheckSavedLevelRecord(saved, made, limits, detail))
+            return saved;
+    }
+    detail.Prepend(JsonReadError::Step{std::string(), position});
+    error = DescribeLevelRecord(detail);
+    return std::nullopt;
+}
+
 bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, DealingGrid& out,
                        std::string& error) {
     const auto check = [&json](const DealingGrid& grid, JsonReadError& detail) {

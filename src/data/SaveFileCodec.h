@@ -36,6 +36,13 @@ std::string EncodeWordAreaGrid(const WordAreaGrid& grid);
 bool DecodeLevels(const nlohmann::json& json, const std::vector<LevelDatas>& authored,
                   const LevelRecordLimits& limits, std::vector<LevelDatas>& out,
                   std::string& error);
+// The saved record at position of the levels array for the level made for the scene after the
+// authored ones (a generated level or the daily puzzle), which every such level shares. It is
+// this level's when it names the same LevelIndex and words; else it is an earlier one's, over,
+// and none is returned with no error. None with an error when this level's record is broken.
+std::optional<LevelDatas> DecodeMadeLevel(const nlohmann::json& json, std::size_t position,
+                                          const LevelDatas& made, const LevelRecordLimits& limits,
+                                          std::string& error);
 // A board cell's LinkedLetters may be missing (an empty stack) but not null: the game always
 // writes the stack.
 bool DecodeDealingGrid(const nlohmann::json& json, const DealingGrid& layout, DealingGrid& out,

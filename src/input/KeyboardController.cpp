@@ -52,6 +52,8 @@ constexpr CommandKey kCommandKeys[] = {
     {KeyCode::F5, false, "RestartButton"},
     {KeyCode::L, true, WordsFoundPanel::kWordsButton},
     {KeyCode::F6, false, WordsFoundPanel::kWordsButton},
+    {KeyCode::D, true, "DailyButton"},
+    {KeyCode::F4, false, "DailyButton"},
 };
 // clang-format on
 

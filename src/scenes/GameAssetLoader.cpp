@@ -1,7 +1,10 @@
 #include "scenes/GameAssetLoader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "data/RecordChecks.h"
@@ -216,6 +219,40 @@ bool CheckFont(const std::filesystem::path& path, std::string& error) {
     return true;
 }
 
+// The words of the level generator: a bad line names the file, the line and the word.
+bool CommonWordsFromText(const std::string& name, const std::string& text,
+                         std::vector<std::string>& words, std::string& error) {
+    std::vector<std::string> read;
+    std::set<std::string_view> seen;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        ++line;
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view word(text.data() + start, end - start);
+        start = end + 1;
+        if (!word.empty() && word.back() == '\r')
+            word.remove_suffix(1);
+        const auto fail = [&](const std::string& what) {
+            error = name + ": line " + std::to_string(line) + ", field word: is \"" +
+                    std::string(word) + "\", " + what;
+            return false;
+        };
+        if (word.size() < 3 || word.size() > static_cast<std::size_t>(AssetLimits::kMostSlots))
+            return fail("expected 3 to " + std::to_string(AssetLimits::kMostSlots) + " letters");
+        if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return fail("expected upper-case letters A to Z only");
+        if (!seen.insert(word).second)
+            return fail("expected each word once (it is on an earlier line too)");
+        read.emplace_back(word);
+    }
+    if (read.empty()) {
+        error = name + ": is empty, expected a word a line";
+        return false;
+    }
+    words = std::move(read);
+    return true;
+}
+
 }  // namespace
 
 bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& assets,
@@ -240,6 +277,13 @@ bool GameAssetLoader::Load(const std::filesystem::path& assetDir, GameAssets& as
     }
     // Only where it is: it is read on the first word looked up, not here.
     loaded.definitions = std::make_shared<WordDefinitions>(assetDir / WordDefinitions::kFileName);
+    loaded.commonWordsPath = assetDir / "common_words.txt";
+    std::string commonWords;
+    if (!CheckReadable(loaded.commonWordsPath, "common words", commonWords, error) ||
+        !CommonWordsFromText(loaded.commonWordsPath.string(), commonWords, loaded.commonWords,
+                             error)) {
+        return false;
+    }
     error.clear();
     assets = std::move(loaded);
     return true;
@@ -264,6 +308,11 @@ bool GameAssetLoader::ReadWordArea(const std::string& name, const std::string& t
 bool GameAssetLoader::ReadSceneValues(const std::string& name, const std::string& text,
                                       nlohmann::json& values, std::string& error) {
     return LoadText(name, text, SceneValuesFromJson, values, error);
+}
+
+bool GameAssetLoader::ReadCommonWords(const std::string& name, const std::string& text,
+                                      std::vector<std::string>& words, std::string& error) {
+    return CommonWordsFromText(name, text, words, error);
 }
 
 }  // namespace Zephyrtiles

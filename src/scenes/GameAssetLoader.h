@@ -33,6 +33,9 @@ struct GameAssets {
     std::string dictionaryText;
     // The words' meanings (definitions.txt), read when the first one is asked for.
     std::shared_ptr<WordDefinitions> definitions;
+    // common_words.txt: the generated levels' target words, most common first.
+    std::filesystem::path commonWordsPath;
+    std::vector<std::string> commonWords;
 };
 
 // Loads levels.json, board.json, wordarea.json and scene.json from an asset folder and checks
@@ -53,6 +56,9 @@ public:
                              WordAreaData& wordArea, std::string& error);
     static bool ReadSceneValues(const std::string& name, const std::string& text,
                                 nlohmann::json& values, std::string& error);
+    // One word a line, upper case A to Z, 3 letters to as many as the most slots, each once.
+    static bool ReadCommonWords(const std::string& name, const std::string& text,
+                                std::vector<std::string>& words, std::string& error);
 };
 
 }  // namespace Zephyrtiles

@@ -57,7 +57,8 @@ Engine::Camera& BuildCamera(const SceneConfig& config) {
 
 // Returns the board's container.
 Engine::Transform& BuildManagers(const GameAssets& assets, const SceneConfig& config,
-                                 LevelDisplay& display, Engine::Transform* screenLayer) {
+                                 LevelSource& source, LevelDisplay& display,
+                                 Engine::Transform* screenLayer) {
     Engine::World* world = Engine::World::Current();
     world->CreateObject("LevelController")->AddComponent<LevelController>();
     world->CreateObject("GameManager")->AddComponent<GameManager>();
@@ -67,8 +68,12 @@ Engine::Transform& BuildManagers(const GameAssets& assets, const SceneConfig& co
     levelManager->GridData = assets.gridData;
     levelManager->WordAreaData = assets.wordAreaData;
     levelManager->display = &display;
+    levelManager->source = &source;
 
-    auto* data = world->CreateObject(config.data.saveBaseName)->AddComponent<DataManager>();
+    const std::string saveBaseName = source.dailyPlaying
+                                         ? DataManager::DailySaveBaseName(config.data.saveBaseName)
+                                         : config.data.saveBaseName;
+    auto* data = world->CreateObject(saveBaseName)->AddComponent<DataManager>();
     // Checked when the session opened: it decodes.
     std::string problem;
     DecodeAlphabet(config.data.alphabet, data->alphabetText, problem);
@@ -116,7 +121,7 @@ void BuildTheme(const SceneConfig& config) {
     theme->standardPalette = config.StandardPalette();
 }
 
-void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
+void BuildGameScene(const GameAssets& assets, const SceneConfig& config, LevelSource& source) {
     Engine::Camera& camera = BuildCamera(config);
     // The hub first: every other component subscribes to it in its Awake. The player's progress
     // next, which the HUD restores in its Awake. The HUD comes next so that on a first run the
@@ -131,7 +136,7 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
     // The Awakes have not run yet: the panel is reached by its object.
     if (Engine::SceneObject* definition = Engine::World::Current()->Find(DefinitionPanel::kHolder))
         definition->GetComponent<DefinitionPanel>()->definitions = assets.definitions;
-    Engine::Transform& board = BuildManagers(assets, config, hud, screenLayer);
+    Engine::Transform& board = BuildManagers(assets, config, source, hud, screenLayer);
     ControlsLayout::Build(config, screenLayer);
     FrameBoard(assets, config, camera, board, *screenLayer);
     EffectPrefabs::Build(config, screenLayer);
@@ -142,10 +147,11 @@ void BuildGameScene(const GameAssets& assets, const SceneConfig& config) {
 
 }  // namespace
 
-void GameScenes::Register(Engine::World& world, const GameAssets& assets,
-                          const SceneConfig& config) {
+void GameScenes::Register(Engine::World& world, const GameAssets& assets, const SceneConfig& config,
+                          LevelSource& source) {
     world.RegisterScene(SceneIndex::kBoot, [] { BuildBootScene(); });
-    world.RegisterScene(SceneIndex::kGame, [&assets, &config] { BuildGameScene(assets, config); });
+    world.RegisterScene(SceneIndex::kGame,
+                        [&assets, &config, &source] { BuildGameScene(assets, config, source); });
 }
 
 }  // namespace Zephyrtiles

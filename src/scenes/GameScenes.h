@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LevelSource.h"
 #include "scenes/GameAssetLoader.h"
 #include "scenes/SceneConfig.h"
 
@@ -13,7 +14,9 @@ namespace Zephyrtiles {
 // registers both with the world under their SceneIndex build indices.
 class GameScenes {
 public:
-    static void Register(Engine::World& world, const GameAssets& assets, const SceneConfig& config);
+    // source is the session's and outlives the world.
+    static void Register(Engine::World& world, const GameAssets& assets, const SceneConfig& config,
+                         LevelSource& source);
 };
 
 }  // namespace Zephyrtiles

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 
 #include "data/DataManager.h"
@@ -16,6 +17,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
+#include "solver/LevelGenerator.h"
 #include "solver/LevelRules.h"
 
 namespace Zephyrtiles {
@@ -62,7 +64,19 @@ bool GameSession::Open(const Options& options, std::string& error) {
     Engine::Mixer::Main().StopAll();
 
     _world = std::make_unique<Engine::World>();
-    GameScenes::Register(*_world, _assets, _config);
+    _levelSource = options.levelSource;
+    _levelSource.dailyPlaying.reset();
+    if (!_levelSource.generate || !_levelSource.daily) {
+        auto generator =
+            std::make_shared<const LevelGenerator>(LevelGenerator::For(_assets, _config));
+        if (!_levelSource.generate)
+            _levelSource.generate = [generator](int number) { return generator->Generate(number); };
+        if (!_levelSource.daily)
+            _levelSource.daily = [generator](Engine::CalendarDate day) {
+                return generator->Daily(day);
+            };
+    }
+    GameScenes::Register(*_world, _assets, _config, _levelSource);
     _world->LoadSceneNow(options.firstScene);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelSource.h"
 #include "core/SceneIndex.h"
 #include "scenes/GameAssetLoader.h"
 #include "scenes/SceneConfig.h"
@@ -34,6 +35,8 @@ public:
         std::function<bool(const std::filesystem::path& font,
                            const std::vector<std::string>& letters, std::string& error)>
             checkFont;
+        // The levels made past the authored ones; what is left empty the game's generator makes.
+        LevelSource levelSource;
     };
 
     GameSession();
@@ -46,6 +49,7 @@ public:
     Engine::World& world() { return *_world; }
     const GameAssets& assets() const { return _assets; }
     const SceneConfig& config() const { return _config; }
+    LevelSource& levelSource() { return _levelSource; }
 
     // Reads the scene values of the loaded assets and checks them; false with the first problem
     // ("<file>: <component>, field <field>: <what>"). file names scene.json in messages.
@@ -61,6 +65,7 @@ private:
 
     GameAssets _assets;
     SceneConfig _config;
+    LevelSource _levelSource;
     std::unique_ptr<Engine::World> _world;
 };
 

@@ -44,6 +44,21 @@ namespace Zephyrtiles {
 
 namespace {
 
+// Whether the level is one made past the authored ones, the daily puzzle played, and the day of
+// the last daily puzzle won.
+void AddMadeLevels(nlohmann::json& state) {
+    const LevelManager* levels = LevelManager::instance;
+    state["levelGenerated"] = levels != nullptr && levels->IsGenerated();
+    const std::optional<Engine::CalendarDate> daily =
+        levels != nullptr ? levels->DailyPlaying() : std::nullopt;
+    state["dailyPlaying"] = daily ? nlohmann::json(daily->ToString()) : nlohmann::json(nullptr);
+    state["dailyWonDay"] = nullptr;
+    if (Engine::PlayerPrefs::HasKey(LevelManager::kDailyWonKey))
+        state["dailyWonDay"] = Engine::CalendarDate::FromDayNumber(
+                                   Engine::PlayerPrefs::GetInt(LevelManager::kDailyWonKey))
+                                   .ToString();
+}
+
 void AddHud(nlohmann::json& state) {
     CanvasController* hud = CanvasController::instance;
     if (hud == nullptr)
@@ -303,6 +318,7 @@ nlohmann::json GameStateReport::Build() {
     state["levelRecord"] = levels != nullptr && levels->currentLevel != nullptr
                                ? ToJson(levels->currentLevel->LevelDatas)
                                : nlohmann::json(nullptr);
+    AddMadeLevels(state);
     return state;
 }
 

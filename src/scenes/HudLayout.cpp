@@ -1,6 +1,7 @@
 #include "scenes/HudLayout.h"
 
 #include "core/EventManager.h"
+#include "core/LevelManager.h"
 #include "core/SceneIndex.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
@@ -219,6 +220,21 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     UiFactory::Text("TipPrice", tip->transform(), {20, -80}, {100, 60},
                     std::to_string(CanvasController::kTipPrice), 32, theme, &Palette::hudText);
     canvas->gameObject()->AddComponent<TipGuide>();
+}
+
+// Today's daily puzzle, under the gear: greyed once it is won today, when pressing it says so.
+void BuildDailyButton(CanvasController& hud, const Palette& theme) {
+    Engine::Button* daily =
+        UiFactory::Button("DailyButton", &hud.gamePanel->transform(), {455, 615}, {100, 100}, theme,
+                          &Palette::accent, "DAILY", 18, &Palette::dialogText);
+    daily->GetComponent<Engine::Image>()->shape = Engine::Image::Shape::Circle;
+    hud.dailyButtonText =
+        daily->transform()->children().front()->gameObject()->GetComponent<Engine::Text>();
+    daily->onClick = [controller = &hud] { controller->PressDailyButton(); };
+    ShowEnabledState(
+        daily, &Palette::accent,
+        [] { return !Zephyrtiles::LevelManager::DailyWon(Engine::CalendarDate::Today()); },
+        {40, 40});
 }
 
 // The level's goal under the progress bar: the target words' blanks, the letters done beside
@@ -795,6 +811,7 @@ CanvasController& HudLayout::Build(const SceneConfig& config, Transform* screenL
     auto* hud = canvasObject->AddComponent<CanvasController>();
     hud->maxLevel = config.hud.maxLevel;
     hud->loopStartLevel = config.hud.loopStartLevel;
+    hud->loopAfterLastLevel = config.hud.loopAfterLastLevel;
     hud->isFixedLevel = config.hud.isFixedLevel;
     hud->fixedLevel = config.hud.fixedLevel;
     hud->hasLevelInfo = config.hud.hasLevelInfo;
@@ -811,6 +828,7 @@ CanvasController& HudLayout::Build(const SceneConfig& config, Transform* screenL
 
     BuildPlayHud(*hud, canvas, config, screenLayer);
     const Palette palette = config.StandardPalette();
+    BuildDailyButton(*hud, palette);
     BuildGoalAndNotice(*hud, canvas, palette);
     BuildFinishPanels(*hud, canvas, palette);
     BuildOtherPanels(*hud, canvas, palette);

@@ -16,6 +16,7 @@ std::vector<SceneValues::Row> Rows(SceneConfig& c) {
     return {
         {"CanvasController", "maxLevel", &c.hud.maxLevel},
         {"CanvasController", "loopStartLevel", &c.hud.loopStartLevel},
+        {"CanvasController", "loopAfterLastLevel", &c.hud.loopAfterLastLevel},
         {"CanvasController", "isFixedLevel", &c.hud.isFixedLevel},
         {"CanvasController", "fixedLevel", &c.hud.fixedLevel},
         {"CanvasController", "hasLevelInfo", &c.hud.hasLevelInfo},

@@ -22,6 +22,8 @@ struct SceneConfig {
     struct Hud {
         int maxLevel = 10;
         int loopStartLevel = 10;
+        // A scene.json from before generated levels loops, as it always did.
+        bool loopAfterLastLevel = true;
         bool isFixedLevel = false;
         int fixedLevel = 0;
         bool hasLevelInfo = true;

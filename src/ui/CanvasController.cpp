@@ -22,7 +22,7 @@ void Show(Engine::SceneObject* object, bool shown) {
 void CanvasController::Awake() {
     instance = this;
     PlayerProgress& progress = Progress();
-    progress.SetLevelLoop(maxLevel, loopStartLevel);
+    progress.SetLevelLoop(maxLevel, loopStartLevel, loopAfterLastLevel);
     if (isFixedLevel)
         progress.StartFixedLevel(fixedLevel);
     progress.RestoreCounters();
@@ -44,7 +44,9 @@ void CanvasController::Start() {
     Show(currencyObj, hasCurrency);
     if (hasLevelInfo) {
         if (levelInfo != nullptr) {
-            levelInfo->text = "Level " + std::to_string(CurrentLevel() + 1);
+            levelInfo->text = LevelTitle();
+            if (Zephyrtiles::LevelManager::instance->DailyPlaying())
+                FitDailyTitle();
             Show(levelInfo->gameObject(), true);
         }
     } else if (levelInfo != nullptr) {
@@ -52,9 +54,10 @@ void CanvasController::Start() {
     }
     Show(levelSlider, hasLevelSlider);
     if (hasLevelSlider && sliderLevelText != nullptr)
-        sliderLevelText->text = "LEVEL " + std::to_string(Level() + 1);
+        sliderLevelText->text = SliderTitle();
     Progress().KeepStoredCurrency();
     lastLevelCurreny = Currency();
+    ShowDailyButton();
 }
 
 void CanvasController::ShowCurrency(float value) {

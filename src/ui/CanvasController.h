@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Prefab.h"
+#include "platform/time/CalendarDate.h"
 #include "platform/ui/AnimationCurve.h"
 
 namespace Engine {
@@ -83,6 +84,7 @@ public:
     Engine::Image* currencyBG = nullptr;
     Engine::Image* reachBG = nullptr;
     Engine::Image* restartBG = nullptr;
+    Engine::Text* dailyButtonText = nullptr;  // the daily puzzle button's label
 
     // Finish panels
     Engine::Text* levelCompletedTMP = nullptr;
@@ -111,6 +113,7 @@ public:
 
     int maxLevel = 0;
     int loopStartLevel = 0;
+    bool loopAfterLastLevel = false;  // else generated levels follow the last one
     bool isFixedLevel = false;
     int fixedLevel = 0;
     float timer = 0.0f;
@@ -135,6 +138,9 @@ public:
     static constexpr int kTipPrice = 250;
     static inline const std::string kRestartQuestion =
         "Start this level again? The words found and the cards moved will be lost.";
+    static inline const std::string kDailyDoneNotice =
+        "Today's puzzle is done. A new one comes tomorrow.";
+    static inline const std::string kDailyPlayingNotice = "This is today's puzzle.";
     static inline const std::string kNoSuchTutorialType = "There is not a such tutorial type";
     // The counter text's scale when a count-up ends.
     static constexpr float kCurrencyTextRestScale = 0.82586f;
@@ -171,6 +177,19 @@ public:
     void ClickRestartButton();
     // The HUD's restart button: with progress to lose, the confirmation panel asks first.
     void PressRestartButton();
+    // The daily puzzle's button: opens today's puzzle, or says it is done when it was won today.
+    void PressDailyButton();
+    // The button's look: done for a puzzle won today.
+    void ShowDailyButton();
+    // The header of the level played: "Level 57", or "Daily 26 Dec" on the daily puzzle.
+    std::string LevelTitle() const;
+    static std::string DailyTitle(Engine::CalendarDate day);
+    // The daily's title is half as long again as a level's: its text is smaller, so that every
+    // day's keeps within the title's room at the largest text scale.
+    static constexpr float kDailyTitleScale = 0.6f;
+    void FitDailyTitle();
+    // The slider's: the level index on the authored levels, the count on the ones made past them.
+    std::string SliderTitle() const;
     void NextLevel();
     void RestartLevel();
     void ActivateTutorialHand();

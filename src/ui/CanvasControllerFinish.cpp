@@ -68,7 +68,10 @@ Routine CanvasController::FinishSequence(bool isWin) {
             Zephyrtiles::LevelManager::instance->currentLevel->LevelDatas.CompletedCount) *
         Zephyrtiles::WordAreaManager::Instance->GoldFactor;
     winCurrencyText->text = std::to_string(earned);
-    levelCompletedTMP->text = "Level  " + std::to_string(CurrentLevel() + 1) + "\nCompleted!";
+    levelCompletedTMP->text = (Zephyrtiles::LevelManager::instance->DailyPlaying()
+                                   ? LevelTitle()
+                                   : "Level  " + std::to_string(CurrentLevel() + 1)) +
+                              "\nCompleted!";
     if (hasAccuracySlider)
         SceneObjectActivater(accuracySliderGroup, true);
     if (hasStars) {

@@ -316,5 +316,18 @@ TEST_F(ShippedContent, DictionaryLeavesOutTheBlockedWords) {
     EXPECT_GT(entries, 0u) << BlockListPath.string() << " holds no entry";
 }
 
+// The generated levels' target words: each must be one the game accepts and fit the slots open
+// past the authored levels.
+TEST_F(ShippedContent, CommonWordsAreDictionaryWordsThatFitTheSlots) {
+    const std::vector<std::string>& words = content.assets.commonWords;
+    EXPECT_GE(words.size(), 1000u);
+    const int open = SlotsOpenIn(content, static_cast<int>(levels.size()) + 1);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_TRUE(content.dictionary.count(words[i]) == 1 &&
+                    static_cast<int>(words[i].size()) <= open)
+            << "common_words.txt line " << i + 1 << ": " << words[i];
+    }
+}
+
 }  // namespace
 }  // namespace Zephyrtiles

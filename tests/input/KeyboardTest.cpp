@@ -326,7 +326,8 @@ TEST_F(KeyboardTest, TheKeysTableSaysWhatEachKeyTaps) {
         {"Ctrl+2", "lock 150"},
         {"Ctrl+3", "-"},
         {"Ctrl+Enter", "-"},
-        {"F4", "-"},
+        {"F4", "DailyButton"},
+        {"Ctrl+d", "DailyButton"},
         {"Escape", "-"},
     });
 

@@ -152,6 +152,8 @@ TEST_F(CommandLineTest, BadArgumentsAreRefusedWithAShortMessage) {
         {{"--headless", "--script", "-"}, "wait 0x10\n", "<stdin>:1: wait: expected"},
         {{"--headless", "--seed", " 16"}, "", "--seed: expects a whole number"},
         {{"--headless", "--size", "540x 960"}, "", "--size: expects WIDTHxHEIGHT"},
+        {{"--headless", "--today", "2026-02-30"}, "", "--today: expects a day as YYYY-MM-DD"},
+        {{"--headless", "--today", "26.12.2026"}, "", "got '26.12.2026'"},
         {{"--" + huge}, "", "unknown option '--xxx"},
         {{"--headless", "--seed", huge}, "", "... (100000 bytes)"},
         {{"--headless", "--script", "-"}, "key " + hugeWord + "\n", "... (1048576 bytes)"},

@@ -31,6 +31,9 @@ TEST(GameAssetLoader, LoadsTheFixtureAsAuthored) {
     EXPECT_EQ(assets.levels[2]->LevelDatas.LevelWords[1].Word, "MOON");
     EXPECT_EQ(assets.levels[2]->LevelDatas.LevelIndex, 3);
 
+    EXPECT_EQ(assets.commonWords,
+              (std::vector<std::string>{"SUN", "MOON", "DOG", "CAT", "MUD", "SON"}));
+
     ASSERT_TRUE(assets.gridData);
     EXPECT_EQ(assets.gridData->CellSize, 1.0f);
     const DealingGrid& board = assets.gridData->dealingGrid;
@@ -243,6 +246,21 @@ TEST(GameAssetLoader, ABrokenAssetIsReportedWithItsFileRecordAndField) {
         {"scene values that are not an object", "scene.json",
          [](const AssetCopy& c) { c.Write("scene.json", "[1, 2]"); },
          "scene values: expected an object"},
+        {"missing common words", "common_words.txt",
+         [](const AssetCopy& c) { fs::remove(c.Dir() / "common_words.txt"); },
+         "is missing (the common words)"},
+        {"a common word in lower case", "common_words.txt",
+         [](const AssetCopy& c) { c.Write("common_words.txt", "TIME\r\nDAY\nway\n"); },
+         "line 3, field word: is \"way\", expected upper-case letters A to Z only"},
+        {"a common word too short", "common_words.txt",
+         [](const AssetCopy& c) { c.Write("common_words.txt", "TIME\nAT\n"); },
+         "line 2, field word: is \"AT\", expected 3 to 14 letters"},
+        {"a blank line among the common words", "common_words.txt",
+         [](const AssetCopy& c) { c.Write("common_words.txt", "TIME\n\nDAY\n"); },
+         "line 2, field word: is \"\", expected 3 to 14 letters"},
+        {"a common word twice", "common_words.txt",
+         [](const AssetCopy& c) { c.Write("common_words.txt", "TIME\nDAY\nTIME"); },
+         "line 3, field word: is \"TIME\", expected each word once"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

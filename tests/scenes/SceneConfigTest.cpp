@@ -72,8 +72,9 @@ TEST(SceneConfig, ABrokenValueStopsTheStartNamingTheFileComponentAndField) {
          "CanvasController, field maxLevel: is -1, expected 0 to 2"},
         {"a misspelt field", R"({"CanvasController": {"maxLevle": 2}})",
          "CanvasController, field maxLevle: not a field of CanvasController; its fields are "
-         "maxLevel, loopStartLevel, isFixedLevel, fixedLevel, hasLevelInfo, hasLevelSlider, "
-         "hasCurrency, hasAccuracySlider, hasStars, currencyTextAnimScale, remainCardCount, "
+         "maxLevel, loopStartLevel, loopAfterLastLevel, isFixedLevel, fixedLevel, hasLevelInfo, "
+         "hasLevelSlider, hasCurrency, hasAccuracySlider, hasStars, currencyTextAnimScale, "
+         "remainCardCount, "
          "scaleUpCurve, scaleDownCurve and swipeAnimSpeed"},
         {"a field in the wrong case", R"({"WordAreaManager": {"goldFactor": 5}})",
          "WordAreaManager, field goldFactor: not a field of WordAreaManager"},

@@ -36,6 +36,7 @@ void GameFixture::Open(int firstScene) {
     options.dataDir = _data.path();
     options.seed = 1234;
     options.firstScene = firstScene;
+    options.levelSource = levelSource;
     std::string error;
     ASSERT_TRUE(_session->Open(options, error)) << error;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/LevelSource.h"
 #include "core/SceneIndex.h"
 #include "platform/scene/World.h"
 #include "scenes/GameSession.h"
@@ -66,9 +67,12 @@ protected:
     void EditSavedLevels(const std::function<void(nlohmann::json&)>& edit);
 
     Engine::World& world() { return _session->world(); }
+    GameSession& session() { return *_session; }
     const std::filesystem::path& dataDir() const { return _data.path(); }
 
     std::filesystem::path assetDir = FixtureAssetDir();
+    // The levels made past the authored ones, for the next Open; empty: the game's own.
+    LevelSource levelSource;
 
 private:
     bool Tap(Engine::SceneObject* object);
