@@ -28,6 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/storage/AtomicFile.h"
+
 namespace {
 
 constexpr int BadInput = 2;
@@ -393,33 +395,14 @@ std::string Upper(std::string word) {
     return word;
 }
 
-// Written beside the target and renamed over it, so a failed run leaves the old file whole.
+// Written atomically, so a failed run leaves the old file whole.
 bool Write(const std::filesystem::path& path, const std::map<std::string, std::string>& lines) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            std::cerr << "make_definitions: " << path.string() << ": cannot be written\n";
-            return false;
-        }
-        for (const char* licence : kLicence)
-            out << '#' << (*licence != '\0' ? " " : "") << licence << '\n';
-        for (const auto& [word, text] : lines) out << word << '\t' << text << '\n';
-        out.flush();
-        if (!out) {
-            std::cerr << "make_definitions: " << path.string() << ": cannot be written\n";
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::cerr << "make_definitions: " << path.string() << ": cannot be replaced ("
-                  << error.message() << ")\n";
-        std::filesystem::remove(temporary, error);
+    std::string text;
+    for (const char* licence : kLicence)
+        text += std::string("#") + (*licence != '\0' ? " " : "") + licence + "\n";
+    for (const auto& [word, meaning] : lines) text += word + "\t" + meaning + "\n";
+    if (const Engine::FileResult written = Engine::AtomicFile::Write(path, text); !written) {
+        std::cerr << "make_definitions: " << written.error << "\n";
         return false;
     }
     return true;

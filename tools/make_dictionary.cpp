@@ -19,6 +19,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/storage/AtomicFile.h"
+
 namespace {
 
 constexpr std::size_t MinLength = 3;
@@ -137,35 +139,12 @@ bool ReadWordList(const std::filesystem::path& path, const std::set<std::string>
     return true;
 }
 
-// Written beside the target and renamed over it, so a failed run leaves the old file whole.
+// Written atomically, so a failed run leaves the old file whole.
 bool WriteDictionary(const std::filesystem::path& path, const std::set<std::string>& words) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            std::cerr << "make_dictionary: " << path.string() << ": cannot be written ("
-                      << temporary.string() << " cannot be created)\n";
-            return false;
-        }
-        for (const std::string& word : words) {
-            out << word << '\n';
-        }
-        out.flush();
-        if (!out) {
-            std::cerr << "make_dictionary: " << path.string() << ": cannot be written ("
-                      << temporary.string() << " is incomplete)\n";
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::cerr << "make_dictionary: " << path.string() << ": cannot be replaced ("
-                  << error.message() << ")\n";
-        std::filesystem::remove(temporary, error);
+    std::string text;
+    for (const std::string& word : words) text += word + "\n";
+    if (const Engine::FileResult written = Engine::AtomicFile::Write(path, text); !written) {
+        std::cerr << "make_dictionary: " << written.error << "\n";
         return false;
     }
     return true;
