@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/LetterText.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace {
@@ -33,15 +34,6 @@ constexpr int kBadInput = 2;
 bool IsWord(std::string_view word, char first, char last) {
     return word.size() >= kMinLength && word.size() <= kMaxLength &&
            std::all_of(word.begin(), word.end(), [=](char c) { return c >= first && c <= last; });
-}
-
-std::string Upper(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
 }
 
 bool ReadText(const std::filesystem::path& path, std::string& text) {
@@ -76,7 +68,7 @@ bool ForEachLine(const std::filesystem::path& path, Each each) {
 bool ReadWords(const std::filesystem::path& path, bool upperCase, std::set<std::string>& words) {
     return ForEachLine(path, [&](int, const std::string& word, std::istream&) {
         if (upperCase ? IsWord(word, 'A', 'Z') : IsWord(word, 'a', 'z'))
-            words.insert(Upper(word));
+            words.insert(Zephyrtiles::UpperCase(std::string(word)));
         return true;
     });
 }
@@ -95,7 +87,7 @@ bool ReadCounts(const std::filesystem::path& path, std::map<std::string, std::in
         }
         const std::string lemma = key.substr(0, percent);
         if (IsWord(lemma, 'a', 'z'))
-            counts[Upper(lemma)] += count;
+            counts[Zephyrtiles::UpperCase(std::string(lemma))] += count;
         return true;
     });
 }
@@ -120,7 +112,7 @@ int main(int argc, char** argv) {
     }
     const bool blockRead = ForEachLine(argv[4], [&](int, const std::string& word, std::istream&) {
         if (!word.empty())
-            blocked.insert(Upper(word));
+            blocked.insert(Zephyrtiles::UpperCase(std::string(word)));
         return true;
     });
     if (!blockRead)

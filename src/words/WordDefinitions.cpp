@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "data/LetterText.h"
 #include "platform/services/Debug.h"
 
 namespace Zephyrtiles {
@@ -15,15 +16,6 @@ namespace {
 bool IsWord(std::string_view word) {
     return !word.empty() &&
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-std::string Upper(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
 }
 
 std::string Lower(std::string_view word) {
@@ -142,7 +134,7 @@ std::optional<std::size_t> WordDefinitions::IndexOf(std::string_view word) const
 std::optional<std::string> WordDefinitions::Find(std::string_view word) {
     if (!_loaded)
         Load();
-    const std::optional<std::size_t> index = IndexOf(Upper(word));
+    const std::optional<std::size_t> index = IndexOf(UpperCase(std::string(word)));
     if (!index)
         return std::nullopt;
     const std::string_view text = _entries[*index].text;
