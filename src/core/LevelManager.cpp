@@ -10,13 +10,13 @@
 #include "board/LetterPoolManager.h"
 #include "core/EventManager.h"
 #include "core/PlayerProgress.h"
+#include "core/PlayerStatistics.h"
 #include "core/SceneIndex.h"
 #include "data/DataManager.h"
 #include "input/DealButtonController.h"
 #include "input/HammerController.h"
 #include "input/TutorialManager.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "words/VocabularyController.h"
 #include "words/WordAreaManager.h"
 #include "words/WordHandler.h"
@@ -70,9 +70,10 @@ std::optional<Engine::CalendarDate> LevelManager::DailyPlaying() const {
     return source->dailyPlaying;
 }
 
+// The player's calendar of daily wins is the one record of them.
 bool LevelManager::DailyWon(Engine::CalendarDate day) {
-    return Engine::PlayerPrefs::HasKey(kDailyWonKey) &&
-           Engine::PlayerPrefs::GetInt(kDailyWonKey) == day.DayNumber();
+    const PlayerStatistics* statistics = PlayerStatistics::instance;
+    return statistics != nullptr && statistics->Daily().WonOn(static_cast<int>(day.DayNumber()));
 }
 
 void LevelManager::PlayDaily(Engine::CalendarDate day) {
@@ -89,7 +90,6 @@ void LevelManager::RecordDailyWin() {
     const std::optional<Engine::CalendarDate> day = DailyPlaying();
     if (!day || DailyWon(*day))
         return;
-    Engine::PlayerPrefs::SetInt(kDailyWonKey, static_cast<int>(day->DayNumber()));
     EventManager::instance->OnDailyWon.Invoke(*day);
 }
 

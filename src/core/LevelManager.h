@@ -32,9 +32,6 @@ public:
     // the authored levels alone.
     LevelSource* source = nullptr;
 
-    // The preference that holds the day of the last daily puzzle won, as its day number.
-    static inline const std::string kDailyWonKey = "DailyWon";
-
     // What the current level's play leaned on that its record does not keep: counted from the
     // level's start or restart in this scene, and forgotten by a relaunch.
     struct PlayTally {

@@ -53,10 +53,10 @@ void AddMadeLevels(nlohmann::json& state) {
         levels != nullptr ? levels->DailyPlaying() : std::nullopt;
     state["dailyPlaying"] = daily ? nlohmann::json(daily->ToString()) : nlohmann::json(nullptr);
     state["dailyWonDay"] = nullptr;
-    if (Engine::PlayerPrefs::HasKey(LevelManager::kDailyWonKey))
-        state["dailyWonDay"] = Engine::CalendarDate::FromDayNumber(
-                                   Engine::PlayerPrefs::GetInt(LevelManager::kDailyWonKey))
-                                   .ToString();
+    if (const PlayerStatistics* statistics = PlayerStatistics::instance;
+        statistics != nullptr && statistics->Daily().Any())
+        state["dailyWonDay"] =
+            Engine::CalendarDate::FromDayNumber(statistics->Daily().lastDay).ToString();
 }
 
 void AddHud(nlohmann::json& state) {
