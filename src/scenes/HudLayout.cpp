@@ -235,6 +235,8 @@ void BuildDailyButton(CanvasController& hud, const Palette& theme) {
         daily, &Palette::accent,
         [] { return !Zephyrtiles::LevelManager::DailyWon(Engine::CalendarDate::Today()); },
         {40, 40});
+    // Done for the day, not locked: its badge is a tick, not the padlock.
+    daily->GetComponent<ButtonStateView>()->badge->GetComponent<Engine::Image>()->sprite = "tick";
 }
 
 // The level's goal under the progress bar: the target words' blanks, the letters done beside
