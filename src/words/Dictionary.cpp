@@ -23,6 +23,7 @@ constexpr std::uint32_t kTabulatedLengths = 16;
 // Bits of a hash slot that hold its entry's length, so that most slots of other words are passed
 // by their bits alone and a match needs no look for a line end.
 constexpr std::uint32_t kSlotLengthBits = 5;
+constexpr std::uint32_t kLeastTagBits = 8;
 
 // A to Z own a bit each, so for letters among them the mask test alone decides; any other
 // character shares one of the remaining bits and still has to be looked for.
@@ -79,9 +80,13 @@ std::uint64_t EntryHash(std::string_view text) {
         };
         mix(byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16);
     }
-    // Each step already folds its product's high bits down; one more fold spreads them over the
-    // low bits the table is indexed by. A fuller finish would double a short word's hashing.
-    return hash ^ (hash >> 32);
+    // A full finish: the table's index (low bits) and the slot's tag (high bits) must not follow
+    // each other, or words that meet at one index would share tags too.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 33);
 }
 
 bool IsSeparator(char c) {
@@ -197,7 +202,10 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     while (slots < 2 * count) slots *= 2;
     _slots.assign(slots, 0);
     _startBits = static_cast<std::uint32_t>(std::bit_width(_text.size() + 1));
-    _lengthBits = std::min<std::uint32_t>(kSlotLengthBits, 32 - _startBits);
+    // The length goes in only while the hash keeps kLeastTagBits: in a large text, where the
+    // starts take most of the slot, the tag passes more slots of other words than the length.
+    const std::uint32_t spare = 32 - _startBits;
+    _lengthBits = spare >= kSlotLengthBits + kLeastTagBits ? kSlotLengthBits : 0;
     const std::size_t slotMask = slots - 1;
     std::vector<std::uint64_t> hashes(count);
     for (std::size_t i = 0; i < count; ++i) hashes[i] = EntryHash((*this)[i]);
