@@ -320,8 +320,10 @@ async function main() {
     const sw = fs.readFileSync(path.join(served, 'sw.js'), 'utf8');
     fs.writeFileSync(path.join(served, 'sw.js'), sw.replace(/const CACHE = '([^']*)';/, "const CACHE = '$1-next';"));
     await open(page, server.url);
+    // The new worker fetches every file of the build before it takes over, which took about 11 s
+    // here once the word meanings were in the build: time enough for that.
     await page.waitForFunction((old) => caches.keys().then((k) => k.length === 1 && k[0] !== old[0]),
-                               {timeout: 10000}, cachesBefore);
+                               {timeout: 30000}, cachesBefore);
     const updated = await open(page, server.url);
     const cachesAfter = await page.evaluate(() => caches.keys());
     const marker = await page.evaluate(
