@@ -19,6 +19,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/LetterText.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace {
@@ -30,14 +31,6 @@ constexpr int BadInput = 2;
 bool IsLowerWord(std::string_view word) {
     return !word.empty() &&
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-std::string ToUpper(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper) {
-        c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
 }
 
 // Opens a list for reading; a folder given by mistake opens on some systems but cannot be read.
@@ -125,7 +118,7 @@ bool ReadWordList(const std::filesystem::path& path, const std::set<std::string>
         if (blocked.count(std::string(word)) != 0) {
             continue;
         }
-        words.insert(ToUpper(word));
+        words.insert(Zephyrtiles::UpperCase(std::string(word)));
     }
     if (in.bad()) {
         std::cerr << "make_dictionary: " << path.string() << ": cannot be read\n";
