@@ -113,7 +113,7 @@ void World::ComponentAdded(Component* component) {
         Component* last = tracked.list.back();
         if (last == nullptr ? tracked.list.size() > 0 : SceneOrderLess(component, last))
             tracked.ordered = false;
-        tracked.list.Add(component);
+        tracked.list.Add(component, component->_object->activeInHierarchy());
     }
     if (!component->_object->activeInHierarchy())
         return;
@@ -136,6 +136,8 @@ void World::AwakeAndEnable(Component* c) {
 void World::ActivationChanged(Component* c, bool nowActive) {
     if (c->_destroyed)
         return;
+    if (c->_trackedType >= 0)
+        _tracked[static_cast<std::size_t>(c->_trackedType)].list.SetMarked(c, nowActive);
     if (nowActive) {
         if (!c->_awoken && _buildDepth > 0) {
             _deferredAwake.push_back(c);

@@ -131,7 +131,7 @@ glm::vec2 SceneRenderer::ToPixels(const Pass& pass, glm::vec2 screenPoint) const
 }
 
 glm::vec2 SceneRenderer::WorldToPixels(const Pass& pass, glm::vec3 world) const {
-    return ToPixels(pass, glm::vec2(pass.camera->WorldToScreenPoint(world)));
+    return ToPixels(pass, glm::vec2(pass.toScreen.ToScreen(world)));
 }
 
 void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
@@ -148,14 +148,15 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
               camera,
               camera != nullptr ? camera->WorldUnitsPerPixel() : 1.0f,
               {static_cast<float>(width), static_cast<float>(height)}};
+    if (camera != nullptr)
+        pass.toScreen = camera->Mapping();
 
     pass.painter.Clear(camera != nullptr ? camera->backgroundColor : Color(0, 0, 0, 1));
     if (world == nullptr)
         return;
 
     if (camera != nullptr) {
-        CollectWorldItems();
-        LeaveOutUnseenMeshes(pass);
+        CollectWorldItems(pass);
         std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
                          [](const WorldItem& a, const WorldItem& b) { return a.y < b.y; });
         for (const WorldItem& item : _drawOrder) DrawWorldItem(pass, item);
@@ -178,7 +179,7 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
 // The drawn world objects in creation order, each with its first component of each kind and its
 // world Y to sort by. The world's list holds an object's drawing components next to each other, in
 // scene order; an object none of whose first components is enabled is not drawn.
-void SceneRenderer::CollectWorldItems() {
+void SceneRenderer::CollectWorldItems(const Pass& pass) {
     World* world = World::Current();
     _canvasObjects.clear();
     for (const Canvas* canvas : world->Tracked<Canvas>())
@@ -186,11 +187,11 @@ void SceneRenderer::CollectWorldItems() {
     _drawOrder.clear();
     const SceneObject* last = nullptr;
     bool collecting = false;
-    for (Drawable* drawable : world->Tracked<Drawable>()) {
+    for (Drawable* drawable : world->TrackedActive<Drawable>()) {
         SceneObject* object = drawable->gameObject();
         if (object != last) {
             last = object;
-            collecting = object->activeInHierarchy() && !OnCanvas(object, _canvasObjects);
+            collecting = !OnCanvas(object, _canvasObjects);
             if (collecting)
                 _drawOrder.push_back(WorldItem{0.0f, object});
         }
@@ -216,26 +217,28 @@ void SceneRenderer::CollectWorldItems() {
                 break;
         }
     }
+    // Kept in place, each with its world Y from its matrix (the matrix's last column is its
+    // position, to the bit). A mesh alone (no sprite, text or burst on its object) wholly off the
+    // picture draws nothing, so it need not be sorted either: most of a large scene's objects are
+    // parked off screen.
     auto enabled = [](const Component* c) { return c != nullptr && c->enabled(); };
-    std::erase_if(_drawOrder, [&](const WorldItem& item) {
-        return !enabled(item.mesh) && !enabled(item.sprite) && !enabled(item.text) &&
-               !enabled(item.particles);
-    });
-    for (WorldItem& item : _drawOrder) item.y = item.object->transform().position().y;
+    std::size_t kept = 0;
+    for (WorldItem& item : _drawOrder) {
+        if (!enabled(item.mesh) && !enabled(item.sprite) && !enabled(item.text) &&
+            !enabled(item.particles))
+            continue;
+        const glm::mat4 toWorld = item.object->transform().localToWorldMatrix();
+        const bool meshAlone = item.mesh != nullptr && item.sprite == nullptr &&
+                               item.text == nullptr && item.particles == nullptr;
+        if (meshAlone && !MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld,
+                                  item.mesh->size, pass.unitsPerPixel, pass.output))
+            continue;
+        item.y = toWorld[3].y;
+        _drawOrder[kept++] = item;
+    }
+    _drawOrder.resize(kept);
 }
 
-// A mesh alone (no sprite, text or burst on its object) wholly off the picture draws nothing, so it
-// need not be sorted either: most of a large scene's objects are parked off screen.
-void SceneRenderer::LeaveOutUnseenMeshes(const Pass& pass) {
-    std::erase_if(_drawOrder, [&](const WorldItem& item) {
-        if (item.mesh == nullptr || item.sprite != nullptr || item.text != nullptr ||
-            item.particles != nullptr)
-            return false;
-        const glm::mat4 toWorld = item.object->transform().localToWorldMatrix();
-        return !MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, item.mesh->size,
-                        pass.unitsPerPixel, pass.output);
-    });
-}
 
 void SceneRenderer::DrawWorldItem(Pass& pass, const WorldItem& item) {
     if (item.mesh != nullptr && item.mesh->enabled())

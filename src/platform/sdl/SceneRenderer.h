@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
+#include "platform/render/Camera.h"
 #include "platform/sdl/ShapePainter.h"
 #include "platform/sdl/TextCache.h"
 
@@ -44,6 +45,7 @@ private:
         const Camera* camera;  // null when the world has none
         float unitsPerPixel;
         glm::vec2 output;  // width and height in pixels
+        Camera::ScreenMapping toScreen{};  // the camera's, when there is one
     };
 
     glm::vec2 ToPixels(const Pass& pass, glm::vec2 screenPoint) const;
@@ -59,8 +61,7 @@ private:
         ParticleSystem* particles = nullptr;
     };
 
-    void CollectWorldItems();
-    void LeaveOutUnseenMeshes(const Pass& pass);
+    void CollectWorldItems(const Pass& pass);
     void DrawWorldItem(Pass& pass, const WorldItem& item);
     void DrawMesh(Pass& pass, const MeshRenderer& mesh);
     void DrawSprite(Pass& pass, const SpriteRenderer& sprite);
