@@ -45,8 +45,7 @@ public:
         for (std::size_t i = 0; i < _items.size(); ++i) sorted.emplace_back(_items[i], _marks[i]);
         std::stable_sort(sorted.begin(), sorted.end(),
                          [&less](const auto& a, const auto& b) { return less(a.first, b.first); });
-        for (std::size_t i = 0; i < sorted.size(); ++i)
-            std::tie(_items[i], _marks[i]) = sorted[i];
+        for (std::size_t i = 0; i < sorted.size(); ++i) std::tie(_items[i], _marks[i]) = sorted[i];
         Reindex();
     }
 

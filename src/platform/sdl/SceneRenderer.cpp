@@ -239,7 +239,6 @@ void SceneRenderer::CollectWorldItems(const Pass& pass) {
     _drawOrder.resize(kept);
 }
 
-
 void SceneRenderer::DrawWorldItem(Pass& pass, const WorldItem& item) {
     if (item.mesh != nullptr && item.mesh->enabled())
         DrawMesh(pass, *item.mesh);

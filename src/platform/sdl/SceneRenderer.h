@@ -44,7 +44,7 @@ private:
         float height;          // output height, to flip the screen's y-up coordinates
         const Camera* camera;  // null when the world has none
         float unitsPerPixel;
-        glm::vec2 output;  // width and height in pixels
+        glm::vec2 output;                  // width and height in pixels
         Camera::ScreenMapping toScreen{};  // the camera's, when there is one
     };
 
