@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class Drawable;
+
 class Camera;
 class Image;
 class MeshRenderer;
@@ -62,6 +64,7 @@ private:
     };
 
     void CollectWorldItems(const Pass& pass);
+    void JudgeLastItem(const Pass& pass);
     void DrawWorldItem(Pass& pass, const WorldItem& item);
     void DrawMesh(Pass& pass, const MeshRenderer& mesh);
     void DrawSprite(Pass& pass, const SpriteRenderer& sprite);
@@ -77,6 +80,7 @@ private:
     // The world objects of the frame being drawn and the canvases' objects, kept between frames
     // for their storage.
     std::vector<WorldItem> _drawOrder;
+    std::vector<Drawable*> _activeDrawables;  // this frame's, in scene order
     std::vector<const SceneObject*> _canvasObjects;
 };
 
