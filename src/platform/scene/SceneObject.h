@@ -87,10 +87,13 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
+    static constexpr std::uint32_t kNoTween = ~std::uint32_t{0};
+
 private:
     friend class Transform;
     friend class World;
     friend class Scene;
+    friend class TweenManager;
 
     // Whether a component type has a Start (or an Update) of its own, so that the world's
     // per-frame passes can leave out the ones that would only call the empty default. A hook
@@ -141,6 +144,8 @@ private:
     std::uint64_t _order = 0;     // rises along its scene's objects
     std::size_t _sceneIndex = 0;  // its place in its scene's objects
     std::vector<std::unique_ptr<Component>> _components;
+    // The slot of the newest tween on this object in its world's tween manager, which keeps it.
+    mutable std::uint32_t _newestTween = kNoTween;
 };
 
 }  // namespace Engine

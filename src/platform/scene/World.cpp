@@ -319,13 +319,46 @@ void World::ProcessDestroys() {
     // objects stay in memory until ReleaseDestroyed, so their flag can be read.
     while (!_pendingDestroy.empty()) {
         std::swap(_destroyBatch, _pendingDestroy);
-        for (SceneObject* object : _destroyBatch) {
+        const std::size_t count = _destroyBatch.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            PrefetchAhead(_destroyBatch, i);
+            SceneObject* object = _destroyBatch[i];
             if (!object->_destroyed)
                 DestroyHierarchy(object);
         }
         _destroyBatch.clear();
     }
     ReleaseDestroyed();
+}
+
+// A large batch of destroys walks objects, their lists and their components spread over memory.
+// Each is asked for a few turns ahead of its own, in the order they point at each other (the
+// object, then its lists, then its first component), so that the waits overlap instead of
+// following one another. Only what is still in memory is read: every object of a batch stays
+// until the batch is released.
+void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t at) {
+    constexpr std::size_t kObjectAhead = 12;
+    constexpr std::size_t kListsAhead = 6;
+    constexpr std::size_t kComponentAhead = 2;
+    const std::size_t count = objects.size();
+    if (at + kObjectAhead < count) {
+        const SceneObject* o = objects[at + kObjectAhead];
+        __builtin_prefetch(&o->_transform._children);
+        __builtin_prefetch(&o->_components);
+    }
+    if (at + kListsAhead < count) {
+        const SceneObject* o = objects[at + kListsAhead];
+        __builtin_prefetch(o->_components.data());
+        __builtin_prefetch(o->_transform._children.data());
+    }
+    if (at + kComponentAhead < count) {
+        const SceneObject* o = objects[at + kComponentAhead];
+        if (!o->_components.empty()) {
+            const char* first = reinterpret_cast<const char*>(o->_components.front().get());
+            __builtin_prefetch(first);
+            __builtin_prefetch(first + 64);
+        }
+    }
 }
 
 // Tears an object and its descendants down: hooks, routines, tweens and the world's lists. The
@@ -388,7 +421,9 @@ void World::ReleaseDestroyed() {
     for (TrackedType& tracked : _tracked) tracked.list.Compact();
     // Freed in the order they were torn down, each emptying its place in its scene; the scenes
     // then close the gaps.
-    for (SceneObject* object : _tornDown) {
+    for (std::size_t i = 0; i < _tornDown.size(); ++i) {
+        PrefetchAhead(_tornDown, i);
+        SceneObject* object = _tornDown[i];
         Scene* scene = object->_scene;
         scene->_objects[object->_sceneIndex].reset();
         scene->_hasGaps = true;

@@ -142,6 +142,7 @@ private:
     void DestroyHierarchy(SceneObject* object);
     void TearDown(Component* component, bool active);
     void ReleaseDestroyed();
+    static void PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t at);
     void UnloadActiveScene();
     const ComponentList& TrackedList(int type) const;
     bool SceneOrderLess(const Component* a, const Component* b) const;
