@@ -345,6 +345,7 @@ void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t 
         const SceneObject* o = objects[at + kObjectAhead];
         __builtin_prefetch(&o->_transform._children);
         __builtin_prefetch(&o->_components);
+        __builtin_prefetch(&o->name);  // read as it is freed
     }
     if (at + kListsAhead < count) {
         const SceneObject* o = objects[at + kListsAhead];

@@ -75,7 +75,10 @@ void TweenManager::Advance() {
     _advancing = true;
     const double now = Time::time;
     const std::size_t count = _order.size();
+    constexpr std::size_t kTargetAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kTargetAhead < count)
+            MotionAt(_order[i + kTargetAhead]).PrefetchTarget();
         const std::uint32_t index = _order[i];
         if (!MotionAt(index).Step(now))
             continue;
