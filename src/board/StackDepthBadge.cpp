@@ -15,13 +15,21 @@ void StackDepthBadge::Update() {
     const bool shown = cell->IsActive && !cell->IsLock && depth >= kShownFrom;
     if (badge->activeSelf() != shown)
         badge->SetActive(shown);
-    if (!shown)
+    if (!shown) {
+        _placedDepth = 0;  // placed afresh when it shows again
         return;
-    // Where the top card rests, so the badge does not follow a card still jumping in.
-    badge->transform().SetPosition(cell->StackPosition(depth - 1) + cornerOffset);
-    const std::string text = std::to_string(depth);
-    if (count->text != text)
-        count->text = text;
+    }
+    // Where the top card rests, so the badge does not follow a card still jumping in. It moves
+    // and takes a new count only when its stack changes, which most frames it does not.
+    const glm::vec3 place = cell->StackPosition(depth - 1) + cornerOffset;
+    if (depth != _placedDepth || place != _placedAt) {
+        badge->transform().SetPosition(place);
+        _placedAt = place;
+    }
+    if (depth != _placedDepth) {
+        count->text = std::to_string(depth);
+        _placedDepth = depth;
+    }
 }
 
 }  // namespace Zephyrtiles

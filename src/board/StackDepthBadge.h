@@ -26,6 +26,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    int _placedDepth = 0;  // the count shown, 0 while hidden
+    glm::vec3 _placedAt{0.0f};
 };
 
 }  // namespace Zephyrtiles

@@ -351,6 +351,40 @@ TEST_F(BoardFramingTest, CardsNeverCoverANeighboursPriceOrCount) {
 
 // Boards of any shape the assets allow fit the band: a wide one fills the width, a tall one the
 // band's height, and a small one stops at the largest zoom.
+// The count at a stack's corner moves and changes with its stack only, but always does: after
+// every change it sits at the top card's corner and reads the stack's depth.
+TEST_F(BoardFramingTest, TheDepthCountFollowsItsStackThroughEveryChange) {
+    PlayLevel(19);
+    Step(2.0f);
+    GridElementHandler* cell = nullptr;
+    for (GridElementHandler* candidate : ActiveCells()) {
+        if (!candidate->IsLock) {
+            cell = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(cell, nullptr);
+    const auto* depth = cell->gameObject()->GetComponent<StackDepthBadge>();
+    auto setDepth = [&](std::size_t n) {
+        while (cell->WordCards.size() > n) cell->RemoveLetterHandler(cell->WordCards.back());
+        while (cell->WordCards.size() < n)
+            cell->SetNewLetter(LetterPoolManager::Instance->GetLetter(), "A");
+        Step(1.0f);
+    };
+    for (std::size_t n : {3u, 4u, 1u, 2u, 2u, 5u}) {
+        setDepth(n);
+        const bool shown = n >= 2;
+        ASSERT_EQ(depth->badge->activeInHierarchy(), shown) << n << " cards";
+        if (!shown)
+            continue;
+        EXPECT_EQ(depth->count->text, std::to_string(n));
+        const glm::vec3 expected =
+            cell->StackPosition(static_cast<int>(n) - 1) + depth->cornerOffset;
+        EXPECT_LT(glm::length(depth->badge->transform().position() - expected), 1e-4f)
+            << n << " cards";
+    }
+}
+
 TEST(BoardFramingFit, EveryBoardLiesInItsBandAndFillsItAsFarAsItsShapeAllows) {
     const float top = BoardFraming::kBandTop;
     const float bottom = -2.8f;

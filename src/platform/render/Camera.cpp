@@ -38,13 +38,13 @@ Ray Camera::ScreenPointToRay(glm::vec3 screenPoint) const {
                glm::vec3(0.0f, -1.0f, 0.0f)};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint) const {
+Camera::ScreenMapping Camera::Mapping() const {
     Screen::Frame f = Screen::GameFrame();
-    glm::vec3 eye = transform()->position();
-    float k = WorldUnitsPerPixel();
-    glm::vec2 centre = f.origin + f.size / 2.0f;
-    return {centre.x + (worldPoint.x - eye.x) / k, centre.y + (worldPoint.z - eye.z) / k,
-            eye.y - worldPoint.y};
+    return {f.origin + f.size / 2.0f, transform()->position(), WorldUnitsPerPixel()};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint) const {
+    return Mapping().ToScreen(worldPoint);
 }
 
 }  // namespace Engine

@@ -20,6 +20,19 @@ public:
     // The main camera: the first active one tagged "MainCamera", else the first active one.
     static Camera* main();
 
+    // From world to screen as the camera stands now: its place and scale read once, for a pass
+    // that maps many points (WorldToScreenPoint reads them at every call).
+    struct ScreenMapping {
+        glm::vec2 centre;  // of the game frame, in screen pixels
+        glm::vec3 eye;
+        float unitsPerPixel;
+        glm::vec3 ToScreen(glm::vec3 worldPoint) const {
+            return {centre.x + (worldPoint.x - eye.x) / unitsPerPixel,
+                    centre.y + (worldPoint.z - eye.z) / unitsPerPixel, eye.y - worldPoint.y};
+        }
+    };
+    ScreenMapping Mapping() const;
+
     Ray ScreenPointToRay(glm::vec3 screenPoint) const;
     // z of the point is the depth below the camera along its view.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screenPoint) const;

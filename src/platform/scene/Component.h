@@ -15,6 +15,7 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component();
+    ENGINE_SMALL_BLOCK_ALLOCATED
 
     SceneObject* gameObject() const { return _object; }
     Transform* transform() const { return &_object->transform(); }

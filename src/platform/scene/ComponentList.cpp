@@ -4,9 +4,10 @@
 
 namespace Engine {
 
-void ComponentList::Add(Component* component) {
+void ComponentList::Add(Component* component, bool marked) {
     component->_listIndex[_slot] = static_cast<int>(_items.size());
     _items.push_back(component);
+    _marks.push_back(marked ? 1 : 0);
 }
 
 void ComponentList::Remove(Component* component) {
@@ -14,15 +15,23 @@ void ComponentList::Remove(Component* component) {
     if (index < 0)
         return;
     _items[static_cast<std::size_t>(index)] = nullptr;
+    _marks[static_cast<std::size_t>(index)] = 0;
     index = -1;
     ++_holes;
+}
+
+void ComponentList::SetMarked(const Component* component, bool marked) {
+    const int index = component->_listIndex[_slot];
+    if (index >= 0)
+        _marks[static_cast<std::size_t>(index)] = marked ? 1 : 0;
 }
 
 void ComponentList::Compact(bool (*drop)(const Component*)) {
     if (_holes == 0 && drop == nullptr)
         return;
     std::size_t kept = 0;
-    for (Component* c : _items) {
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        Component* c = _items[i];
         if (c == nullptr)
             continue;
         if (drop != nullptr && drop(c)) {
@@ -30,9 +39,11 @@ void ComponentList::Compact(bool (*drop)(const Component*)) {
             continue;
         }
         c->_listIndex[_slot] = static_cast<int>(kept);
+        _marks[kept] = _marks[i];
         _items[kept++] = c;
     }
     _items.resize(kept);
+    _marks.resize(kept);
     _holes = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/ComponentList.h"
+#include "platform/scene/SmallBlockPool.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
+    ENGINE_SMALL_BLOCK_ALLOCATED
 
     std::string name;
     std::string tag;
@@ -38,6 +40,8 @@ public:
     template <typename T>
     T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>);
+        static_assert(alignof(T) <= SmallBlockPool::kAlignment,
+                      "the pool's blocks are not so aligned");
         auto component = std::make_unique<T>();
         T* raw = component.get();
         constexpr bool update = HasOwnHook<T, true>();
@@ -85,12 +89,17 @@ public:
         return found;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    using ComponentStore =
+        std::vector<std::unique_ptr<Component>, SmallBlockAllocator<std::unique_ptr<Component>>>;
+    const ComponentStore& components() const { return _components; }
+
+    static constexpr std::uint32_t kNoTween = ~std::uint32_t{0};
 
 private:
     friend class Transform;
     friend class World;
     friend class Scene;
+    friend class TweenManager;
 
     // Whether a component type has a Start (or an Update) of its own, so that the world's
     // per-frame passes can leave out the ones that would only call the empty default. A hook
@@ -140,7 +149,9 @@ private:
     bool _destroyed = false;      // torn down, waiting for the world to release it
     std::uint64_t _order = 0;     // rises along its scene's objects
     std::size_t _sceneIndex = 0;  // its place in its scene's objects
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentStore _components;
+    // The slot of the newest tween on this object in its world's tween manager, which keeps it.
+    mutable std::uint32_t _newestTween = kNoTween;
 };
 
 }  // namespace Engine

@@ -63,6 +63,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 // position beside them. The same values as multiplying the three matrices, at a fraction of the
 // cost, which every drawn object and every world position pays up its parent chain.
 glm::mat4 Transform::localToWorldMatrix() const {
+    // Unturned, the rotation's columns are the unit axes: the same values without the cast, for
+    // the many objects a scene places without a turn.
+    if (localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        glm::mat4 local(glm::vec4(localScale.x, 0.0f, 0.0f, 0.0f),
+                        glm::vec4(0.0f, localScale.y, 0.0f, 0.0f),
+                        glm::vec4(0.0f, 0.0f, localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
+        return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+    }
     const glm::mat3 turn = glm::mat3_cast(localRotation);
     glm::mat4 local(glm::vec4(turn[0] * localScale.x, 0.0f),
                     glm::vec4(turn[1] * localScale.y, 0.0f),

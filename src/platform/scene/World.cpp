@@ -113,7 +113,7 @@ void World::ComponentAdded(Component* component) {
         Component* last = tracked.list.back();
         if (last == nullptr ? tracked.list.size() > 0 : SceneOrderLess(component, last))
             tracked.ordered = false;
-        tracked.list.Add(component);
+        tracked.list.Add(component, component->_object->activeInHierarchy());
     }
     if (!component->_object->activeInHierarchy())
         return;
@@ -136,6 +136,8 @@ void World::AwakeAndEnable(Component* c) {
 void World::ActivationChanged(Component* c, bool nowActive) {
     if (c->_destroyed)
         return;
+    if (c->_trackedType >= 0)
+        _tracked[static_cast<std::size_t>(c->_trackedType)].list.SetMarked(c, nowActive);
     if (nowActive) {
         if (!c->_awoken && _buildDepth > 0) {
             _deferredAwake.push_back(c);
@@ -317,13 +319,47 @@ void World::ProcessDestroys() {
     // objects stay in memory until ReleaseDestroyed, so their flag can be read.
     while (!_pendingDestroy.empty()) {
         std::swap(_destroyBatch, _pendingDestroy);
-        for (SceneObject* object : _destroyBatch) {
+        const std::size_t count = _destroyBatch.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            PrefetchAhead(_destroyBatch, i);
+            SceneObject* object = _destroyBatch[i];
             if (!object->_destroyed)
                 DestroyHierarchy(object);
         }
         _destroyBatch.clear();
     }
     ReleaseDestroyed();
+}
+
+// A large batch of destroys walks objects, their lists and their components spread over memory.
+// Each is asked for a few turns ahead of its own, in the order they point at each other (the
+// object, then its lists, then its first component), so that the waits overlap instead of
+// following one another. Only what is still in memory is read: every object of a batch stays
+// until the batch is released.
+void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t at) {
+    constexpr std::size_t kObjectAhead = 12;
+    constexpr std::size_t kListsAhead = 6;
+    constexpr std::size_t kComponentAhead = 2;
+    const std::size_t count = objects.size();
+    if (at + kObjectAhead < count) {
+        const SceneObject* o = objects[at + kObjectAhead];
+        __builtin_prefetch(&o->_transform._children);
+        __builtin_prefetch(&o->_components);
+        __builtin_prefetch(&o->name);  // read as it is freed
+    }
+    if (at + kListsAhead < count) {
+        const SceneObject* o = objects[at + kListsAhead];
+        __builtin_prefetch(o->_components.data());
+        __builtin_prefetch(o->_transform._children.data());
+    }
+    if (at + kComponentAhead < count) {
+        const SceneObject* o = objects[at + kComponentAhead];
+        if (!o->_components.empty()) {
+            const char* first = reinterpret_cast<const char*>(o->_components.front().get());
+            __builtin_prefetch(first);
+            __builtin_prefetch(first + 64);
+        }
+    }
 }
 
 // Tears an object and its descendants down: hooks, routines, tweens and the world's lists. The
@@ -386,7 +422,9 @@ void World::ReleaseDestroyed() {
     for (TrackedType& tracked : _tracked) tracked.list.Compact();
     // Freed in the order they were torn down, each emptying its place in its scene; the scenes
     // then close the gaps.
-    for (SceneObject* object : _tornDown) {
+    for (std::size_t i = 0; i < _tornDown.size(); ++i) {
+        PrefetchAhead(_tornDown, i);
+        SceneObject* object = _tornDown[i];
         Scene* scene = object->_scene;
         scene->_objects[object->_sceneIndex].reset();
         scene->_hasGaps = true;

@@ -72,7 +72,14 @@ public:
     template <typename T>
     TrackedComponents<T> Tracked() const {
         static_assert(std::is_same_v<typename T::TrackedAs, T>, "not a tracked type");
-        return TrackedComponents<T>(TrackedList(TrackedTypeId<T>()).items());
+        return TrackedComponents<T>(TrackedList(TrackedTypeId<T>()), false);
+    }
+    // The same, only those whose object is active in the hierarchy (enabled or not): a pass over
+    // them reads nothing of the inactive ones, however many a scene parks.
+    template <typename T>
+    TrackedComponents<T> TrackedActive() const {
+        static_assert(std::is_same_v<typename T::TrackedAs, T>, "not a tracked type");
+        return TrackedComponents<T>(TrackedList(TrackedTypeId<T>()), true);
     }
 
     template <typename T>
@@ -80,9 +87,10 @@ public:
         std::vector<T*> found;
         if constexpr (requires { typename T::TrackedAs; }) {
             if constexpr (std::is_same_v<typename T::TrackedAs, T>) {
-                for (T* c : Tracked<T>()) {
-                    if (includeInactive || c->gameObject()->activeInHierarchy())
-                        found.push_back(c);
+                if (includeInactive) {
+                    for (T* c : Tracked<T>()) found.push_back(c);
+                } else {
+                    for (T* c : TrackedActive<T>()) found.push_back(c);
                 }
                 return found;
             }
@@ -134,6 +142,7 @@ private:
     void DestroyHierarchy(SceneObject* object);
     void TearDown(Component* component, bool active);
     void ReleaseDestroyed();
+    static void PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t at);
     void UnloadActiveScene();
     const ComponentList& TrackedList(int type) const;
     bool SceneOrderLess(const Component* a, const Component* b) const;
@@ -154,8 +163,9 @@ private:
     ComponentList _components{Component::kAllList};
     ComponentList _unstarted{Component::kStartList};
     ComponentList _updating{Component::kUpdateList};
-    // One list for each tracked type, by TrackedTypeId; `ordered` is false once an addition or a
-    // move between scenes may have broken the scene order.
+    // One list for each tracked type, by TrackedTypeId, each member marked while its object is
+    // active in the hierarchy; `ordered` is false once an addition or a move between scenes may
+    // have broken the scene order.
     struct TrackedType {
         ComponentList list{Component::kTrackedList};
         bool ordered = true;

@@ -75,6 +75,12 @@ float Hash01(int i, unsigned salt) {
     return static_cast<float>(x & 0xFFFFFFu) / static_cast<float>(0x1000000);
 }
 
+// What the renderer reads of a drawable or a transform spans up to two cache lines.
+void PrefetchTwoLines(const void* at) {
+    __builtin_prefetch(at);
+    __builtin_prefetch(static_cast<const char*>(at) + 64);
+}
+
 // Whether the object lies under one of the canvases' objects (a canvas draws it, not the world).
 bool OnCanvas(const SceneObject* object, const std::vector<const SceneObject*>& canvases) {
     for (const Transform* t = &object->transform(); t != nullptr; t = t->parent()) {
@@ -90,12 +96,19 @@ bool OnCanvas(const SceneObject* object, const std::vector<const SceneObject*>& 
 bool MayShow(glm::vec2 centre, const glm::mat4& toWorld, glm::vec2 size, float unitsPerPixel,
              glm::vec2 output) {
     const float side = std::max(std::fabs(size.x), std::fabs(size.y));
-    const float reach = (glm::length(glm::vec3(toWorld[0])) + glm::length(glm::vec3(toWorld[2]))) *
-                        side / unitsPerPixel;
-    const float margin = reach * 0.25f + 4.0f;
-    const float r = reach + margin;
-    return centre.x + r >= 0.0f && centre.y + r >= 0.0f && centre.x - r <= output.x &&
-           centre.y - r <= output.y;
+    auto within = [&](float axes) {
+        const float reach = axes * side / unitsPerPixel;
+        const float margin = reach * 0.25f + 4.0f;
+        const float r = reach + margin;
+        return centre.x + r >= 0.0f && centre.y + r >= 0.0f && centre.x - r <= output.x &&
+               centre.y - r <= output.y;
+    };
+    // A vector's length is at most the sum of its parts' sizes: an object off the picture by that
+    // larger reach is off it by its own, without the square roots (most of those asked are).
+    auto sizes = [](glm::vec4 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
+    if (!within(sizes(toWorld[0]) + sizes(toWorld[2])))
+        return false;
+    return within(glm::length(glm::vec3(toWorld[0])) + glm::length(glm::vec3(toWorld[2])));
 }
 
 // A playing burst's particles: each flies out from the start point at its own angle and speed,
@@ -131,7 +144,7 @@ glm::vec2 SceneRenderer::ToPixels(const Pass& pass, glm::vec2 screenPoint) const
 }
 
 glm::vec2 SceneRenderer::WorldToPixels(const Pass& pass, glm::vec3 world) const {
-    return ToPixels(pass, glm::vec2(pass.camera->WorldToScreenPoint(world)));
+    return ToPixels(pass, glm::vec2(pass.toScreen.ToScreen(world)));
 }
 
 void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
@@ -148,14 +161,15 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
               camera,
               camera != nullptr ? camera->WorldUnitsPerPixel() : 1.0f,
               {static_cast<float>(width), static_cast<float>(height)}};
+    if (camera != nullptr)
+        pass.toScreen = camera->Mapping();
 
     pass.painter.Clear(camera != nullptr ? camera->backgroundColor : Color(0, 0, 0, 1));
     if (world == nullptr)
         return;
 
     if (camera != nullptr) {
-        CollectWorldItems();
-        LeaveOutUnseenMeshes(pass);
+        CollectWorldItems(pass);
         std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
                          [](const WorldItem& a, const WorldItem& b) { return a.y < b.y; });
         for (const WorldItem& item : _drawOrder) DrawWorldItem(pass, item);
@@ -177,20 +191,36 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
 
 // The drawn world objects in creation order, each with its first component of each kind and its
 // world Y to sort by. The world's list holds an object's drawing components next to each other, in
-// scene order; an object none of whose first components is enabled is not drawn.
-void SceneRenderer::CollectWorldItems() {
+// scene order, so each object's item is complete, and is judged, when the next object's begins.
+void SceneRenderer::CollectWorldItems(const Pass& pass) {
     World* world = World::Current();
     _canvasObjects.clear();
     for (const Canvas* canvas : world->Tracked<Canvas>())
         _canvasObjects.push_back(canvas->gameObject());
     _drawOrder.clear();
+    _activeDrawables.clear();
+    for (Drawable* drawable : world->TrackedActive<Drawable>())
+        _activeDrawables.push_back(drawable);
+    // A large scene's drawables and objects lie all over memory: each is asked for a little ahead
+    // of its turn (the drawable first, its object once the drawable has come), so that the waits
+    // for them overlap instead of following one another.
+    constexpr std::size_t kDrawableAhead = 16;
+    constexpr std::size_t kObjectAhead = 8;
+    const std::size_t count = _activeDrawables.size();
     const SceneObject* last = nullptr;
     bool collecting = false;
-    for (Drawable* drawable : world->Tracked<Drawable>()) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kDrawableAhead < count)
+            PrefetchTwoLines(_activeDrawables[i + kDrawableAhead]);
+        if (i + kObjectAhead < count)
+            PrefetchTwoLines(&_activeDrawables[i + kObjectAhead]->gameObject()->transform());
+        Drawable* drawable = _activeDrawables[i];
         SceneObject* object = drawable->gameObject();
         if (object != last) {
+            if (collecting)
+                JudgeLastItem(pass);
             last = object;
-            collecting = object->activeInHierarchy() && !OnCanvas(object, _canvasObjects);
+            collecting = !OnCanvas(object, _canvasObjects);
             if (collecting)
                 _drawOrder.push_back(WorldItem{0.0f, object});
         }
@@ -216,25 +246,31 @@ void SceneRenderer::CollectWorldItems() {
                 break;
         }
     }
-    auto enabled = [](const Component* c) { return c != nullptr && c->enabled(); };
-    std::erase_if(_drawOrder, [&](const WorldItem& item) {
-        return !enabled(item.mesh) && !enabled(item.sprite) && !enabled(item.text) &&
-               !enabled(item.particles);
-    });
-    for (WorldItem& item : _drawOrder) item.y = item.object->transform().position().y;
+    if (collecting)
+        JudgeLastItem(pass);
 }
 
-// A mesh alone (no sprite, text or burst on its object) wholly off the picture draws nothing, so it
-// need not be sorted either: most of a large scene's objects are parked off screen.
-void SceneRenderer::LeaveOutUnseenMeshes(const Pass& pass) {
-    std::erase_if(_drawOrder, [&](const WorldItem& item) {
-        if (item.mesh == nullptr || item.sprite != nullptr || item.text != nullptr ||
-            item.particles != nullptr)
-            return false;
-        const glm::mat4 toWorld = item.object->transform().localToWorldMatrix();
-        return !MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, item.mesh->size,
-                        pass.unitsPerPixel, pass.output);
-    });
+// The last item stays, with its world Y from its matrix (the matrix's last column is its position,
+// to the bit), unless none of its first components is enabled, or it is a mesh alone (no sprite,
+// text or burst on its object) wholly off the picture: that draws nothing, so it need not be
+// sorted either, and most of a large scene's objects are parked off screen.
+void SceneRenderer::JudgeLastItem(const Pass& pass) {
+    WorldItem& item = _drawOrder.back();
+    auto enabled = [](const Component* c) { return c != nullptr && c->enabled(); };
+    if (!enabled(item.mesh) && !enabled(item.sprite) && !enabled(item.text) &&
+        !enabled(item.particles)) {
+        _drawOrder.pop_back();
+        return;
+    }
+    const glm::mat4 toWorld = item.object->transform().localToWorldMatrix();
+    const bool meshAlone = item.mesh != nullptr && item.sprite == nullptr && item.text == nullptr &&
+                           item.particles == nullptr;
+    if (meshAlone && !MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, item.mesh->size,
+                              pass.unitsPerPixel, pass.output)) {
+        _drawOrder.pop_back();
+        return;
+    }
+    item.y = toWorld[3].y;
 }
 
 void SceneRenderer::DrawWorldItem(Pass& pass, const WorldItem& item) {

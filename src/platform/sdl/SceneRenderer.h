@@ -7,10 +7,13 @@
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
+#include "platform/render/Camera.h"
 #include "platform/sdl/ShapePainter.h"
 #include "platform/sdl/TextCache.h"
 
 namespace Engine {
+
+class Drawable;
 
 class Camera;
 class Image;
@@ -43,7 +46,8 @@ private:
         float height;          // output height, to flip the screen's y-up coordinates
         const Camera* camera;  // null when the world has none
         float unitsPerPixel;
-        glm::vec2 output;  // width and height in pixels
+        glm::vec2 output;                  // width and height in pixels
+        Camera::ScreenMapping toScreen{};  // the camera's, when there is one
     };
 
     glm::vec2 ToPixels(const Pass& pass, glm::vec2 screenPoint) const;
@@ -59,8 +63,8 @@ private:
         ParticleSystem* particles = nullptr;
     };
 
-    void CollectWorldItems();
-    void LeaveOutUnseenMeshes(const Pass& pass);
+    void CollectWorldItems(const Pass& pass);
+    void JudgeLastItem(const Pass& pass);
     void DrawWorldItem(Pass& pass, const WorldItem& item);
     void DrawMesh(Pass& pass, const MeshRenderer& mesh);
     void DrawSprite(Pass& pass, const SpriteRenderer& sprite);
@@ -76,6 +80,7 @@ private:
     // The world objects of the frame being drawn and the canvases' objects, kept between frames
     // for their storage.
     std::vector<WorldItem> _drawOrder;
+    std::vector<Drawable*> _activeDrawables;  // this frame's, in scene order
     std::vector<const SceneObject*> _canvasObjects;
 };
 

@@ -49,27 +49,25 @@ Tween TweenManager::Add(const SceneObject* target, float duration, TweenMotion&&
 
 void TweenManager::LinkToTarget(std::uint32_t index) {
     Slot& slot = SlotAt(index);
-    const std::uint32_t first = _targets.Find(slot.target);
-    slot.previousOfTarget = TweenTargetIndex::kNone;
+    const std::uint32_t first = slot.target->_newestTween;
+    slot.previousOfTarget = kNoSlot;
     slot.nextOfTarget = first;
-    if (first != TweenTargetIndex::kNone)
+    if (first != kNoSlot)
         SlotAt(first).previousOfTarget = index;
-    _targets.Set(slot.target, index);
+    slot.target->_newestTween = index;
 }
 
 void TweenManager::UnlinkFromTarget(std::uint32_t index) {
     Slot& slot = SlotAt(index);
-    if (slot.nextOfTarget != TweenTargetIndex::kNone)
+    if (slot.nextOfTarget != kNoSlot)
         SlotAt(slot.nextOfTarget).previousOfTarget = slot.previousOfTarget;
-    if (slot.previousOfTarget != TweenTargetIndex::kNone)
+    if (slot.previousOfTarget != kNoSlot)
         SlotAt(slot.previousOfTarget).nextOfTarget = slot.nextOfTarget;
-    else if (slot.nextOfTarget != TweenTargetIndex::kNone)
-        _targets.Set(slot.target, slot.nextOfTarget);
     else
-        _targets.Erase(slot.target);
+        slot.target->_newestTween = slot.nextOfTarget;
     slot.target = nullptr;
-    slot.previousOfTarget = TweenTargetIndex::kNone;
-    slot.nextOfTarget = TweenTargetIndex::kNone;
+    slot.previousOfTarget = kNoSlot;
+    slot.nextOfTarget = kNoSlot;
 }
 
 void TweenManager::Advance() {
@@ -77,7 +75,10 @@ void TweenManager::Advance() {
     _advancing = true;
     const double now = Time::time;
     const std::size_t count = _order.size();
+    constexpr std::size_t kTargetAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kTargetAhead < count)
+            MotionAt(_order[i + kTargetAhead]).PrefetchTarget();
         const std::uint32_t index = _order[i];
         if (!MotionAt(index).Step(now))
             continue;
@@ -119,19 +120,19 @@ void TweenManager::ReleaseEnded() {
 }
 
 void TweenManager::KillTarget(const SceneObject* target) {
-    std::uint32_t index = _targets.Find(target);
-    if (index == TweenTargetIndex::kNone)
+    std::uint32_t index = target != nullptr ? target->_newestTween : kNoSlot;
+    if (index == kNoSlot)
         return;
-    while (index != TweenTargetIndex::kNone) {
+    while (index != kNoSlot) {
         Slot& slot = SlotAt(index);
         MotionAt(index).Kill();
         const std::uint32_t next = slot.nextOfTarget;
         slot.target = nullptr;
-        slot.previousOfTarget = TweenTargetIndex::kNone;
-        slot.nextOfTarget = TweenTargetIndex::kNone;
+        slot.previousOfTarget = kNoSlot;
+        slot.nextOfTarget = kNoSlot;
         index = next;
     }
-    _targets.Erase(target);
+    target->_newestTween = kNoSlot;
     _anyEnded = true;
 }
 

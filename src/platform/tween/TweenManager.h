@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenMotion.h"
-#include "platform/tween/TweenTargetIndex.h"
 
 namespace Engine {
 
@@ -34,12 +34,15 @@ public:
 private:
     friend class Tween;
 
+    static constexpr std::uint32_t kNoSlot = SceneObject::kNoTween;
+
     // What a frame does not read.
     struct Slot {
         std::uint32_t generation = 0;  // moves on each time the slot is freed
-        std::uint32_t previousOfTarget = TweenTargetIndex::kNone;
-        std::uint32_t nextOfTarget = TweenTargetIndex::kNone;
-        // While not null, the slot is in its target's chain.
+        std::uint32_t previousOfTarget = kNoSlot;
+        std::uint32_t nextOfTarget = kNoSlot;
+        // While not null, the slot is in its target's chain, which starts at the target's newest
+        // tween (the object holds its place, so a destroy finds its tweens without a look-up).
         const SceneObject* target = nullptr;
         std::function<void()> onComplete;
     };
@@ -75,7 +78,6 @@ private:
     std::uint32_t _slotCount = 0;
     std::vector<std::uint32_t> _free;   // freed slots, the latest freed on top
     std::vector<std::uint32_t> _order;  // the running tweens' slots, in the order they started
-    TweenTargetIndex _targets;
     bool _advancing = false;
     bool _anyEnded = false;  // some tween has ended since slots were last freed
     std::uint32_t _serial = 0;

@@ -46,6 +46,12 @@ public:
     [[gnu::always_inline]] inline bool Step(double now);
     // Lets go of the callback and whatever it captured.
     void Reset();
+    // Asks for the transform it will write, ahead of its step: a frame of many tweens otherwise
+    // waits for each target in turn.
+    void PrefetchTarget() const {
+        if (_kind != Kind::None && _kind != Kind::Float && _transform.transform != nullptr)
+            __builtin_prefetch(_transform.transform, 1);
+    }
 
 private:
     enum class Kind : std::uint8_t { None, Jump, Move, LocalMove, Scale, ScaleY, Float };

@@ -170,4 +170,66 @@ TEST_F(WorldBookkeepingTest, DestroyingSiblingsParentsAndChildrenInOneFrame) {
     EXPECT_EQ(world.AllObjects().size(), 0u);
 }
 
+// A tracked type, as drawing components and colliders are.
+class Marker : public Logged {
+public:
+    using TrackedAs = Marker;
+};
+
+// The labels of the markers a pass over the active ones visits, in order.
+std::vector<std::string> ActiveMarkers(const World& world) {
+    std::vector<std::string> labels;
+    for (const Marker* m : world.TrackedActive<Marker>()) labels.push_back(m->label);
+    return labels;
+}
+
+TEST_F(WorldBookkeepingTest, TheActiveTrackedListFollowsTheHierarchyThroughEveryChange) {
+    world.RegisterScene(0, [] {});
+    world.LoadSceneNow(0);
+    SceneObject* parent = world.CreateObject("parent");
+    SceneObject* a = world.CreateObject("a", &parent->transform());
+    SceneObject* b = world.CreateObject("b");
+    SceneObject* c = world.CreateObject("c");
+    SceneObject* parked = world.CreateObject("parked");
+    parked->SetActive(false);
+    for (auto [object, label] : {std::pair{parent, "parent"}, std::pair{a, "a"}, std::pair{b, "b"},
+                                 std::pair{c, "c"}, std::pair{parked, "parked"}})
+        Add<Marker>(object, label);
+    // Whatever the step, the pass sees exactly the markers on active objects, in scene order.
+    auto expectMatchesHierarchy = [&](const std::vector<std::string>& expected) {
+        std::vector<std::string> byHierarchy;
+        for (const Marker* m : world.Tracked<Marker>()) {
+            if (m->gameObject()->activeInHierarchy())
+                byHierarchy.push_back(m->label);
+        }
+        EXPECT_EQ(byHierarchy, expected);
+        EXPECT_EQ(ActiveMarkers(world), expected);
+        EXPECT_EQ(world.FindObjectsOfType<Marker>().size(), expected.size());
+    };
+    expectMatchesHierarchy({"parent", "a", "b", "c"});
+
+    parent->SetActive(false);  // takes its child with it
+    expectMatchesHierarchy({"b", "c"});
+    b->transform().SetParent(&parent->transform());  // moved under an inactive parent
+    expectMatchesHierarchy({"c"});
+    parked->SetActive(true);
+    Add<Marker>(parked, "second on parked");
+    expectMatchesHierarchy({"c", "parked", "second on parked"});
+    parent->SetActive(true);
+    expectMatchesHierarchy({"parent", "a", "b", "c", "parked", "second on parked"});
+
+    // Destroys close the list's holes; the marks must stay with their components.
+    a->SetActive(false);
+    world.Destroy(b);
+    Frame();
+    expectMatchesHierarchy({"parent", "c", "parked", "second on parked"});
+
+    // A kept object moves to the end of the scene order; its mark goes with it.
+    world.DontDestroyOnLoad(c);
+    expectMatchesHierarchy({"parent", "parked", "second on parked", "c"});
+    parked->SetActive(false);
+    expectMatchesHierarchy({"parent", "c"});
+    EXPECT_EQ(world.FindObjectsOfType<Marker>(true).size(), 5u) << "inactive ones are still listed";
+}
+
 }  // namespace
