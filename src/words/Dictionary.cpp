@@ -117,6 +117,38 @@ std::uint64_t FiveBitsEach(std::uint64_t value) {
     return FiveBitsEach(first) | FiveBitsEach(rest) << (8 * kPackedLetterBits);
 }
 
+// The letter mask of each pair of letter numbers (the first in the low five bits); 0 past the
+// word's end adds no bit.
+constexpr std::size_t kPairBits = 2 * kPackedLetterBits;
+const std::array<std::uint32_t, std::size_t{1} << kPairBits> kPairMasks = [] {
+    std::array<std::uint32_t, std::size_t{1} << kPairBits> masks{};
+    const auto bit = [](std::size_t number) { return number == 0 ? 0u : 1u << (number - 1); };
+    for (std::size_t pair = 0; pair < masks.size(); ++pair)
+        masks[pair] = bit(pair & 31) | bit(pair >> kPackedLetterBits);
+    return masks;
+}();
+
+// The letter mask of a code, two letters a step.
+std::uint32_t CodeMask(std::uint64_t code) {
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < kPackedLetters / 2; ++i)
+        mask |= kPairMasks[(code >> (kPairBits * i)) & ((1u << kPairBits) - 1)];
+    return mask;
+}
+
+// The 64 x 64 bit matrix flipped about its diagonal: bit i of row b comes from bit b of row i.
+// Six rounds each swap blocks half as wide as the last.
+void TransposeBits(std::array<std::uint64_t, 64>& rows) {
+    std::uint64_t mask = 0x00000000FFFFFFFFull;
+    for (std::size_t width = 32; width != 0; width >>= 1, mask ^= mask << width) {
+        for (std::size_t k = 0; k < 64; k = ((k | width) + 1) & ~width) {
+            const std::uint64_t swapped = ((rows[k] >> width) ^ rows[k | width]) & mask;
+            rows[k | width] ^= swapped;
+            rows[k] ^= swapped << width;
+        }
+    }
+}
+
 // The home slot of a code in a table of 2^(64 - shift) slots: the high bits of one multiply,
 // after folding the last letters down, which a multiply alone would hardly mix in.
 std::size_t PackedSlot(std::uint64_t code, std::uint32_t shift) {
@@ -208,9 +240,14 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
         _text.resize(kMostBytes);
     // Held for the whole run: a text read by appending may have room for twice its size.
     _text.shrink_to_fit();
-    _starts.reserve(_text.size() / 4 + 2);
+    // Counted first, so that the starts are allocated once at their size and never copied.
+    const bool lineFeedsOnly = _text.find('\r') == std::string::npos;
+    const auto lineEnds = static_cast<std::size_t>(
+        lineFeedsOnly ? std::count(_text.begin(), _text.end(), '\n')
+                      : std::count_if(_text.begin(), _text.end(), IsSeparator));
+    _starts.reserve(lineEnds + 2);
     _starts.push_back(0);
-    if (_text.find('\r') == std::string::npos) {
+    if (lineFeedsOnly) {
         // Line feeds only, the usual file: found by the library's fast byte search.
         for (std::size_t at = _text.find('\n'); at != std::string::npos;
              at = _text.find('\n', at + 1))
@@ -223,7 +260,6 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     }
     // What follows the last line end is an entry too, empty when the text ends with one.
     _starts.push_back(static_cast<std::uint32_t>(_text.size() + 1));
-    _starts.shrink_to_fit();
     const std::size_t count = size();
 
     _masks.resize(count);
@@ -234,15 +270,17 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view entry = (*this)[i];
         std::size_t characters = entry.size();
-        _masks[i] = CapitalsMask(entry);
-        if (_masks[i] == 0 && !entry.empty()) {
-            _masks[i] = LetterMask(entry);
-            characters = CharacterCount(entry);
+        codes[i] = PackedCode(entry);
+        if (codes[i] != 0) {
+            _masks[i] = CodeMask(codes[i]);
         } else {
-            codes[i] = PackedCode(entry);
-        }
-        if (codes[i] == 0)
             others.push_back(static_cast<std::uint32_t>(i));
+            _masks[i] = CapitalsMask(entry);
+            if (_masks[i] == 0 && !entry.empty()) {
+                _masks[i] = LetterMask(entry);
+                characters = CharacterCount(entry);
+            }
+        }
         _longest = static_cast<std::uint32_t>(
             std::min<std::size_t>(std::max<std::size_t>(_longest, characters),
                                   std::numeric_limits<std::uint32_t>::max()));
@@ -252,25 +290,27 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     _blocks = (count + 63) / 64;
     _bitBlocks.assign(kMaskBits * _blocks, 0);
     _upToBlocks.assign(kTabulatedLengths * _blocks, 0);
-    // A block's words are gathered in place and stored once: the rows lie far apart.
+    // A block's words are gathered in place and stored once: the rows lie far apart. Its masks
+    // are turned into rows by one transposition, not bit by bit.
     for (std::size_t block = 0; block < _blocks; ++block) {
-        std::array<std::uint64_t, kMaskBits> withBit{};
-        std::array<std::uint64_t, kTabulatedLengths> ofLength{};
-        const std::size_t end = std::min(count, (block + 1) * 64);
-        for (std::size_t i = block * 64; i < end; ++i) {
-            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-            for (std::uint32_t bits = _masks[i]; bits != 0; bits &= bits - 1)
-                withBit[static_cast<std::size_t>(std::countr_zero(bits))] |= bit;
-            if (_counts[i] < kTabulatedLengths)
-                ofLength[_counts[i]] |= bit;
+        std::array<std::uint64_t, 64> rows{};
+        // One more length for those past the tabulated ones, which no row takes.
+        std::array<std::uint64_t, kTabulatedLengths + 1> ofLength{};
+        const std::size_t first = block * 64;
+        const std::size_t end = std::min(count, first + 64);
+        for (std::size_t i = first; i < end; ++i) {
+            rows[i - first] = _masks[i];
+            ofLength[std::min<std::size_t>(_counts[i], kTabulatedLengths)] |= std::uint64_t{1}
+                                                                              << (i - first);
         }
+        TransposeBits(rows);
         std::uint64_t upTo = 0;
         for (std::size_t n = 0; n < kTabulatedLengths; ++n) {
             upTo |= ofLength[n];
             _upToBlocks[n * _blocks + block] = upTo;
         }
         for (std::size_t bit = 0; bit < kMaskBits; ++bit)
-            _bitBlocks[bit * _blocks + block] = withBit[bit];
+            _bitBlocks[bit * _blocks + block] = rows[bit];
     }
 
     // The slots are reached at random, so each is fetched a few entries ahead; otherwise a large
