@@ -365,15 +365,18 @@ std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
 }
 
 bool Dictionary::Contains(std::string_view word) const {
-    if (const std::uint64_t code = PackedCode(word); code != 0) {
-        const std::size_t packedMask = _packed.size() - 1;
-        for (std::size_t at = PackedSlot(code, _packedShift); _packed[at] != 0;
-             at = (at + 1) & packedMask) {
-            if (_packed[at] == code)
-                return true;
-        }
-        return false;
+    const std::uint64_t code = PackedCode(word);
+    if (code == 0)
+        return ContainsOther(word);
+    const std::size_t mask = _packed.size() - 1;
+    for (std::size_t at = PackedSlot(code, _packedShift); _packed[at] != 0; at = (at + 1) & mask) {
+        if (_packed[at] == code)
+            return true;
     }
+    return false;
+}
+
+bool Dictionary::ContainsOther(std::string_view word) const {
     const std::size_t mask = _slots.size() - 1;
     const std::uint64_t hash = EntryHash(word);
     const std::uint64_t length = std::min<std::uint64_t>(word.size(), kLongEntry);

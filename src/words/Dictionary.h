@@ -69,6 +69,9 @@ public:
     static bool HoldsEvery(std::string_view word, const std::vector<std::string>& letters);
 
 private:
+    // Contains for a word that has no code: kept apart, so that the common lookup saves no
+    // registers for it.
+    [[gnu::noinline]] bool ContainsOther(std::string_view word) const;
     bool FitsIn(std::size_t i, std::uint32_t wordSize) const;
     // Calls visit(block, bits) for every 64-entry block with an entry that has all of `needed`
     // and, when lengths are tabulated up to `wordSize`, is at most that long; the bits still
