@@ -20,10 +20,14 @@ constexpr std::uint32_t kLetterMask = (1u << kLetterBits) - 1;
 constexpr std::uint8_t kCountClamp = std::numeric_limits<std::uint8_t>::max();
 // Lengths up to this have a bitmap: the word area holds far fewer slots.
 constexpr std::uint32_t kTabulatedLengths = 16;
-// Bits of a hash slot that hold its entry's length, so that most slots of other words are passed
-// by their bits alone and a match needs no look for a line end.
-constexpr std::uint32_t kSlotLengthBits = 5;
-constexpr std::uint32_t kLeastTagBits = 8;
+// A slot of the other entries: the start plus one in the low 32 bits, then the length in bytes
+// (this value for that many or more), then the hash's top 24 bits, so that most slots of other
+// words are passed by their bits alone and a match needs no look for a line end.
+constexpr std::uint64_t kLongEntry = 255;
+constexpr std::uint64_t kTagBits = ~std::uint64_t{0} << 40;
+// Five bits a letter (A is 1, so 0 ends the word): twelve letters fill 60 bits of a hash slot.
+constexpr std::size_t kPackedLetters = 12;
+constexpr std::uint32_t kPackedLetterBits = 5;
 
 // A to Z own a bit each, so for letters among them the mask test alone decides; any other
 // character shares one of the remaining bits and still has to be looked for.
@@ -50,6 +54,105 @@ std::uint32_t CapitalsMask(std::string_view text) {
         mask |= 1u << (letter & 31);
     }
     return capitals ? mask : 0;
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+// What Shape gives for a byte that is A to Z.
+constexpr std::uint64_t kCapitalShape = 0x48 * kEachByte;
+
+// Per byte 0x48 when it is A to Z, anything else when it is not, and 0 for a zero byte: its
+// top three bits (010 for A to Z), the top bit set when its low five bits are past 26, and 0x08
+// when they are not 0. No byte carries into the next.
+std::uint64_t Shape(std::uint64_t bytes) {
+    const std::uint64_t low = bytes & (0x1F * kEachByte);
+    const std::uint64_t pastZ = (low + (0x80 - 27) * kEachByte) & (0x80 * kEachByte);
+    const std::uint64_t pastNone = (low + 0x7F * kEachByte) & (0x80 * kEachByte);
+    return (bytes & (0xE0 * kEachByte)) | pastZ | (pastNone >> 4);
+}
+
+// The low five bits of eight bytes side by side in 40 bits, the first lowest.
+std::uint64_t FiveBitsEach(std::uint64_t value) {
+    value &= 0x1F * kEachByte;
+    value = (value & 0x00FF00FF00FF00FFull) | ((value & 0xFF00FF00FF00FF00ull) >> 3);
+    value = (value & 0x0000FFFF0000FFFFull) | ((value & 0xFFFF0000FFFF0000ull) >> 6);
+    return (value & 0xFFFFFFFFull) | ((value >> 32) << 20);
+}
+
+// A word of 1 to kPackedLetters letters A to Z as its letters' numbers (A is 1), the first
+// lowest; 0 for any other word. Two such words are equal exactly when their codes are. A
+// letter's low five bits are its number, so the code is built eight bytes at a time from loads
+// that may overlap (an overlapping byte lands on itself), not byte by byte.
+[[gnu::always_inline]] inline std::uint64_t PackedCode(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size - 1 >= kPackedLetters)  // also an empty word, by wrapping
+        return 0;
+    const char* bytes = text.data();
+    std::uint64_t first;     // the first eight bytes, zeros after the word's end
+    std::uint64_t rest = 0;  // the bytes past the eighth
+    std::uint64_t expectedFirst = kCapitalShape;
+    std::uint64_t expectedRest = 0;
+    if (size >= 8) {
+        std::memcpy(&first, bytes, 8);
+        std::uint32_t last;
+        std::memcpy(&last, bytes + size - 4, 4);
+        rest = std::uint64_t{last} >> (8 * (kPackedLetters - size));
+        expectedRest = (kCapitalShape & 0xFFFFFFFFull) >> (8 * (kPackedLetters - size));
+    } else {
+        if (size >= 4) {
+            std::uint32_t low;
+            std::uint32_t high;
+            std::memcpy(&low, bytes, 4);
+            std::memcpy(&high, bytes + size - 4, 4);
+            first = low | std::uint64_t{high} << (8 * (size - 4));
+        } else {
+            const auto byte = [bytes](std::size_t at) {
+                return std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+            };
+            first = byte(0) | byte(size / 2) | byte(size - 1);
+        }
+        expectedFirst >>= 8 * (8 - size);
+    }
+    if (((Shape(first) ^ expectedFirst) | (Shape(rest) ^ expectedRest)) != 0)
+        return 0;
+    return FiveBitsEach(first) | FiveBitsEach(rest) << (8 * kPackedLetterBits);
+}
+
+// The letter mask of each pair of letter numbers (the first in the low five bits); 0 past the
+// word's end adds no bit.
+constexpr std::size_t kPairBits = 2 * kPackedLetterBits;
+const std::array<std::uint32_t, std::size_t{1} << kPairBits> kPairMasks = [] {
+    std::array<std::uint32_t, std::size_t{1} << kPairBits> masks{};
+    const auto bit = [](std::size_t number) { return number == 0 ? 0u : 1u << (number - 1); };
+    for (std::size_t pair = 0; pair < masks.size(); ++pair)
+        masks[pair] = bit(pair & 31) | bit(pair >> kPackedLetterBits);
+    return masks;
+}();
+
+// The letter mask of a code, two letters a step.
+std::uint32_t CodeMask(std::uint64_t code) {
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < kPackedLetters / 2; ++i)
+        mask |= kPairMasks[(code >> (kPairBits * i)) & ((1u << kPairBits) - 1)];
+    return mask;
+}
+
+// The 64 x 64 bit matrix flipped about its diagonal: bit i of row b comes from bit b of row i.
+// Six rounds each swap blocks half as wide as the last.
+void TransposeBits(std::array<std::uint64_t, 64>& rows) {
+    std::uint64_t mask = 0x00000000FFFFFFFFull;
+    for (std::size_t width = 32; width != 0; width >>= 1, mask ^= mask << width) {
+        for (std::size_t k = 0; k < 64; k = ((k | width) + 1) & ~width) {
+            const std::uint64_t swapped = ((rows[k] >> width) ^ rows[k | width]) & mask;
+            rows[k | width] ^= swapped;
+            rows[k] ^= swapped << width;
+        }
+    }
+}
+
+// The home slot of a code in a table of 2^(64 - shift) slots: the high bits of one multiply,
+// after folding the last letters down, which a multiply alone would hardly mix in.
+std::size_t PackedSlot(std::uint64_t code, std::uint32_t shift) {
+    return static_cast<std::size_t>(((code ^ (code >> 29)) * 0x9E3779B97F4A7C15ull) >> shift);
 }
 
 // Eight bytes a step, mixed by multiplying: a word is a few steps, where the library's byte-wise
@@ -137,9 +240,14 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
         _text.resize(kMostBytes);
     // Held for the whole run: a text read by appending may have room for twice its size.
     _text.shrink_to_fit();
-    _starts.reserve(_text.size() / 4 + 2);
+    // Counted first, so that the starts are allocated once at their size and never copied.
+    const bool lineFeedsOnly = _text.find('\r') == std::string::npos;
+    const auto lineEnds = static_cast<std::size_t>(
+        lineFeedsOnly ? std::count(_text.begin(), _text.end(), '\n')
+                      : std::count_if(_text.begin(), _text.end(), IsSeparator));
+    _starts.reserve(lineEnds + 2);
     _starts.push_back(0);
-    if (_text.find('\r') == std::string::npos) {
+    if (lineFeedsOnly) {
         // Line feeds only, the usual file: found by the library's fast byte search.
         for (std::size_t at = _text.find('\n'); at != std::string::npos;
              at = _text.find('\n', at + 1))
@@ -152,18 +260,26 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     }
     // What follows the last line end is an entry too, empty when the text ends with one.
     _starts.push_back(static_cast<std::uint32_t>(_text.size() + 1));
-    _starts.shrink_to_fit();
     const std::size_t count = size();
 
     _masks.resize(count);
     _counts.resize(count);
+    // Each entry's code, or 0 for one of the others, which go to the table of starts instead.
+    std::vector<std::uint64_t> codes(count);
+    std::vector<std::uint32_t> others;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view entry = (*this)[i];
         std::size_t characters = entry.size();
-        _masks[i] = CapitalsMask(entry);
-        if (_masks[i] == 0 && !entry.empty()) {
-            _masks[i] = LetterMask(entry);
-            characters = CharacterCount(entry);
+        codes[i] = PackedCode(entry);
+        if (codes[i] != 0) {
+            _masks[i] = CodeMask(codes[i]);
+        } else {
+            others.push_back(static_cast<std::uint32_t>(i));
+            _masks[i] = CapitalsMask(entry);
+            if (_masks[i] == 0 && !entry.empty()) {
+                _masks[i] = LetterMask(entry);
+                characters = CharacterCount(entry);
+            }
         }
         _longest = static_cast<std::uint32_t>(
             std::min<std::size_t>(std::max<std::size_t>(_longest, characters),
@@ -174,67 +290,69 @@ Dictionary::Dictionary(std::string text) : _text(std::move(text)) {
     _blocks = (count + 63) / 64;
     _bitBlocks.assign(kMaskBits * _blocks, 0);
     _upToBlocks.assign(kTabulatedLengths * _blocks, 0);
-    // A block's words are gathered in place and stored once: the rows lie far apart.
+    // A block's words are gathered in place and stored once: the rows lie far apart. Its masks
+    // are turned into rows by one transposition, not bit by bit.
     for (std::size_t block = 0; block < _blocks; ++block) {
-        std::array<std::uint64_t, kMaskBits> withBit{};
-        std::array<std::uint64_t, kTabulatedLengths> ofLength{};
-        const std::size_t end = std::min(count, (block + 1) * 64);
-        for (std::size_t i = block * 64; i < end; ++i) {
-            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-            for (std::uint32_t bits = _masks[i]; bits != 0; bits &= bits - 1)
-                withBit[static_cast<std::size_t>(std::countr_zero(bits))] |= bit;
-            if (_counts[i] < kTabulatedLengths)
-                ofLength[_counts[i]] |= bit;
+        std::array<std::uint64_t, 64> rows{};
+        // One more length for those past the tabulated ones, which no row takes.
+        std::array<std::uint64_t, kTabulatedLengths + 1> ofLength{};
+        const std::size_t first = block * 64;
+        const std::size_t end = std::min(count, first + 64);
+        for (std::size_t i = first; i < end; ++i) {
+            rows[i - first] = _masks[i];
+            ofLength[std::min<std::size_t>(_counts[i], kTabulatedLengths)] |= std::uint64_t{1}
+                                                                              << (i - first);
         }
+        TransposeBits(rows);
         std::uint64_t upTo = 0;
         for (std::size_t n = 0; n < kTabulatedLengths; ++n) {
             upTo |= ofLength[n];
             _upToBlocks[n * _blocks + block] = upTo;
         }
         for (std::size_t bit = 0; bit < kMaskBits; ++bit)
-            _bitBlocks[bit * _blocks + block] = withBit[bit];
+            _bitBlocks[bit * _blocks + block] = rows[bit];
     }
 
-    // Open addressing over a power-of-two table at most half full. A slot holds an entry's start
-    // plus one, its length and bits of its hash (SlotLength, TagBits), so that most slots of other
-    // words are passed without reading the text.
-    std::size_t slots = 2;
-    while (slots < 2 * count) slots *= 2;
-    _slots.assign(slots, 0);
-    _startBits = static_cast<std::uint32_t>(std::bit_width(_text.size() + 1));
-    // The length goes in only while the hash keeps kLeastTagBits: in a large text, where the
-    // starts take most of the slot, the tag passes more slots of other words than the length.
-    const std::uint32_t spare = 32 - _startBits;
-    _lengthBits = spare >= kSlotLengthBits + kLeastTagBits ? kSlotLengthBits : 0;
-    const std::size_t slotMask = slots - 1;
-    std::vector<std::uint64_t> hashes(count);
-    for (std::size_t i = 0; i < count; ++i) hashes[i] = EntryHash((*this)[i]);
     // The slots are reached at random, so each is fetched a few entries ahead; otherwise a large
-    // dictionary waits on memory for most of its build. Duplicates take a slot each; the search
-    // stops at the first equal one.
+    // dictionary waits on memory for most of its build.
     constexpr std::size_t kAhead = 16;
+
+    // Open addressing over power-of-two tables. The words of A to Z that fit a code, nearly all,
+    // sit whole in their slots, at most three quarters full: a lookup reads a slot or a few
+    // neighbours and no text.
+    std::size_t packedSlots = 2;
+    while (packedSlots * 3 < (count - others.size()) * 4) packedSlots *= 2;
+    _packed.assign(packedSlots, 0);
+    _packedShift = static_cast<std::uint32_t>(64 - std::countr_zero(packedSlots));
+    const std::size_t packedMask = packedSlots - 1;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count)
-            __builtin_prefetch(&_slots[hashes[i + kAhead] & slotMask], 1);
-        std::size_t at = hashes[i] & slotMask;
-        while (_slots[at] != 0) at = (at + 1) & slotMask;
-        const std::uint32_t length = SlotLength((*this)[i].size());
-        _slots[at] =
-            static_cast<std::uint32_t>(TagBits(hashes[i]) | (std::uint64_t{length} << _startBits) |
-                                       (std::uint64_t{_starts[i]} + 1));
+        if (i + kAhead < count && codes[i + kAhead] != 0)
+            __builtin_prefetch(&_packed[PackedSlot(codes[i + kAhead], _packedShift)], 1);
+        if (codes[i] == 0)
+            continue;
+        std::size_t at = PackedSlot(codes[i], _packedShift);
+        // A duplicate is held once.
+        while (_packed[at] != 0 && _packed[at] != codes[i]) at = (at + 1) & packedMask;
+        _packed[at] = codes[i];
     }
-}
 
-// A slot's bits, low to high: the entry's start plus one, its length in bytes (clamped: the top
-// value stands for that many or more), and as many bits of the hash as are left.
-std::uint32_t Dictionary::SlotLength(std::size_t bytes) const {
-    const std::uint32_t clamp = (1u << _lengthBits) - 1;
-    return static_cast<std::uint32_t>(std::min<std::size_t>(bytes, clamp));
-}
-
-std::uint32_t Dictionary::TagBits(std::uint64_t hash) const {
-    const std::uint32_t low = _startBits + _lengthBits;
-    return low >= 32 ? 0 : static_cast<std::uint32_t>((hash >> 32) << low);
+    // Every other entry by its start, at most three quarters full too.
+    std::size_t slots = 2;
+    while (slots * 3 < others.size() * 4) slots *= 2;
+    _slots.assign(slots, 0);
+    const std::size_t slotMask = slots - 1;
+    std::vector<std::uint64_t> hashes(others.size());
+    for (std::size_t k = 0; k < others.size(); ++k) hashes[k] = EntryHash((*this)[others[k]]);
+    // Duplicates take a slot each; the search stops at the first equal one.
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        if (k + kAhead < others.size())
+            __builtin_prefetch(&_slots[hashes[k + kAhead] & slotMask], 1);
+        std::size_t at = hashes[k] & slotMask;
+        while (_slots[at] != 0) at = (at + 1) & slotMask;
+        const std::size_t i = others[k];
+        const std::uint64_t length = std::min<std::uint64_t>((*this)[i].size(), kLongEntry);
+        _slots[at] = (hashes[k] & kTagBits) | length << 32 | (std::uint64_t{_starts[i]} + 1);
+    }
 }
 
 std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
@@ -247,27 +365,35 @@ std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
 }
 
 bool Dictionary::Contains(std::string_view word) const {
+    const std::uint64_t code = PackedCode(word);
+    if (code == 0)
+        return ContainsOther(word);
+    const std::size_t mask = _packed.size() - 1;
+    for (std::size_t at = PackedSlot(code, _packedShift); _packed[at] != 0; at = (at + 1) & mask) {
+        if (_packed[at] == code)
+            return true;
+    }
+    return false;
+}
+
+bool Dictionary::ContainsOther(std::string_view word) const {
     const std::size_t mask = _slots.size() - 1;
     const std::uint64_t hash = EntryHash(word);
-    const std::uint32_t startMask =
-        _startBits >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << _startBits) - 1;
-    const std::uint32_t clamp = (1u << _lengthBits) - 1;
-    const std::uint32_t length = SlotLength(word.size());
+    const std::uint64_t length = std::min<std::uint64_t>(word.size(), kLongEntry);
     // The tag and the length, as an entry equal to the word has them.
-    const std::uint32_t expected =
-        TagBits(hash) | static_cast<std::uint32_t>(std::uint64_t{length} << _startBits);
+    const std::uint64_t expected = ((hash & kTagBits) | length << 32) >> 32;
     for (std::size_t at = hash & mask; _slots[at] != 0; at = (at + 1) & mask) {
-        const std::uint32_t slot = _slots[at];
-        if ((slot & ~startMask) != expected)
+        const std::uint64_t slot = _slots[at];
+        if (slot >> 32 != expected)
             continue;
-        const std::size_t start = (slot & startMask) - 1;
-        const std::size_t end = start + word.size();
-        if (length < clamp) {
+        const std::size_t start = static_cast<std::uint32_t>(slot) - 1;
+        if (length < kLongEntry) {
             // An entry of exactly the word's length, and entries hold no line end.
             if (std::string_view(_text).substr(start, word.size()) == word)
                 return true;
             continue;
         }
+        const std::size_t end = start + word.size();
         if (end <= _text.size() && std::string_view(_text).substr(start, word.size()) == word &&
             (end == _text.size() || IsSeparator(_text[end])))
             // A separator inside the word matched across entries; no entry holds one.
@@ -408,7 +534,8 @@ std::size_t Dictionary::MemoryBytes() const {
     return sizeof(*this) + _text.capacity() + _starts.capacity() * sizeof(_starts[0]) +
            _masks.capacity() * sizeof(_masks[0]) + _counts.capacity() * sizeof(_counts[0]) +
            _bitBlocks.capacity() * sizeof(_bitBlocks[0]) +
-           _upToBlocks.capacity() * sizeof(_upToBlocks[0]) + _slots.capacity() * sizeof(_slots[0]);
+           _upToBlocks.capacity() * sizeof(_upToBlocks[0]) + _slots.capacity() * sizeof(_slots[0]) +
+           _packed.capacity() * sizeof(_packed[0]);
 }
 
 }  // namespace Zephyrtiles

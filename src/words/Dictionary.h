@@ -15,7 +15,8 @@ namespace Zephyrtiles {
 // never changed. The text itself is the store: an entry is a start offset into it, so each word
 // is held once. Next to it, per entry, a letter mask and a clamped character count; per mask
 // bit, a bitmap of the entries that have it; for short lengths, a bitmap of the entries at most
-// that long; and a hash table of start offsets. A deal ANDs a few bitmaps 64 entries at a time.
+// that long; and two hash tables: one of the words of A to Z short enough to be held whole in a
+// slot, one of the other entries' start offsets. A deal ANDs a few bitmaps 64 entries at a time.
 class Dictionary {
 public:
     // The text's entries: LF and CR each end one, nothing is trimmed, empty entries are kept.
@@ -68,6 +69,9 @@ public:
     static bool HoldsEvery(std::string_view word, const std::vector<std::string>& letters);
 
 private:
+    // Contains for a word that has no code: kept apart, so that the common lookup saves no
+    // registers for it.
+    [[gnu::noinline]] bool ContainsOther(std::string_view word) const;
     bool FitsIn(std::size_t i, std::uint32_t wordSize) const;
     // Calls visit(block, bits) for every 64-entry block with an entry that has all of `needed`
     // and, when lengths are tabulated up to `wordSize`, is at most that long; the bits still
@@ -84,12 +88,11 @@ private:
     std::size_t _blocks = 0;                 // 64-entry blocks
     std::vector<std::uint64_t> _bitBlocks;   // [bit * _blocks + block]
     std::vector<std::uint64_t> _upToBlocks;  // [n * _blocks + block]: at most n characters
-    std::uint32_t SlotLength(std::size_t bytes) const;
-    std::uint32_t TagBits(std::uint64_t hash) const;
-
-    std::vector<std::uint32_t> _slots;  // tag, length and start + 1; 0 for an empty slot
-    std::uint32_t _startBits = 0;
-    std::uint32_t _lengthBits = 0;
+    // The entries of 1 to 12 letters A to Z, each held whole as its code; 0 for an empty slot.
+    std::vector<std::uint64_t> _packed;
+    std::uint32_t _packedShift = 63;  // 64 less the bits of a slot's number
+    // Every other entry: tag, length and start + 1; 0 for an empty slot.
+    std::vector<std::uint64_t> _slots;
 };
 
 }  // namespace Zephyrtiles

@@ -88,7 +88,8 @@ TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
         bool found;
     };
     const std::string text = "CAT \r\nDOG\nÜBER\n";
-    const std::string longEntries = std::string(40, 'A') + "\n" + std::string(31, 'B') + "\nC";
+    const std::string longEntries = std::string(40, 'A') + "\n" + std::string(31, 'B') + "\nC\n" +
+                                    std::string(300, 'D') + "\n" + std::string(255, 'E') + "\nF";
     const std::vector<Case> cases = {
         {text, "CAT", false},
         {text, "CAT ", true},
@@ -104,17 +105,61 @@ TEST(VocabularyControllerTest, DictionarySearchComparesEntriesExactly) {
         {text, "DOG\nÜBER", false},
         {text, "CAT \r", false},
         {text, "ÜBER\n", false},
-        // Entries of 31 bytes and more are told apart by their text alone.
         {longEntries, std::string(40, 'A'), true},
         {longEntries, std::string(39, 'A'), false},
         {longEntries, std::string(31, 'B'), true},
         {longEntries, std::string(31, 'B') + "\nC", false},
         {longEntries, std::string(30, 'B'), false},
+        // Entries of 255 bytes and more are told apart by their text alone.
+        {longEntries, std::string(300, 'D'), true},
+        {longEntries, std::string(299, 'D'), false},
+        {longEntries, std::string(255, 'E'), true},
+        {longEntries, std::string(255, 'E') + "\nF", false},
+        {longEntries, std::string(256, 'E'), false},
     };
     for (const Case& c : cases) {
         Dictionary dictionary(c.text);
         EXPECT_EQ(dictionary->SearchWithForeach(c.word), c.found) << '"' << c.word << '"';
         EXPECT_EQ(dictionary->SearchByScan(c.word), c.found) << '"' << c.word << "\" by scan";
+    }
+}
+
+// Words of up to twelve letters A to Z are looked up by their letters' low five bits: a byte
+// that shares those bits with a letter, or has none of A to Z's, is never taken for one.
+TEST(VocabularyControllerTest, DictionarySearchTellsLettersFromBytesSharingTheirLowBits) {
+    const std::string text =
+        std::string("I\nAX\nCAT\nCA[\nA@\nN\0W\nABCDEFGHIJKL\nABCDEFGHIJKLM\n", 47);
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"I", true},
+        {"X", false},
+        {"AX", true},
+        {"AXE", false},
+        {"CAT", true},
+        {"cat", false},
+        {"CA\x94", false},  // the low bits of T under other top bits
+        {"CA\xD4", false},
+        {"\x03"
+         "AT",
+         false},
+        {"CA[", true},  // low bits past Z
+        {"CA{", false},
+        {"A@", true},  // low bits of no letter
+        {"A`", false},
+        {std::string("N\0W", 3), true},
+        {"NW", false},
+        {std::string("N\0", 2), false},
+        {"ABCDEFGHIJKL", true},
+        {"ABCDEFGHIJK", false},
+        {"ABCDEFGHIJKZ", false},
+        {"ABCDEFGHXJKL", false},
+        {"ABCDEFGHIJKLM", true},
+        {"BCDEFGHIJKLM", false},
+        {"ABCDEFGHIJKLMN", false},
+    };
+    Dictionary dictionary(text);
+    for (const auto& [word, found] : cases) {
+        EXPECT_EQ(dictionary->SearchWithForeach(word), found) << '"' << word << '"';
+        EXPECT_EQ(dictionary->SearchByScan(word), found) << '"' << word << "\" by scan";
     }
 }
 
