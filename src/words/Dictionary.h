@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/PackedWord.h"
+
 namespace Zephyrtiles {
 
 // The dictionary's entries and the index its lookups answer from, built once from the text and
@@ -32,8 +34,20 @@ public:
     }
     std::string_view Text() const { return _text; }
 
-    // Whether an entry equals `word` exactly.
-    bool Contains(std::string_view word) const;
+    // Whether an entry equals `word` exactly. Inline: the word check asks it for every leading
+    // part of the word area, and most words take the short way through the table of codes.
+    bool Contains(std::string_view word) const {
+        const std::uint64_t code = PackedWord::PackedCode(word);
+        if (code == 0)
+            return ContainsOther(word);
+        const std::size_t mask = _packed.size() - 1;
+        for (std::size_t at = PackedWord::PackedSlot(code, _packedShift); _packed[at] != 0;
+             at = (at + 1) & mask) {
+            if (_packed[at] == code)
+                return true;
+        }
+        return false;
+    }
     // The positions, ascending, of the entries that contain every character of `letters` and are
     // at most `wordSize` characters long.
     std::vector<std::uint32_t> FindAllPositions(std::string_view letters, int wordSize) const;

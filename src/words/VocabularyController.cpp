@@ -131,10 +131,6 @@ int VocabularyController::CheckLevelWords(const std::vector<std::string>& array,
     return -1;
 }
 
-bool VocabularyController::SearchWithForeach(const std::string& word) const {
-    return _dictionary->Contains(word);
-}
-
 bool VocabularyController::SearchByScan(const std::string& word) const {
     for (std::size_t i = 0; i < _dictionary->size(); ++i) {
         if ((*_dictionary)[i] == word)

@@ -33,7 +33,7 @@ public:
     // The index of the target word equal to `word` regardless of case, found or not; -1 if none.
     int FindTheWordFromLevelWords(const std::string& word) const;
     // Whether the dictionary holds `word` exactly (case-sensitive, spaces included).
-    bool SearchWithForeach(const std::string& word) const;
+    bool SearchWithForeach(const std::string& word) const { return _dictionary->Contains(word); }
     // The dictionary entries, in dictionary order, that contain every character of `letters` and
     // are at most `wordSize` characters long.
     std::vector<std::string> FindAllWords(const std::string& letters, int wordSize) const;
