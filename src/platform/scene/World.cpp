@@ -339,14 +339,17 @@ void World::ProcessDestroys() {
 void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t at) {
     constexpr std::size_t kObjectAhead = 12;
     constexpr std::size_t kListsAhead = 6;
-    constexpr std::size_t kComponentAhead = 2;
+    constexpr std::size_t kComponentAhead = 3;
+    // Every line a thing spans, wherever in a line it starts.
+    auto prefetchAll = [](const void* at, std::size_t bytes) {
+        const auto first = reinterpret_cast<std::uintptr_t>(at) & ~std::uintptr_t{63};
+        const auto last = reinterpret_cast<std::uintptr_t>(at) + bytes - 1;
+        for (std::uintptr_t line = first; line <= last; line += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+    };
     const std::size_t count = objects.size();
-    if (at + kObjectAhead < count) {
-        const SceneObject* o = objects[at + kObjectAhead];
-        __builtin_prefetch(&o->_transform._children);
-        __builtin_prefetch(&o->_components);
-        __builtin_prefetch(&o->name);  // read as it is freed
-    }
+    if (at + kObjectAhead < count)
+        prefetchAll(objects[at + kObjectAhead], sizeof(SceneObject));
     if (at + kListsAhead < count) {
         const SceneObject* o = objects[at + kListsAhead];
         __builtin_prefetch(o->_components.data());
@@ -354,11 +357,9 @@ void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t 
     }
     if (at + kComponentAhead < count) {
         const SceneObject* o = objects[at + kComponentAhead];
-        if (!o->_components.empty()) {
-            const char* first = reinterpret_cast<const char*>(o->_components.front().get());
-            __builtin_prefetch(first);
-            __builtin_prefetch(first + 64);
-        }
+        // The first component's start and the next line: its bookkeeping and its hooks' state.
+        if (!o->_components.empty())
+            prefetchAll(o->_components.front().get(), 128);
     }
 }
 
