@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <sstream>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "data/RecordChecks.h"
@@ -222,8 +222,12 @@ bool CheckFont(const std::filesystem::path& path, std::string& error) {
 // The words of the level generator: a bad line names the file, the line and the word.
 bool CommonWordsFromText(const std::string& name, const std::string& text,
                          std::vector<std::string>& words, std::string& error) {
+    // Sized for a word a line at once: the list has thousands, read at every start.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     std::vector<std::string> read;
-    std::set<std::string_view> seen;
+    read.reserve(lines);
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(lines);
     std::size_t line = 0;
     for (std::size_t start = 0; start < text.size();) {
         ++line;
