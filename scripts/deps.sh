@@ -11,6 +11,7 @@ set_name=${1:-play}
 play=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev
+  libfreetype-dev  # the font's check at start
   nlohmann-json3-dev libglm-dev zlib1g-dev  # zlib: the screenshots' PNG encoder
 )
 tests=(

@@ -13,7 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHost.h"
-#include "platform/sdl/TextCache.h"
+#include "platform/sdl/native/FontCheck.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/CalendarDate.h"
 #include "scenes/AssetFolder.h"
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     }
     options.dataDir = Engine::DataFolder::Resolve(args.dataDir);
     options.seed = args.seed;
-    options.checkFont = Engine::TextCache::CheckFont;  // headless too: it draws screenshots
+    options.checkFont = Engine::FontCheck::Check;  // headless too: it draws screenshots
     if (!session.Open(options, error)) {
         std::cerr << "zephyrtiles: " << error << "\n";
         return 2;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <sstream>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "data/RecordChecks.h"
@@ -188,14 +188,15 @@ bool LoadText(const std::string& name, const std::string& text, FromJson fromJso
 // The font is read later, by the text renderer, and the dictionary text is kept for the game
 // scene; a file that is missing or cannot be read would leave the game without text or without
 // words, so it stops the start here.
+// Only the first `most` bytes are read (the font: its tag).
 bool CheckReadable(const std::filesystem::path& path, const char* what, std::string& text,
-                   std::string& error) {
+                   std::string& error, std::size_t most = std::string::npos) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         error = path.string() + ": is missing (the " + what + ")";
         return false;
     }
-    if (Engine::FileResult read = Engine::AtomicFile::Read(path, text); !read) {
+    if (Engine::FileResult read = Engine::AtomicFile::ReadStart(path, most, text); !read) {
         error = read.error + " (the " + what + ")";
         return false;
     }
@@ -209,7 +210,7 @@ bool CheckReadable(const std::filesystem::path& path, const char* what, std::str
 // TrueType, OpenType and font collections open with one of these four tags.
 bool CheckFont(const std::filesystem::path& path, std::string& error) {
     std::string text;
-    if (!CheckReadable(path, "font", text, error))
+    if (!CheckReadable(path, "font", text, error, 4))
         return false;
     const std::string tag = text.substr(0, 4);
     if (tag != std::string("\0\1\0\0", 4) && tag != "OTTO" && tag != "true" && tag != "ttcf") {
@@ -222,8 +223,12 @@ bool CheckFont(const std::filesystem::path& path, std::string& error) {
 // The words of the level generator: a bad line names the file, the line and the word.
 bool CommonWordsFromText(const std::string& name, const std::string& text,
                          std::vector<std::string>& words, std::string& error) {
+    // Sized for a word a line at once: the list has thousands, read at every start.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     std::vector<std::string> read;
-    std::set<std::string_view> seen;
+    read.reserve(lines);
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(lines);
     std::size_t line = 0;
     for (std::size_t start = 0; start < text.size();) {
         ++line;

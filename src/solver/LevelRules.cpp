@@ -73,14 +73,18 @@ struct Rules {
     bool IsLetter(const std::string& character) const {
         return std::find(alphabet.begin(), alphabet.end(), character) != alphabet.end();
     }
-    // Entries as the dictionary cuts them, without making them.
+    // Entries as the dictionary cuts them (at '\r' and '\n'), without making them: the word
+    // where it stands as a whole line.
     bool InDictionary(const std::string& word) const {
         const std::string_view text = assets.dictionaryText;
-        for (std::size_t start = 0; start <= text.size();) {
-            const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-            if (text.substr(start, end - start) == word)
+        const auto lineBreak = [&text](std::size_t at) {
+            return text[at] == '\r' || text[at] == '\n';
+        };
+        for (std::size_t at = text.find(word); at != std::string_view::npos;
+             at = text.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || lineBreak(at - 1)) && (end == text.size() || lineBreak(end)))
                 return true;
-            start = end + 1;
         }
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "data/LetterText.h"
@@ -19,20 +20,20 @@ bool VocabularyController::CheckEntries(std::string_view text,
         if (letter.size() == 1)
             oneByteLetter[static_cast<unsigned char>(letter[0])] = true;
     }
-    // A dictionary of one-byte letters and line ends, as shipped, passes in one tight scan; only
-    // a text with anything else takes the walk by characters that names what it found.
-    bool plain = true;
-    bool anyLetter = false;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80 && oneByteLetter[byte]) {
-            anyLetter = true;
-        } else if (c != '\n' && c != '\r') {
-            plain = false;
-            break;
-        }
-    }
-    if (plain && anyLetter)
+    // A dictionary of one-byte letters and line ends, as shipped, passes in one tight scan (one
+    // look-up a byte, its kinds gathered as bits); only a text with anything else takes the walk
+    // by characters that names what it found.
+    constexpr std::uint8_t kLetter = 1;
+    constexpr std::uint8_t kLineEnd = 2;
+    constexpr std::uint8_t kOther = 4;
+    std::array<std::uint8_t, 256> kind{};
+    for (std::size_t byte = 0; byte < kind.size(); ++byte)
+        kind[byte] = byte < 0x80 && oneByteLetter[byte] ? kLetter : kOther;
+    kind['\n'] = kLineEnd;
+    kind['\r'] = kLineEnd;
+    std::uint8_t kinds = 0;
+    for (const char c : text) kinds |= kind[static_cast<unsigned char>(c)];
+    if ((kinds & kOther) == 0 && (kinds & kLetter) != 0)
         return true;
 
     auto isLetter = [&](std::string_view character) {

@@ -42,6 +42,15 @@ case $mode in
       fail "the .deb does not depend on $owner, which has its font"
     mkdir -p "$(dirname "$target")"
     ln -s "$system_font" "$target"
+    # The libraries the program opens when it first draws, which no NEEDED entry names.
+    for library in libSDL2-2.0.so.0 libSDL2_ttf-2.0.so.0; do
+      path=$(ldconfig -p | awk -v l="$library" '$1 == l { print $NF; exit }')
+      [[ -n $path ]] || fail "$library is not installed here"
+      owner=$(dpkg-query -S "$(realpath "$path")" 2>/dev/null | head -1 | cut -d: -f1) ||
+        fail "$library belongs to no installed package"
+      dpkg-deb --field "${debs[0]}" Depends | tr ',' '\n' | grep -qx " *$owner\( (.*)\)\?" ||
+        fail "the .deb does not depend on $owner, which has $library"
+    done
     if command -v lintian >/dev/null; then
       # Errors, warnings and pedantic tags. Not the informational ones: the spelling check
       # reads the compiler's merged string tails, which change with the build type.

@@ -6,6 +6,8 @@
 #include "platform/render/Screen.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/native/SdlLibrary.h"
+#include "platform/services/Debug.h"
 
 namespace Engine {
 
@@ -20,6 +22,13 @@ OffscreenRenderer& Offscreen(const std::filesystem::path& fontPath) {
 }  // namespace
 
 int SdlHost::Run(World& world, const std::filesystem::path& fontPath, int width, int height) {
+    std::string error;
+    if (!SdlLibrary::Load(error)) {
+        Debug::Diagnostic(error +
+                          "; install SDL2 and SDL2_ttf, or play with --headless and a "
+                          "script");
+        return 2;
+    }
     SdlAppOptions options;
     options.width = width;
     options.height = height;
@@ -29,6 +38,8 @@ int SdlHost::Run(World& world, const std::filesystem::path& fontPath, int width,
 
 bool SdlHost::Screenshot(const std::filesystem::path& file, const std::filesystem::path& fontPath,
                          std::string& error) {
+    if (!SdlLibrary::Load(error))
+        return false;
     error = Offscreen(fontPath).SaveScreenshot(file, Screen::width, Screen::height);
     return error.empty();
 }

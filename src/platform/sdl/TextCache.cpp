@@ -48,57 +48,6 @@ bool TextCache::fontAvailable() {
     return true;
 }
 
-namespace {
-
-// Whether a rendered surface has a pixel that is not fully transparent.
-bool HasInk(SDL_Surface* surface) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb == nullptr)
-        return false;
-    bool ink = false;
-    if (SDL_LockSurface(argb) == 0) {
-        const auto* bytes = static_cast<const std::uint8_t*>(argb->pixels);
-        for (int y = 0; y < argb->h && !ink; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(bytes + y * argb->pitch);
-            for (int x = 0; x < argb->w && !ink; ++x) ink = (row[x] >> 24) != 0;
-        }
-        SDL_UnlockSurface(argb);
-    }
-    SDL_FreeSurface(argb);
-    return ink;
-}
-
-}  // namespace
-
-bool TextCache::CheckFont(const std::filesystem::path& fontPath,
-                          const std::vector<std::string>& characters, std::string& error) {
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-        return false;
-    }
-    bool ok = true;
-    // Small: every glyph still leaves ink, and the check runs at every start.
-    TTF_Font* font = TTF_OpenFont(fontPath.string().c_str(), 12);
-    if (font == nullptr) {
-        error = fontPath.string() + ": cannot be opened as a font: " + TTF_GetError();
-        ok = false;
-    }
-    for (std::size_t i = 0; ok && i < characters.size(); ++i) {
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, characters[i].c_str(), SDL_Color{0, 0, 0, 255});
-        ok = surface != nullptr && HasInk(surface);
-        if (surface != nullptr)
-            SDL_FreeSurface(surface);
-        if (!ok)
-            error = fontPath.string() + ": draws nothing for \"" + characters[i] +
-                    "\" (the file is damaged, or lacks that character)";
-    }
-    if (font != nullptr)
-        TTF_CloseFont(font);
-    TTF_Quit();
-    return ok;
-}
-
 float TextCache::LineHeightRatio() {
     if (_lineHeightRatio <= 0.0f) {
         constexpr int kProbeSize = 100;

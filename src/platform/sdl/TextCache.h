@@ -45,11 +45,6 @@ public:
 
     bool fontAvailable();
 
-    // Opens the font as the texts do and draws each of `characters` once; false with
-    // "<font>: ..." when it cannot be opened or a character comes out blank (a file cut short
-    // may open and then draw nothing, which the drawing itself would only show as blank cards).
-    static bool CheckFont(const std::filesystem::path& fontPath,
-                          const std::vector<std::string>& characters, std::string& error);
     int rasterisations() const { return _rasterisations; }
     std::size_t entryCount() const { return _entries.size(); }
 

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -170,14 +172,19 @@ FileResult AtomicFile::FlushFolderOf(const std::filesystem::path& path) {
 }
 
 FileResult AtomicFile::Read(const std::filesystem::path& path, std::string& text) {
+    return ReadStart(path, std::numeric_limits<std::size_t>::max(), text);
+}
+
+FileResult AtomicFile::ReadStart(const std::filesystem::path& path, std::size_t most,
+                                 std::string& text) {
     text.clear();
     const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return Failure(path, "cannot open: " + ErrnoText(errno));
     }
     char buffer[64 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (text.size() < most) {
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, most - text.size()));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;

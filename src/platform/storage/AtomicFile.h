@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     static FileResult Write(const std::filesystem::path& path, const std::string& text);
     // Reads a whole file; ok is false (with the reason) when it cannot be read.
     static FileResult Read(const std::filesystem::path& path, std::string& text);
+    // Reads at most the first `most` bytes, as Read does the whole (for a file only its start
+    // tells about).
+    static FileResult ReadStart(const std::filesystem::path& path, std::size_t most,
+                                std::string& text);
 
     // Makes a rename or a removal in path's folder durable by flushing the folder itself (in the
     // browser, by asking for the folder's copy to the browser's storage: WebStorage).

@@ -132,6 +132,25 @@ TEST(AtomicFileTest, ReadOfMissingFileNamesIt) {
     EXPECT_NE(result.error.find("No such file"), std::string::npos) << result.error;
 }
 
+TEST(AtomicFileTest, ReadStartReadsAtMostTheBytesAskedFor) {
+    TempDir dir;
+    const fs::path file = dir.path() / "font.ttf";
+    // Longer than one read's buffer, so that the limit falls in a later read.
+    const std::string content = std::string(70 * 1024, 'a') + "tail";
+    WriteText(file, content);
+    for (std::size_t most : {std::size_t{0}, std::size_t{4}, std::size_t{70 * 1024 + 2},
+                             content.size(), content.size() + 1}) {
+        SCOPED_TRACE(most);
+        std::string text = "stale";
+        ASSERT_TRUE(AtomicFile::ReadStart(file, most, text));
+        EXPECT_EQ(text, content.substr(0, most));
+    }
+    std::string text;
+    const FileResult missing = AtomicFile::ReadStart(dir.path() / "none", 4, text);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("No such file"), std::string::npos) << missing.error;
+}
+
 // Writes cut short by a kill leave "<name>.tmp.<pid>.<n>" behind; a start removes those whose
 // writer is gone, and keeps every other file.
 TEST(AtomicFileTest, LeftoverTemporariesOfDeadWritersAreRemoved) {
