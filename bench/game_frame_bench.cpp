@@ -111,7 +111,9 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        while (read(out[0], &c, 1) == 1) {
+        // The rest of the run's lines, untimed, a block at a time.
+        char rest[1 << 16];
+        while (read(out[0], rest, sizeof rest) > 0) {
         }
         close(out[0]);
         int status = 0;
