@@ -17,16 +17,25 @@ namespace Zephyrtiles::Bench {
 // the machine, the median of five much less.
 constexpr int kDefaultRepetitions = 5;
 
-// The command line with --benchmark_repetitions added when it is missing; call before
-// benchmark::Initialize and pass it the result's count and values.
+// The command line with --benchmark_repetitions added when it is missing, and the repetitions
+// of different benchmarks interleaved in a random order unless it says otherwise: a goal that is
+// a ratio of two benchmarks then compares them over the same stretch of the machine's moods, not
+// one minute against the next. Call before benchmark::Initialize and pass it the result's count
+// and values.
 class Arguments {
 public:
     Arguments(int argc, char** argv) : _arguments(argv, argv + argc) {
-        bool given = false;
-        for (int i = 1; i < argc; ++i)
-            given = given || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-        if (!given)
+        auto given = [&](const char* flag) {
+            for (int i = 1; i < argc; ++i) {
+                if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+                    return true;
+            }
+            return false;
+        };
+        if (!given("--benchmark_repetitions"))
             _arguments.push_back(_repetitions.data());
+        if (!given("--benchmark_enable_random_interleaving"))
+            _arguments.push_back(_interleaving.data());
         _arguments.push_back(nullptr);
         count = static_cast<int>(_arguments.size()) - 1;
     }
@@ -35,6 +44,7 @@ public:
 
 private:
     std::string _repetitions = "--benchmark_repetitions=" + std::to_string(kDefaultRepetitions);
+    std::string _interleaving = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> _arguments;
 };
 
