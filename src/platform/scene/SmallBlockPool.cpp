@@ -45,6 +45,10 @@ std::size_t SizeIndex(std::size_t size) {
 
 }  // namespace
 
+bool SmallBlockPool::Pooled() {
+    return kPooled;
+}
+
 void* SmallBlockPool::Allocate(std::size_t size) {
     if (!kPooled || size > kLargestBlock)
         return ::operator new(size);

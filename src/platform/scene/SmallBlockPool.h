@@ -18,6 +18,8 @@ public:
     static constexpr std::size_t kLargestBlock = 512;  // larger requests go to operator new
     static constexpr std::size_t kAlignment = 16;      // of every block
 
+    // False when every request goes to the general allocator (under AddressSanitizer).
+    static bool Pooled();
     static void* Allocate(std::size_t size);
     // `size` is the size the block was allocated with.
     static void Free(void* block, std::size_t size) noexcept;
