@@ -1,7 +1,7 @@
 // Builds the game's word meanings from a WordNet database (as Debian's wordnet-base installs it
 // in /usr/share/wordnet) for the words of the game's dictionary:
 //
-//   make_definitions WORDNET_FOLDER DICTIONARY OUTPUT
+//   make_definitions WORDNET_FOLDER DICTIONARY OUTPUT [OVERRIDES]
 //
 // Read: index.{noun,verb,adj,adv} (each word's senses, the most common first), data.* (each
 // sense's gloss) and *.exc (irregular forms). A dictionary word that WordNet holds gets its
@@ -10,8 +10,11 @@
 // traced to its base with WordNet's own morphology, the irregular forms first and then the
 // suffix rules, and reads "plural of cat: ...". Texts are cut at a word boundary to fit the
 // definition panel. The output opens with WordNet's licence notice as '#' lines, then one
-// "WORD<TAB>text" line a word, sorted, LF ends. Exit status 0 on success, 2 on bad arguments or
-// an unreadable or unwritable file.
+// "WORD<TAB>text" line a word, sorted, LF ends. OVERRIDES, when given, has the last word on
+// wording WordNet's gloss does not suit the game: a "WORD<TAB>text" line replaces the word's
+// text, a "WORD" line alone leaves it without a meaning (and the forms that point at it), and
+// '#' lines and empty lines are skipped. Exit status 0 on success, 2 on bad arguments or an
+// unreadable, unwritable or broken file.
 
 #include <algorithm>
 #include <array>
@@ -395,6 +398,55 @@ std::string Upper(std::string word) {
     return word;
 }
 
+// The overrides, by upper-case word: the text to show, or empty for none. False, with the file,
+// line and field named, for a line that does not read.
+bool ReadOverrides(const std::filesystem::path& path,
+                   std::map<std::string, std::string>& overrides) {
+    std::ifstream in;
+    if (!Open(path, in))
+        return false;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string_view text = TrimLineEnd(line);
+        if (text.empty() || text.front() == '#')
+            continue;
+        const std::size_t tab = text.find('\t');
+        const std::string_view word = text.substr(0, tab);
+        const std::string_view meaning =
+            tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
+        const bool upperWord = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+            return c >= 'A' && c <= 'Z';
+        });
+        const char* field =
+            !upperWord ? "word (A to Z)"
+            : tab != std::string_view::npos && (meaning.empty() || meaning.front() == '=')
+                ? "text (empty, or a pointer at a base)"
+                : nullptr;
+        if (field != nullptr) {
+            std::cerr << "make_definitions: " << path.string() << ": line " << number << ": "
+                      << field << "\n";
+            return false;
+        }
+        overrides[std::string(word)] = std::string(meaning);
+    }
+    return !ReadFailed(path, in);
+}
+
+// Each override's text in place of the made one; a word left without a meaning takes with it the
+// forms that point at its line.
+void ApplyOverrides(const std::map<std::string, std::string>& overrides,
+                    std::map<std::string, std::string>& lines) {
+    for (const auto& [word, meaning] : overrides) {
+        if (!meaning.empty()) {
+            lines[word] = meaning;
+            continue;
+        }
+        lines.erase(word);
+        const std::string pointer = "=" + word + " ";
+        std::erase_if(lines, [&](const auto& line) { return line.second.starts_with(pointer); });
+    }
+}
+
 // Written atomically, so a failed run leaves the old file whole.
 bool Write(const std::filesystem::path& path, const std::map<std::string, std::string>& lines) {
     std::string text;
@@ -411,15 +463,18 @@ bool Write(const std::filesystem::path& path, const std::map<std::string, std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: make_definitions WORDNET_FOLDER DICTIONARY OUTPUT\n"
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: make_definitions WORDNET_FOLDER DICTIONARY OUTPUT [OVERRIDES]\n"
                      "  e.g. make_definitions /usr/share/wordnet assets/dictionary.txt "
-                     "assets/definitions.txt\n";
+                     "assets/definitions.txt tools/definition_overrides.txt\n";
         return BadInput;
     }
     const std::filesystem::path wordnet = argv[1];
     std::vector<std::string> words;
     if (!ReadDictionary(argv[2], words))
+        return BadInput;
+    std::map<std::string, std::string> overrides;
+    if (argc == 5 && !ReadOverrides(argv[4], overrides))
         return BadInput;
 
     std::vector<Lexicon> lexicons(PartsOfSpeech().size());
@@ -476,6 +531,7 @@ int main(int argc, char** argv) {
         if (!senses.empty())
             lines[Upper(word)] = Shorten(name + " " + base + ": " + senses[0].gloss, kMaxText);
     }
+    ApplyOverrides(overrides, lines);
     if (!Write(argv[3], lines))
         return BadInput;
     std::cout << "make_definitions: wrote " << lines.size() << " of " << words.size()

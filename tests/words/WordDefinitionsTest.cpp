@@ -175,6 +175,45 @@ TEST(MakeDefinitionsTest, ConvertsASmallWordNet) {
         "past tense of run \u2014 verb: move fast by using one's feet; noun: a score in baseball");
 }
 
+// The overrides have the last word: a replaced text, and a word left without a meaning together
+// with the forms that point at it, while other words' forms keep theirs. A line that does
+// not read stops it, naming the file, the line and the field, and writes nothing.
+TEST(MakeDefinitionsTest, OverridesReplaceOrLeaveOutAWordAndItsForms) {
+    const std::filesystem::path wordnet =
+        std::filesystem::path(ZEPHYRTILES_FIXTURE_DIR) / "wordnet";
+    TempDir dir;
+    const std::filesystem::path out = dir.path() / "definitions.txt";
+    const std::string tool = std::string(ZEPHYRTILES_MAKE_DEFINITIONS) + " " + wordnet.string() +
+                             " " + (wordnet / "dictionary.txt").string() + " ";
+    const CommandOutcome run =
+        RunCommand(tool + out.string() + " " + (wordnet / "overrides.txt").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    WordDefinitions definitions(out);
+    EXPECT_EQ(definitions.Find("TOW"), "noun: hauling something behind");
+    for (const char* gone : {"RUN", "RAN", "RUNS"})
+        EXPECT_EQ(definitions.Find(gone), std::nullopt) << gone;
+    EXPECT_EQ(definitions.Find("CATS"), "plural of cat \u2014 noun: feline mammal with soft fur");
+
+    const struct {
+        const char* text;
+        const char* names;
+    } broken[] = {
+        {"TOW\tnoun: fine\nrun\n", "line 2: word"},
+        {"TOW\t\n", "line 1: text"},
+        {"RAN\t=RUN past tense of\n", "line 1: text"},
+    };
+    for (const auto& c : broken) {
+        const std::filesystem::path overrides = dir.path() / "broken.txt";
+        WriteText(overrides, c.text);
+        const std::filesystem::path none = dir.path() / "none.txt";
+        const CommandOutcome failed = RunCommand(tool + none.string() + " " + overrides.string());
+        EXPECT_EQ(failed.status, 2) << c.text;
+        EXPECT_NE(failed.err.find(overrides.string() + ": " + c.names), std::string::npos)
+            << failed.err;
+        EXPECT_FALSE(std::filesystem::exists(none)) << c.text;
+    }
+}
+
 // A missing file, or an index line whose counts do not read, stops it with exit status 2 and a
 // message naming the file (and the line), and writes nothing.
 TEST(MakeDefinitionsTest, AMissingOrBrokenFileStopsItNamingTheFile) {
