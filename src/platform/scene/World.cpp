@@ -5,6 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/MemoryPrefetch.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -340,16 +341,9 @@ void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t 
     constexpr std::size_t kObjectAhead = 12;
     constexpr std::size_t kListsAhead = 6;
     constexpr std::size_t kComponentAhead = 3;
-    // Every line a thing spans, wherever in a line it starts.
-    auto prefetchAll = [](const void* at, std::size_t bytes) {
-        const auto first = reinterpret_cast<std::uintptr_t>(at) & ~std::uintptr_t{63};
-        const auto last = reinterpret_cast<std::uintptr_t>(at) + bytes - 1;
-        for (std::uintptr_t line = first; line <= last; line += 64)
-            __builtin_prefetch(reinterpret_cast<const void*>(line));
-    };
     const std::size_t count = objects.size();
     if (at + kObjectAhead < count)
-        prefetchAll(objects[at + kObjectAhead], sizeof(SceneObject));
+        PrefetchBytes(objects[at + kObjectAhead], sizeof(SceneObject));
     if (at + kListsAhead < count) {
         const SceneObject* o = objects[at + kListsAhead];
         __builtin_prefetch(o->_components.data());
@@ -359,7 +353,7 @@ void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t 
         const SceneObject* o = objects[at + kComponentAhead];
         // The first component's start and the next line: its bookkeeping and its hooks' state.
         if (!o->_components.empty())
-            prefetchAll(o->_components.front().get(), 128);
+            PrefetchBytes(o->_components.front().get(), 128);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/scene/MemoryPrefetch.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SpriteArt.h"
 #include "platform/time/Time.h"
@@ -73,12 +74,6 @@ float Hash01(int i, unsigned salt) {
     x *= 0x2C1B3C6Du;
     x ^= x >> 12;
     return static_cast<float>(x & 0xFFFFFFu) / static_cast<float>(0x1000000);
-}
-
-// What the renderer reads of a drawable or a transform spans up to two cache lines.
-void PrefetchTwoLines(const void* at) {
-    __builtin_prefetch(at);
-    __builtin_prefetch(static_cast<const char*>(at) + 64);
 }
 
 // Whether the object lies under one of the canvases' objects (a canvas draws it, not the world).
@@ -203,7 +198,8 @@ void SceneRenderer::CollectWorldItems(const Pass& pass) {
         _activeDrawables.push_back(drawable);
     // A large scene's drawables and objects lie all over memory: each is asked for a little ahead
     // of its turn (the drawable first, its object once the drawable has come), so that the waits
-    // for them overlap instead of following one another.
+    // for them overlap instead of following one another. Most drawables are meshes, whose size the
+    // cull reads.
     constexpr std::size_t kDrawableAhead = 16;
     constexpr std::size_t kObjectAhead = 8;
     const std::size_t count = _activeDrawables.size();
@@ -211,9 +207,10 @@ void SceneRenderer::CollectWorldItems(const Pass& pass) {
     bool collecting = false;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kDrawableAhead < count)
-            PrefetchTwoLines(_activeDrawables[i + kDrawableAhead]);
+            PrefetchBytes(_activeDrawables[i + kDrawableAhead], sizeof(MeshRenderer));
         if (i + kObjectAhead < count)
-            PrefetchTwoLines(&_activeDrawables[i + kObjectAhead]->gameObject()->transform());
+            PrefetchBytes(&_activeDrawables[i + kObjectAhead]->gameObject()->transform(),
+                          sizeof(Transform));
         Drawable* drawable = _activeDrawables[i];
         SceneObject* object = drawable->gameObject();
         if (object != last) {
