@@ -82,13 +82,15 @@ TEST_F(HubTest, AfterNextLevelReloadEverySubscriberIsSubscribedOnceToTheNewHub) 
     std::size_t tutorial = first->StartTutorialSubscriberCount();
     std::size_t next = first->OnClickNextButton.Count();
     EXPECT_GE(startLevel, 3u);  // state holder, HUD, level manager
+    // The new hub may well be made where the old one was freed, so the old one is told apart by a
+    // subscriber of the test's own, which a new hub does not have.
+    first->OnStartLevel += [] {};
 
     first->ClickNextButton();
     Frames(1);  // reload at the end of the frame
     EventManager* hub = EventManager::instance;
     ASSERT_NE(hub, nullptr);
-    EXPECT_NE(hub, first);
-    EXPECT_EQ(hub->OnStartLevel.Count(), startLevel);
+    EXPECT_EQ(hub->OnStartLevel.Count(), startLevel) << "a new hub, without the test's subscriber";
     EXPECT_EQ(hub->FinishLevelSubscriberCount(), finish);
     EXPECT_EQ(hub->StartTutorialSubscriberCount(), tutorial);
     EXPECT_EQ(hub->OnClickNextButton.Count(), next);
