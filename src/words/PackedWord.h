@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Words of A to Z held whole as numbers, for the dictionary's hash table of them: its lookup is
 // inlined where words are checked, so the code of a word is worked out in this header.
 namespace Zephyrtiles::PackedWord {
@@ -35,43 +39,95 @@ inline std::uint64_t FiveBitsEach(std::uint64_t value) {
     return (value & 0xFFFFFFFFull) | ((value >> 32) << 20);
 }
 
-// A word of 1 to kPackedLetters letters A to Z as its letters' numbers (A is 1), the first
-// lowest; 0 for any other word. Two such words are equal exactly when their codes are. A
-// letter's low five bits are its number, so the code is built eight bytes at a time from loads
-// that may overlap (an overlapping byte lands on itself), not byte by byte.
-[[gnu::always_inline]] inline std::uint64_t PackedCode(std::string_view text) {
+// The word's bytes as two numbers, the first eight in `first` and the rest in `rest`, each with
+// zeros past the word's end, from loads that may overlap (an overlapping byte lands on itself)
+// rather than byte by byte. For 1 to kPackedLetters bytes only.
+[[gnu::always_inline]] inline void LoadPackable(std::string_view text, std::uint64_t& first,
+                                                std::uint64_t& rest) {
     const std::size_t size = text.size();
-    if (size - 1 >= kPackedLetters)  // also an empty word, by wrapping
-        return 0;
     const char* bytes = text.data();
-    std::uint64_t first;     // the first eight bytes, zeros after the word's end
-    std::uint64_t rest = 0;  // the bytes past the eighth
-    std::uint64_t expectedFirst = kCapitalShape;
-    std::uint64_t expectedRest = 0;
+    rest = 0;
     if (size >= 8) {
         std::memcpy(&first, bytes, 8);
         std::uint32_t last;
         std::memcpy(&last, bytes + size - 4, 4);
         rest = std::uint64_t{last} >> (8 * (kPackedLetters - size));
-        expectedRest = (kCapitalShape & 0xFFFFFFFFull) >> (8 * (kPackedLetters - size));
+    } else if (size >= 4) {
+        std::uint32_t low;
+        std::uint32_t high;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + size - 4, 4);
+        first = low | std::uint64_t{high} << (8 * (size - 4));
     } else {
-        if (size >= 4) {
-            std::uint32_t low;
-            std::uint32_t high;
-            std::memcpy(&low, bytes, 4);
-            std::memcpy(&high, bytes + size - 4, 4);
-            first = low | std::uint64_t{high} << (8 * (size - 4));
-        } else {
-            const auto byte = [bytes](std::size_t at) {
-                return std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
-            };
-            first = byte(0) | byte(size / 2) | byte(size - 1);
-        }
-        expectedFirst >>= 8 * (8 - size);
+        const auto byte = [bytes](std::size_t at) {
+            return std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+        };
+        first = byte(0) | byte(size / 2) | byte(size - 1);
     }
+}
+
+// PackedCode without vector instructions: what builds without SSE2 use, and the reference that
+// the vector form is tested against.
+[[gnu::always_inline]] inline std::uint64_t PackedCodeScalar(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size - 1 >= kPackedLetters)  // also an empty word, by wrapping
+        return 0;
+    std::uint64_t first;
+    std::uint64_t rest;
+    LoadPackable(text, first, rest);
+    std::uint64_t expectedFirst = kCapitalShape;
+    std::uint64_t expectedRest = 0;
+    if (size >= 8)
+        expectedRest = (kCapitalShape & 0xFFFFFFFFull) >> (8 * (kPackedLetters - size));
+    else
+        expectedFirst >>= 8 * (8 - size);
     if (((Shape(first) ^ expectedFirst) | (Shape(rest) ^ expectedRest)) != 0)
         return 0;
     return FiveBitsEach(first) | FiveBitsEach(rest) << (8 * kPackedLetterBits);
+}
+
+#if defined(__SSE2__)
+// PackedCode on both halves of the word at once: the letter test is a compare on all sixteen
+// bytes, and the letters' five bits are gathered pairwise, 8 to 16 to 32 to 64 bits, with about
+// half the instructions of the scalar form, which matters in a lookup that is otherwise a load.
+[[gnu::always_inline]] inline std::uint64_t PackedCodeVector(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size - 1 >= kPackedLetters)
+        return 0;
+    std::uint64_t first;
+    std::uint64_t rest;
+    LoadPackable(text, first, rest);
+    const __m128i bytes =
+        _mm_set_epi64x(static_cast<long long>(rest), static_cast<long long>(first));
+    // A byte is a letter when byte - 'A' (wrapping) is at most 25; the zeros past the end are not,
+    // so the letters must be exactly the word's first `size` bytes.
+    const __m128i fromA = _mm_sub_epi8(bytes, _mm_set1_epi8('A'));
+    const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
+    if (static_cast<unsigned>(_mm_movemask_epi8(letter)) != (1u << size) - 1)
+        return 0;
+    // Each letter's number (A is 1) is its low five bits.
+    const __m128i numbers = _mm_and_si128(bytes, _mm_set1_epi8(0x1F));
+    const __m128i pairs = _mm_or_si128(_mm_and_si128(numbers, _mm_set1_epi16(0x00FF)),
+                                       _mm_slli_epi16(_mm_srli_epi16(numbers, 8), 5));
+    const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(1 | (1 << 10) << 16));
+    const __m128i eights =
+        _mm_or_si128(_mm_and_si128(quads, _mm_set_epi32(0, -1, 0, -1)),
+                     _mm_slli_epi64(_mm_srli_epi64(quads, 32), 4 * kPackedLetterBits));
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+    const auto high =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(eights, eights)));
+    return low | high << (8 * kPackedLetterBits);
+}
+#endif
+
+// A word of 1 to kPackedLetters letters A to Z as its letters' numbers (A is 1), the first
+// lowest; 0 for any other word. Two such words are equal exactly when their codes are.
+[[gnu::always_inline]] inline std::uint64_t PackedCode(std::string_view text) {
+#if defined(__SSE2__)
+    return PackedCodeVector(text);
+#else
+    return PackedCodeScalar(text);
+#endif
 }
 
 // The home slot of a code in a table of 2^(64 - shift) slots: the high bits of one multiply,
