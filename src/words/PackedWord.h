@@ -5,7 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
+// The vector form needs SSE2 and 64-bit moves out of its registers: x86-64, or the web build,
+// whose compiler maps these to WebAssembly's vector instructions.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__EMSCRIPTEN__))
+#define ZEPHYRTILES_PACKED_CODE_VECTOR 1
 #include <emmintrin.h>
 #endif
 
@@ -66,7 +69,7 @@ inline std::uint64_t FiveBitsEach(std::uint64_t value) {
     }
 }
 
-// PackedCode without vector instructions: what builds without SSE2 use, and the reference that
+// PackedCode without vector instructions: what other builds use, and the reference that
 // the vector form is tested against.
 [[gnu::always_inline]] inline std::uint64_t PackedCodeScalar(std::string_view text) {
     const std::size_t size = text.size();
@@ -86,7 +89,7 @@ inline std::uint64_t FiveBitsEach(std::uint64_t value) {
     return FiveBitsEach(first) | FiveBitsEach(rest) << (8 * kPackedLetterBits);
 }
 
-#if defined(__SSE2__)
+#if defined(ZEPHYRTILES_PACKED_CODE_VECTOR)
 // PackedCode on both halves of the word at once: the letter test is a compare on all sixteen
 // bytes, and the letters' five bits are gathered pairwise, 8 to 16 to 32 to 64 bits, with about
 // half the instructions of the scalar form, which matters in a lookup that is otherwise a load.
@@ -123,7 +126,7 @@ inline std::uint64_t FiveBitsEach(std::uint64_t value) {
 // A word of 1 to kPackedLetters letters A to Z as its letters' numbers (A is 1), the first
 // lowest; 0 for any other word. Two such words are equal exactly when their codes are.
 [[gnu::always_inline]] inline std::uint64_t PackedCode(std::string_view text) {
-#if defined(__SSE2__)
+#if defined(ZEPHYRTILES_PACKED_CODE_VECTOR)
     return PackedCodeVector(text);
 #else
     return PackedCodeScalar(text);

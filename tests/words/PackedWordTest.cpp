@@ -26,7 +26,7 @@ std::uint64_t CodeByLetters(const std::string& word) {
 
 void ExpectBothFormsGive(const std::string& word, std::uint64_t expected) {
     EXPECT_EQ(PackedWord::PackedCodeScalar(word), expected) << '"' << word << "\" scalar";
-#if defined(__SSE2__)
+#if defined(ZEPHYRTILES_PACKED_CODE_VECTOR)
     EXPECT_EQ(PackedWord::PackedCodeVector(word), expected) << '"' << word << "\" vector";
 #endif
 }
@@ -63,7 +63,7 @@ TEST(PackedWordTest, AWordInsideALongerTextHasTheCodeOfItsOwnLetters) {
         const std::uint64_t expected = CodeByLetters(std::string(word));
         ASSERT_NE(expected, 0u);
         EXPECT_EQ(PackedWord::PackedCodeScalar(word), expected) << word;
-#if defined(__SSE2__)
+#if defined(ZEPHYRTILES_PACKED_CODE_VECTOR)
         EXPECT_EQ(PackedWord::PackedCodeVector(word), expected) << word;
 #endif
     }
