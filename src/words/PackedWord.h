@@ -92,7 +92,8 @@ inline std::uint64_t FiveBitsEach(std::uint64_t value) {
 #if defined(ZEPHYRTILES_PACKED_CODE_VECTOR)
 // PackedCode on both halves of the word at once: the letter test is a compare on all sixteen
 // bytes, and the letters' five bits are gathered pairwise, 8 to 16 to 32 to 64 bits, with about
-// half the instructions of the scalar form, which matters in a lookup that is otherwise a load.
+// a third fewer instructions than the scalar form, which matters in a lookup that is otherwise
+// one load.
 [[gnu::always_inline]] inline std::uint64_t PackedCodeVector(std::string_view text) {
     const std::size_t size = text.size();
     if (size - 1 >= kPackedLetters)

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ std::uint64_t CodeByLetters(const std::string& word) {
     return code;
 }
 
-void ExpectBothFormsGive(const std::string& word, std::uint64_t expected) {
+void ExpectBothFormsGive(std::string_view word, std::uint64_t expected) {
     EXPECT_EQ(PackedWord::PackedCodeScalar(word), expected) << '"' << word << "\" scalar";
 #if defined(ZEPHYRTILES_PACKED_CODE_VECTOR)
     EXPECT_EQ(PackedWord::PackedCodeVector(word), expected) << '"' << word << "\" vector";
@@ -62,10 +63,7 @@ TEST(PackedWordTest, AWordInsideALongerTextHasTheCodeOfItsOwnLetters) {
         const std::string_view word = std::string_view(text).substr(start, size);
         const std::uint64_t expected = CodeByLetters(std::string(word));
         ASSERT_NE(expected, 0u);
-        EXPECT_EQ(PackedWord::PackedCodeScalar(word), expected) << word;
-#if defined(ZEPHYRTILES_PACKED_CODE_VECTOR)
-        EXPECT_EQ(PackedWord::PackedCodeVector(word), expected) << word;
-#endif
+        ExpectBothFormsGive(word, expected);
     }
 }
 
