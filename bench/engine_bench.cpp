@@ -69,8 +69,8 @@ private:
 void AddIdleObjects(Engine::World& world, int count) {
     for (int i = 0; i < count; ++i) {
         Engine::SceneObject* object = world.CreateObject("Idle");
-        object->transform().localPosition = {static_cast<float>(i % 100), -50.0f, 0.0f};
-        object->AddComponent<Engine::MeshRenderer>()->size = {0.1f, 0.1f};
+        object->transform().SetLocalPosition({static_cast<float>(i % 100), -50.0f, 0.0f});
+        object->AddComponent<Engine::MeshRenderer>()->SetSize({0.1f, 0.1f});
         if (i % 2 == 1)
             object->SetActive(false);
     }

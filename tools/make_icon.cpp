@@ -25,10 +25,10 @@ namespace {
 void Shape(Engine::World& world, Engine::MeshShape shape, glm::vec3 at, glm::vec2 size,
            Engine::Color color) {
     Engine::SceneObject* object = world.CreateObject("IconShape");
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     auto* mesh = object->AddComponent<Engine::MeshRenderer>();
     mesh->shape = shape;
-    mesh->size = size;
+    mesh->SetSize(size);
     mesh->material.color = color;
 }
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     Engine::World world;
     Engine::SceneObject* camera = world.CreateObject("Main Camera");
     camera->tag = "MainCamera";
-    camera->transform().localPosition = {0.0f, 10.0f, 0.0f};
+    camera->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
     auto* lens = camera->AddComponent<Engine::Camera>();
     lens->orthographicSize = 1.15f;
 
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     Shape(world, Engine::MeshShape::Card, {0.0f, 0.3f, -0.12f}, {1.15f, 1.3f}, cardUnder);
     Shape(world, Engine::MeshShape::Card, {0.0f, 0.5f, 0.0f}, {1.15f, 1.3f}, palette.card);
     Engine::SceneObject* letter = world.CreateObject("IconLetter");
-    letter->transform().localPosition = {0.0f, 0.6f, 0.0f};
+    letter->transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
     auto* text = letter->AddComponent<Engine::TextMesh>();
     text->text = "Z";
     text->characterSize = 1.0f;

@@ -10,7 +10,7 @@ Engine::SceneObject* Extensions::CreateSceneObject(Engine::Transform* container,
                                                    glm::vec3 localPosition) {
     Engine::SceneObject* cell = Engine::Instantiate(modelTemplate);
     cell->transform().SetParent(container, false);
-    cell->transform().localPosition = localPosition;
+    cell->transform().SetLocalPosition(localPosition);
     return cell;
 }
 

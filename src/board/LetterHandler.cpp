@@ -76,7 +76,7 @@ void LetterHandler::ActivateCollider() {
 void LetterHandler::GoToComplete(glm::vec3 /*moveTarget*/) {
     // No ease is chosen here, so the tweening default applies.
     glm::vec3 target =
-        transform()->localPosition + glm::vec3(0.0f, 1.0f, 0.0f) * CompleteVectorFactor;
+        transform()->localPosition() + glm::vec3(0.0f, 1.0f, 0.0f) * CompleteVectorFactor;
     Engine::SceneObject* card = gameObject();
     _leaving = true;
     // A card taken out some other way while it rises (a bin, a reset) may already be in play

@@ -36,7 +36,7 @@ Engine::SceneObject* LetterPoolManager::GetLetter() {
     card->GetComponent<LetterHandler>()->_inPool = false;
     card->transform().SetParent(nullptr, true);
     // A card back from a slot still has the word area's scale; it leaves the pool full size.
-    card->transform().localScale = glm::vec3(1.0f);
+    card->transform().SetLocalScale(glm::vec3(1.0f));
     card->SetActive(true);
     return card;
 }

@@ -168,7 +168,7 @@ void InteractionController::TapBin(const Engine::RaycastHit& hit) {
     if (_currentLetter == nullptr)
         return;
     _currentLetter->ResetOffOutline();
-    _currentLetter->GoToBin(hit.transform()->localPosition);
+    _currentLetter->GoToBin(hit.transform()->localPosition());
     _currentLetter = nullptr;
     SoundManager::Cue(GameSounds::kBin);
     LevelManager::instance->tally.bins += 1;
@@ -192,7 +192,7 @@ void InteractionController::TapHammerButton() {
 
 void InteractionController::Strike(LetterHandler* tapped, const Engine::RaycastHit& hit) {
     Engine::Transform* struck = hit.transform();
-    tapped->GoToBin(struck->localPosition);
+    tapped->GoToBin(struck->localPosition());
     HammerController* hammer = HammerController::Instance;
     hammer->PressButtonUp();
     hammer->IncreaseUseCount();

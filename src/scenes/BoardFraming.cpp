@@ -60,8 +60,8 @@ BoardFraming::View BoardFraming::Frame(const Bounds& board, float bandTop, float
     if (size.x <= 0.0f || size.y <= 0.0f || bandTop <= bandBottom)
         return view;
     // As wide as the share allows, unless the board would then reach out of its band.
-    view.zoom = std::min({2.0f * kFrameHalfWidth * kWidthShare / size.x,
-                          (bandTop - bandBottom) / size.y, kMaxZoom});
+    view.zoom = std::min(
+        {2.0f * kFrameHalfWidth * kWidthShare / size.x, (bandTop - bandBottom) / size.y, kMaxZoom});
     const glm::vec2 boardCentre = (board.min + board.max) / 2.0f;
     // The board's centre shows at the band's centre, across the middle of the frame.
     view.centre = boardCentre - glm::vec2(0.0f, (bandTop + bandBottom) / 2.0f) / view.zoom;
@@ -71,11 +71,11 @@ BoardFraming::View BoardFraming::Frame(const Bounds& board, float bandTop, float
 
 void BoardFraming::Apply(const View& view, Engine::Camera& camera, Engine::Transform& screenLayer) {
     Engine::Transform& eye = *camera.transform();
-    eye.localPosition = glm::vec3(view.centre.x, eye.localPosition.y, view.centre.y);
+    eye.SetLocalPosition(glm::vec3(view.centre.x, eye.localPosition().y, view.centre.y));
     camera.orthographicSize = view.orthographicSize;
     // A point at reference place p shows where the unframed view showed it.
-    screenLayer.localPosition = glm::vec3(view.centre.x, 0.0f, view.centre.y);
-    screenLayer.localScale = glm::vec3(1.0f / view.zoom);
+    screenLayer.SetLocalPosition(glm::vec3(view.centre.x, 0.0f, view.centre.y));
+    screenLayer.SetLocalScale(glm::vec3(1.0f / view.zoom));
 }
 
 }  // namespace Zephyrtiles

@@ -22,39 +22,39 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         Engine::SceneObject* cell = world->CreateObject("GridElement");
         auto* area = cell->AddComponent<Engine::MeshRenderer>();
         area->shape = Engine::MeshShape::Hexagon;
-        area->size = glm::vec2(cellSize * board.areaFill);
+        area->SetSize(glm::vec2(cellSize * board.areaFill));
         area->material.color = board.UnopenableColor;
 
         Engine::SceneObject* start = world->CreateObject("StartLetterPos", &cell->transform());
-        start->transform().localPosition = glm::vec3(0.0f, board.startLetterHeight, 0.0f);
+        start->transform().SetLocalPosition(glm::vec3(0.0f, board.startLetterHeight, 0.0f));
 
         // The lock sits just above the cell; its collider is the touch target for buying it.
         Engine::SceneObject* lock = world->CreateObject("Lock", &cell->transform());
         lock->tag = "GridLock";
-        lock->transform().localPosition = glm::vec3(0.0f, 0.02f, 0.0f);
+        lock->transform().SetLocalPosition(glm::vec3(0.0f, 0.02f, 0.0f));
         // Turned back against the board container, so the padlock stands above its price on
         // screen whichever way the board is turned.
-        lock->transform().localRotation =
-            glm::inverse(glm::quat(glm::radians(board.containerEuler)));
+        lock->transform().SetLocalRotation(
+            glm::inverse(glm::quat(glm::radians(board.containerEuler))));
         auto* lockHandler = lock->AddComponent<GridLockHandler>();
         auto* collider = lock->AddComponent<Engine::BoxCollider>();
         collider->size = glm::vec3(cellSize * board.areaFill, 0.1f, cellSize * board.areaFill);
         Engine::SceneObject* picture = world->CreateObject("LockSprite", &lock->transform());
-        picture->transform().localPosition = glm::vec3(0.0f, 0.01f, cellSize * 0.12f);
+        picture->transform().SetLocalPosition(glm::vec3(0.0f, 0.01f, cellSize * 0.12f));
         auto* sprite = picture->AddComponent<Engine::SpriteRenderer>();
         sprite->sprite = "lock";
         sprite->size = glm::vec2(board.lockSize);
         // The price on a dark tag, legible on either colour of the cell; both grow with the text
         // scale, and both lie over any card (kOverCards), so a stack below never hides the price.
         Engine::SceneObject* tag = world->CreateObject("PriceTag", &lock->transform());
-        tag->transform().localPosition = glm::vec3(0.0f, kOverCards, -cellSize * 0.24f);
+        tag->transform().SetLocalPosition(glm::vec3(0.0f, kOverCards, -cellSize * 0.24f));
         auto* tagShape = tag->AddComponent<Engine::MeshRenderer>();
         tagShape->shape = Engine::MeshShape::Card;
-        tagShape->size = glm::vec2(cellSize * 0.72f, cellSize * 0.27f);
+        tagShape->SetSize(glm::vec2(cellSize * 0.72f, cellSize * 0.27f));
         ThemeStyle::Attach(tag, &Palette::priceTag, nullptr, nullptr,
                            ThemeStyle::TextSize::Backing);
         Engine::SceneObject* price = world->CreateObject("CostText", &lock->transform());
-        price->transform().localPosition = glm::vec3(0.0f, kOverCards + 0.01f, -cellSize * 0.24f);
+        price->transform().SetLocalPosition(glm::vec3(0.0f, kOverCards + 0.01f, -cellSize * 0.24f));
         auto* priceText = price->AddComponent<Engine::TextMesh>();
         priceText->characterSize = board.priceTextSize;
         priceText->color = board.priceTextColor;
@@ -73,10 +73,10 @@ Engine::Prefab BoardPrefabs::Cell(const SceneConfig::Board& board, float cellSiz
         Engine::SceneObject* badge = world->CreateObject("StackDepthBadge", &cell->transform());
         auto* disc = badge->AddComponent<Engine::MeshRenderer>();
         disc->shape = Engine::MeshShape::Circle;
-        disc->size = glm::vec2(0.30f);
+        disc->SetSize(glm::vec2(0.30f));
         ThemeStyle::Attach(badge, &Palette::panel, nullptr);
         Engine::SceneObject* number = world->CreateObject("StackDepthText", &badge->transform());
-        number->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
+        number->transform().SetLocalPosition(glm::vec3(0.0f, 0.01f, 0.0f));
         auto* count = number->AddComponent<Engine::TextMesh>();
         count->characterSize = 0.22f;
         ThemeStyle::Attach(number, nullptr, &Palette::hudText, nullptr,
@@ -96,10 +96,10 @@ Engine::Prefab BoardPrefabs::LetterCard(const SceneConfig::Board& board) {
         Engine::World* world = Engine::World::Current();
         Engine::SceneObject* card = world->CreateObject("Letter");
         card->tag = "Letter";
-        card->transform().localPosition = board.poolPosition;
+        card->transform().SetLocalPosition(board.poolPosition);
         auto* body = card->AddComponent<Engine::MeshRenderer>();
         body->shape = Engine::MeshShape::Card;
-        body->size = glm::vec2(board.cardSize.x, board.cardSize.z);
+        body->SetSize(glm::vec2(board.cardSize.x, board.cardSize.z));
         auto* outline = card->AddComponent<Engine::Outline>();
         outline->color = board.outlineColor;
         outline->width = board.outlineWidth;

@@ -28,7 +28,7 @@ Engine::SceneObject* RoundButton(const std::string& tag, float x, Engine::Transf
     Engine::World* world = Engine::World::Current();
     Engine::SceneObject* button = world->CreateObject(tag, layer);
     button->tag = tag;
-    button->transform().localPosition = glm::vec3(x, 0.0f, ControlsLayout::kRowZ);
+    button->transform().SetLocalPosition(glm::vec3(x, 0.0f, ControlsLayout::kRowZ));
     auto* collider = button->AddComponent<Engine::BoxCollider>();
     collider->size = glm::vec3(kButtonSize, 0.3f, kButtonSize);
     return button;
@@ -37,7 +37,7 @@ Engine::SceneObject* RoundButton(const std::string& tag, float x, Engine::Transf
 Engine::MeshRenderer* Face(Engine::SceneObject* object, const Palette& palette, PaletteRole fill) {
     auto* mesh = object->AddComponent<Engine::MeshRenderer>();
     mesh->shape = Engine::MeshShape::Button;
-    mesh->size = glm::vec2(kButtonSize);
+    mesh->SetSize(glm::vec2(kButtonSize));
     mesh->material.color = palette.*fill;
     ThemeStyle::Attach(object, fill, nullptr);
     return mesh;
@@ -47,7 +47,7 @@ Engine::TextMesh* Label(Engine::SceneObject* parent, const std::string& text, fl
                         const Palette& palette, float z = 0.0f) {
     Engine::SceneObject* label =
         Engine::World::Current()->CreateObject("Label", &parent->transform());
-    label->transform().localPosition = glm::vec3(0.0f, 0.05f, z);
+    label->transform().SetLocalPosition(glm::vec3(0.0f, 0.05f, z));
     auto* mesh = label->AddComponent<Engine::TextMesh>();
     mesh->text = text;
     mesh->characterSize = size;
@@ -59,7 +59,7 @@ Engine::TextMesh* Label(Engine::SceneObject* parent, const std::string& text, fl
 void Icon(Engine::SceneObject* parent, const std::string& sprite, float size, float z = 0.0f) {
     Engine::SceneObject* icon =
         Engine::World::Current()->CreateObject("Icon", &parent->transform());
-    icon->transform().localPosition = glm::vec3(0.0f, 0.04f, z);
+    icon->transform().SetLocalPosition(glm::vec3(0.0f, 0.04f, z));
     auto* picture = icon->AddComponent<Engine::SpriteRenderer>();
     picture->sprite = sprite;
     picture->size = glm::vec2(size);
@@ -70,14 +70,14 @@ Engine::TextMesh* CountBadge(Engine::SceneObject* button, const std::string& tex
                              const Palette& theme) {
     Engine::World* world = Engine::World::Current();
     Engine::SceneObject* badge = world->CreateObject("CountBadge", &button->transform());
-    badge->transform().localPosition = glm::vec3(0.55f, 0.06f, 0.55f);
+    badge->transform().SetLocalPosition(glm::vec3(0.55f, 0.06f, 0.55f));
     auto* disc = badge->AddComponent<Engine::MeshRenderer>();
     disc->shape = Engine::MeshShape::Circle;
-    disc->size = glm::vec2(0.5f);
+    disc->SetSize(glm::vec2(0.5f));
     disc->material.color = theme.panel;
     ThemeStyle::Attach(badge, &Palette::panel, nullptr);
     Engine::SceneObject* count = world->CreateObject(textName, &badge->transform());
-    count->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
+    count->transform().SetLocalPosition(glm::vec3(0.0f, 0.01f, 0.0f));
     auto* text = count->AddComponent<Engine::TextMesh>();
     text->characterSize = 0.3f;
     text->color = theme.hudText;
@@ -98,10 +98,10 @@ void BuildHammer(const SceneConfig& config, const Palette& theme, Engine::Transf
 
     // Hammer mode rings the button in the selection's colour, as a selected card is ringed.
     Engine::SceneObject* ring = world->CreateObject("HammerModeRing", &hammer->transform());
-    ring->transform().localPosition = glm::vec3(0.0f, -0.05f, 0.0f);
+    ring->transform().SetLocalPosition(glm::vec3(0.0f, -0.05f, 0.0f));
     auto* disc = ring->AddComponent<Engine::MeshRenderer>();
     disc->shape = Engine::MeshShape::Circle;
-    disc->size = glm::vec2(kButtonSize * 1.24f);
+    disc->SetSize(glm::vec2(kButtonSize * 1.24f));
     ThemeStyle::Attach(ring, &Palette::selection, nullptr);
     ring->SetActive(false);
     auto* mark = hammer->AddComponent<StateMark>();
@@ -127,7 +127,7 @@ void BuildHammer(const SceneConfig& config, const Palette& theme, Engine::Transf
 void ShowCheckState(Engine::SceneObject* check, Engine::TextMesh* label) {
     Engine::SceneObject* badge =
         Engine::World::Current()->CreateObject("DisabledBadge", &check->transform());
-    badge->transform().localPosition = glm::vec3(0.55f, 0.08f, 0.55f);
+    badge->transform().SetLocalPosition(glm::vec3(0.55f, 0.08f, 0.55f));
     auto* padlock = badge->AddComponent<Engine::SpriteRenderer>();
     padlock->sprite = "lock";
     padlock->size = glm::vec2(0.5f);
@@ -152,10 +152,10 @@ void ControlsLayout::Build(const SceneConfig& config, Engine::Transform* layer) 
     // puts them; x centres it on the shipped seven slots.
     const glm::vec3 slots = config.wordArea.containerPosition;
     Engine::SceneObject* strip = Engine::World::Current()->CreateObject("StockArea", layer);
-    strip->transform().localPosition = glm::vec3(0.05f, slots.y - 0.2f, slots.z);
+    strip->transform().SetLocalPosition(glm::vec3(0.05f, slots.y - 0.2f, slots.z));
     auto* stripMesh = strip->AddComponent<Engine::MeshRenderer>();
     stripMesh->shape = Engine::MeshShape::Card;
-    stripMesh->size = glm::vec2(kStockAreaWidth, kStockAreaHeight);
+    stripMesh->SetSize(glm::vec2(kStockAreaWidth, kStockAreaHeight));
     stripMesh->material.color = theme.stockArea;
     ThemeStyle::Attach(strip, &Palette::stockArea, nullptr);
 

@@ -34,7 +34,7 @@ Engine::Prefab EffectPrefabs::RainbowParticle(const SceneConfig::Theme& theme) {
         // A bright head, drawn at the pool's scale of 0.1, with a spray that follows it.
         auto* head = particle->AddComponent<Engine::MeshRenderer>();
         head->shape = Engine::MeshShape::Circle;
-        head->size = glm::vec2(3.2f);
+        head->SetSize(glm::vec2(3.2f));
         head->material.color = accent;
         Burst(particle, 10, 0.9f, 0.9f, 0.14f, fill);
         particle->AddComponent<LootParticleHandler>();
@@ -45,7 +45,7 @@ Engine::Prefab EffectPrefabs::RainbowParticle(const SceneConfig::Theme& theme) {
 Engine::Prefab EffectPrefabs::CloudParticle(const SceneConfig::Theme& theme) {
     return [color = theme.hudText] {
         Engine::SceneObject* particle = Engine::World::Current()->CreateObject("CloudParticle");
-        particle->transform().localScale = glm::vec3(0.125f);
+        particle->transform().SetLocalScale(glm::vec3(0.125f));
         Burst(particle, 16, 0.8f, 1.6f, 0.22f, color);
         particle->AddComponent<CompletedParticleHandler>();
         return particle;

@@ -48,7 +48,7 @@ Engine::Camera& BuildCamera(const SceneConfig& config) {
     // framing (FrameBoard) then zooms onto the board.
     Engine::SceneObject* object = Engine::World::Current()->CreateObject("Main Camera");
     object->tag = "MainCamera";
-    object->transform().localPosition = glm::vec3(0.0f, 20.0f, 0.0f);
+    object->transform().SetLocalPosition(glm::vec3(0.0f, 20.0f, 0.0f));
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->orthographicSize = 9.6f;
     camera->backgroundColor = config.theme.background;
@@ -86,12 +86,12 @@ Engine::Transform& BuildManagers(const GameAssets& assets, const SceneConfig& co
     // letter cards wait in the pool, hidden, where new cards also start from.
     const SceneConfig::Board& board = config.board;
     Engine::SceneObject* poolObject = world->CreateObject("LetterPoolManager");
-    poolObject->transform().localPosition = board.poolPosition;
+    poolObject->transform().SetLocalPosition(board.poolPosition);
     BoardPrefabs::SetUpPool(*poolObject->AddComponent<LetterPoolManager>(), board);
     Engine::SceneObject* container = world->CreateObject("DealingGridContainer");
-    container->transform().localPosition = board.containerPosition;
+    container->transform().SetLocalPosition(board.containerPosition);
     container->transform().SetLocalEulerAngles(board.containerEuler);
-    container->transform().localScale = glm::vec3(board.containerScale);
+    container->transform().SetLocalScale(glm::vec3(board.containerScale));
     BoardPrefabs::SetUpGridManager(*world->CreateObject("GridManager")->AddComponent<GridManager>(),
                                    board, assets.gridData->CellSize, &container->transform());
     WordAreaPrefabs::Build(config, screenLayer);

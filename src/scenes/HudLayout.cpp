@@ -20,8 +20,8 @@
 #include "scenes/UiFactory.h"
 #include "ui/ButtonStateView.h"
 #include "ui/CanvasController.h"
-#include "ui/DealHint.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/DealHint.h"
 #include "ui/DefinitionPanel.h"
 #include "ui/FadingText.h"
 #include "ui/FoundWordsView.h"
@@ -44,7 +44,8 @@ namespace {
 using Engine::Transform;
 
 // A dimming backdrop reaches well past the game's 9:16 frame, so that a window of another shape
-// (a tall phone, a wide desktop) is dimmed to its edges, and no tap beside the frame gets behind it.
+// (a tall phone, a wide desktop) is dimmed to its edges, and no tap beside the frame gets behind
+// it.
 constexpr glm::vec2 kBackdropSize{8 * 1080, 4 * 1920};
 
 // A panel's backdrop: a dark veil that takes every press behind it.
@@ -133,9 +134,10 @@ void BuildWordSlider(CanvasController& hud, Transform* game, const Palette& them
 // the title's height: a world unit is a hundred canvas units.
 void BuildTitleStars(glm::vec2 title, Transform* screenLayer) {
     for (float side : {-1.0f, 1.0f}) {
-        Engine::SceneObject* star = Engine::World::Current()->CreateObject("TitleStar", screenLayer);
-        star->transform().localPosition =
-            glm::vec3(title.x / 100.0f + side * 2.35f, 0.0f, title.y / 100.0f);
+        Engine::SceneObject* star =
+            Engine::World::Current()->CreateObject("TitleStar", screenLayer);
+        star->transform().SetLocalPosition(
+            glm::vec3(title.x / 100.0f + side * 2.35f, 0.0f, title.y / 100.0f));
         auto* sprite = star->AddComponent<Engine::SpriteRenderer>();
         sprite->sprite = "star_yellow";
         sprite->size = glm::vec2(0.45f);
@@ -180,7 +182,7 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
     hud.currencyText =
         UiFactory::Text("CurrencyText", currency->transform(), {33, 0}, glm::vec2(172, 80) / rest,
                         "0", 40 / rest, theme, &Palette::hudText);
-    hud.currencyText->transform()->localScale = glm::vec3(rest);
+    hud.currencyText->transform()->SetLocalScale(glm::vec3(rest));
 
     BuildWordSlider(hud, game, theme);
 
@@ -211,9 +213,10 @@ void BuildPlayHud(CanvasController& hud, Transform* canvas, const SceneConfig& c
         if (SettingsPanel::instance != nullptr)
             SettingsPanel::instance->Open();
     };
-    ShowEnabledState(tip, &Palette::accent,
-                     [controller = &hud] { return controller->CanAfford(CanvasController::kTipPrice); },
-                     {40, 40});
+    ShowEnabledState(
+        tip, &Palette::accent,
+        [controller = &hud] { return controller->CanAfford(CanvasController::kTipPrice); },
+        {40, 40});
     // The price under the button, with the coin the purse counts in, so it reads as a price.
     UiFactory::Image("TipPriceCoin", tip->transform(), {-36, -80}, {36, 36}, glm::vec4(1.0f))
         ->sprite = "coin";
@@ -402,7 +405,7 @@ void BuildOnboardingPanel(CanvasController& hud, Transform* canvas, const Palett
     Engine::Image* box = UiFactory::Image("OnboardingAnimationPanel", backdrop->transform(),
                                           {0, -60}, {900, 560}, theme, &Palette::dialog);
     hud.onboardingAnimationPanel = box->transform();
-    hud.onboardingAnimationPanel->localScale = glm::vec3(0.0f);
+    hud.onboardingAnimationPanel->SetLocalScale(glm::vec3(0.0f));
     hud.onboardingText = UiFactory::Text("OnboardingText", box->transform(), {0, 90}, {800, 330},
                                          "", 44, theme, &Palette::dialogText);
     hud.onboardingText->wrap = true;
@@ -493,7 +496,8 @@ void BuildOtherPanels(CanvasController& hud, Transform* canvas, const Palette& t
     Engine::Button* endGame = DialogButton("EndGameButton", &letters.panel.object->transform(),
                                            {0, -320}, "RESTART", &Palette::hammerButton, theme);
     endGame->onClick = [controller] { controller->OnClickEndGameButton(); };
-    letters.panel.object->GetComponent<Engine::ModalPanel>()->exitButtons.push_back(endGame->gameObject());
+    letters.panel.object->GetComponent<Engine::ModalPanel>()->exitButtons.push_back(
+        endGame->gameObject());
 
     BuildOnboardingPanel(hud, canvas, theme);
     BuildStartTutorialPanels(hud, canvas, theme);
@@ -751,24 +755,22 @@ void BuildSettingsPanel(Transform* canvas, const Palette& theme) {
                     &Palette::dialogText);
     BuildSoundRow(b, 440, theme);
     using S = AccessibilitySettings;
-    BuildSettingsRow(
-        *panel, b,
-        {"Colours",
-         200,
-         380,
-         {{"PaletteStandardButton", SetsTo(&S::colourBlind, false)},
-          {"PaletteColourBlindButton", SetsTo(&S::colourBlind, true)}},
-         {"Standard", "Colour-blind"}},
-        theme);
-    BuildSettingsRow(
-        *panel, b,
-        {"Contrast",
-         -60,
-         380,
-         {{"ContrastNormalButton", SetsTo(&S::highContrast, false)},
-          {"ContrastHighButton", SetsTo(&S::highContrast, true)}},
-         {"Normal", "High"}},
-        theme);
+    BuildSettingsRow(*panel, b,
+                     {"Colours",
+                      200,
+                      380,
+                      {{"PaletteStandardButton", SetsTo(&S::colourBlind, false)},
+                       {"PaletteColourBlindButton", SetsTo(&S::colourBlind, true)}},
+                      {"Standard", "Colour-blind"}},
+                     theme);
+    BuildSettingsRow(*panel, b,
+                     {"Contrast",
+                      -60,
+                      380,
+                      {{"ContrastNormalButton", SetsTo(&S::highContrast, false)},
+                       {"ContrastHighButton", SetsTo(&S::highContrast, true)}},
+                      {"Normal", "High"}},
+                     theme);
     BuildSettingsRow(*panel, b,
                      {"Text size",
                       -320,

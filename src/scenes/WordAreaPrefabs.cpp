@@ -19,18 +19,18 @@ Engine::Prefab WordAreaPrefabs::Slot(const SceneConfig::WordArea& wordArea, floa
         slot->tag = "WordArea";
         auto* body = slot->AddComponent<Engine::MeshRenderer>();
         body->shape = Engine::MeshShape::Slot;
-        body->size = glm::vec2(side);
+        body->SetSize(glm::vec2(side));
         body->material.color = wordArea.slotColor;
         auto* collider = slot->AddComponent<Engine::BoxCollider>();
         collider->size = glm::vec3(side, 0.1f, side);
 
         Engine::SceneObject* letterPoint =
             world->CreateObject("LetterTransform", &slot->transform());
-        letterPoint->transform().localPosition = glm::vec3(0.0f, wordArea.letterHeight, 0.0f);
+        letterPoint->transform().SetLocalPosition(glm::vec3(0.0f, wordArea.letterHeight, 0.0f));
 
         // Empty on an open slot; a locked slot writes its level here.
         Engine::SceneObject* lock = world->CreateObject("LockText", &slot->transform());
-        lock->transform().localPosition = glm::vec3(0.0f, 0.01f, 0.0f);
+        lock->transform().SetLocalPosition(glm::vec3(0.0f, 0.01f, 0.0f));
         auto* lockText = lock->AddComponent<Engine::TextMesh>();
         lockText->characterSize = wordArea.lockTextSize;
         lockText->color = wordArea.lockTextColor;
@@ -54,7 +54,7 @@ void WordAreaPrefabs::Build(const SceneConfig& config, Engine::Transform* layer)
     const SceneConfig::WordArea& wordArea = config.wordArea;
 
     Engine::SceneObject* container = world->CreateObject("WordAreaContainer", layer);
-    container->transform().localPosition = wordArea.containerPosition;
+    container->transform().SetLocalPosition(wordArea.containerPosition);
     container->transform().SetLocalEulerAngles(wordArea.containerEuler);
 
     auto* manager = world->CreateObject("WordAreaManager")->AddComponent<WordAreaManager>();

@@ -63,11 +63,11 @@ std::vector<glm::vec3> CardPlaces() {
     std::vector<glm::vec3> places;
     for (const GridElementHandler* cell : GridManager::Instance->GridElementHandlers) {
         for (const LetterHandler* card : cell->WordCards)
-            places.push_back(card->transform()->localPosition);
+            places.push_back(card->transform()->localPosition());
     }
     for (const WordHandler* slot : WordAreaManager::Instance->WordHandlers) {
         if (slot->IsFull && slot->CurrentLetterHandler != nullptr)
-            places.push_back(slot->CurrentLetterHandler->transform()->localPosition);
+            places.push_back(slot->CurrentLetterHandler->transform()->localPosition());
     }
     return places;
 }

@@ -27,7 +27,7 @@ Routine CanvasController::CurrencyCountUp(int value, float time) {
     const double start = std::trunc(Currency());
     float amount = 0.0f;
     float t = 0.0f;
-    currencyText->transform()->localScale = currencyTextAnimScale;
+    currencyText->transform()->SetLocalScale(currencyTextAnimScale);
     while (t < 1.0f) {
         // No time at all completes the count in this step (a frame time of 0 would leave t NaN).
         t = time > 0.0f ? t + Time::deltaTime / time : 1.0f;
@@ -36,7 +36,7 @@ Routine CanvasController::CurrencyCountUp(int value, float time) {
         StoreCurrency(static_cast<float>(start + static_cast<int>(amount)));
         co_await NextFrame{};
     }
-    currencyText->transform()->localScale = glm::vec3(kCurrencyTextRestScale);
+    currencyText->transform()->SetLocalScale(glm::vec3(kCurrencyTextRestScale));
     StoreCurrency(static_cast<float>(start + static_cast<int>(amount)));
     currencyCo.Reset();
 }
@@ -62,7 +62,7 @@ Routine CanvasController::ScalePanel(Engine::Transform* panel, Engine::Animation
     float s = 0.0f;
     do {
         s = std::clamp(s + Time::smoothDeltaTime * 4.0f, 0.0f, 1.0f);
-        panel->localScale = glm::vec3(curve.Evaluate(s));
+        panel->SetLocalScale(glm::vec3(curve.Evaluate(s)));
         co_await NextFrame{};
     } while (s < 1.0f);
 }

@@ -84,9 +84,9 @@ Routine CanvasController::MoveHandIcon() {
     while (movable) {
         float x = minPosX;
         for (const float end : {maxPosX, minPosX}) {
-            while (hand->localPosition.x != end) {
+            while (hand->localPosition().x != end) {
                 x = MoveTowards(x, end, Engine::Time::deltaTime * swipeAnimSpeed);
-                hand->localPosition.x = x;
+                hand->SetLocalPosition({x, hand->localPosition().y, hand->localPosition().z});
                 co_await NextFrame{};
             }
         }

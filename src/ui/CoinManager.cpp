@@ -22,8 +22,8 @@ void CoinManager::Awake() {
         Engine::SceneObject* coin = Engine::Instantiate(goldTemplate);
         coin->transform().SetParent(transform(), true);
         coin->SetActive(false);
-        glm::vec3 local = coin->transform().localPosition;
-        coin->transform().localPosition = glm::vec3(local.x, local.y, -1.0f);
+        glm::vec3 local = coin->transform().localPosition();
+        coin->transform().SetLocalPosition(glm::vec3(local.x, local.y, -1.0f));
         goldsQueue.push_back(coin);
     }
 }
@@ -66,7 +66,7 @@ void CoinManager::AnimateGold(glm::vec3 collectedCoinPosition, int amount, int g
         Engine::SceneObject* coin = goldsQueue.front();
         goldsQueue.pop_front();
         Engine::Transform& t = coin->transform();
-        t.localScale = glm::vec3(coinScale);
+        t.SetLocalScale(glm::vec3(coinScale));
         coin->SetActive(true);
         const float r = Engine::Random::Range(-spread, spread);
         t.SetPosition(glm::vec3(collectedCoinPosition.x + r, collectedCoinPosition.y,

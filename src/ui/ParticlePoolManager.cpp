@@ -40,7 +40,7 @@ Engine::SceneObject* ParticlePoolManager::Take(std::deque<Engine::SceneObject*>&
 
 Engine::SceneObject* ParticlePoolManager::GetRainbowParticle() {
     Engine::SceneObject* particle = Take(_particleStack);
-    particle->transform().localScale = glm::vec3(kRainbowScale);
+    particle->transform().SetLocalScale(glm::vec3(kRainbowScale));
     particle->SetActive(true);
     return particle;
 }
@@ -54,7 +54,7 @@ Engine::SceneObject* ParticlePoolManager::GetCloudParticle() {
 
 void ParticlePoolManager::Return(Engine::SceneObject* particle, float scale,
                                  std::deque<Engine::SceneObject*>& stack) {
-    particle->transform().localScale = glm::vec3(scale);
+    particle->transform().SetLocalScale(glm::vec3(scale));
     particle->transform().SetParent(transform(), true);
     particle->SetActive(false);
     stack.push_back(particle);

@@ -22,7 +22,7 @@ ThemeStyle* ThemeStyle::Attach(Engine::SceneObject* object, PaletteRole fill, Pa
     if (size == TextSize::Backing) {
         auto* shape = object->GetComponent<Engine::MeshRenderer>();
         if (shape != nullptr && (added || style->baseShapeSize == glm::vec2(0.0f)))
-            style->baseShapeSize = shape->size;
+            style->baseShapeSize = shape->size();
     } else if (size == TextSize::Fixed)
         style->baseTextSize = 0.0f;
     else if (added || style->baseTextSize == 0.0f) {
@@ -67,6 +67,6 @@ void ThemeStyle::Apply(const Palette& palette, float textFactor) {
     }
     if (baseShapeSize != glm::vec2(0.0f)) {
         if (auto* shape = object->GetComponent<Engine::MeshRenderer>())
-            shape->size = baseShapeSize * textFactor;
+            shape->SetSize(baseShapeSize * textFactor);
     }
 }

@@ -98,13 +98,13 @@ void WordAreaManager::ResetAllHandler(bool /*isWin*/) {
 void WordAreaManager::CalculateWordAreaSize(int OpenAreaCount) {
     // Longer rows shrink to stay on screen; ten or more keep the scene's own scale.
     if (OpenAreaCount <= 5) {
-        WordAreaContainer->localScale = glm::vec3(1.0f, 1.0f, 1.0f);
+        WordAreaContainer->SetLocalScale(glm::vec3(1.0f, 1.0f, 1.0f));
     } else if (OpenAreaCount == 6) {
-        WordAreaContainer->localScale = glm::vec3(0.9f, 1.0f, 0.9f);
+        WordAreaContainer->SetLocalScale(glm::vec3(0.9f, 1.0f, 0.9f));
     } else if (OpenAreaCount == 7) {
-        WordAreaContainer->localScale = glm::vec3(0.8f, 1.0f, 0.8f);
+        WordAreaContainer->SetLocalScale(glm::vec3(0.8f, 1.0f, 0.8f));
     } else if (OpenAreaCount <= 9) {
-        WordAreaContainer->localScale = glm::vec3(0.6f, 1.0f, 0.6f);
+        WordAreaContainer->SetLocalScale(glm::vec3(0.6f, 1.0f, 0.6f));
     }
 }
 
@@ -153,8 +153,8 @@ Engine::Routine WordAreaManager::ShakeLetters() {
     for (WordHandler* slot : WordHandlers) {
         if (slot->IsFull && slot->CurrentLetterHandler != nullptr) {
             Engine::Transform* t = slot->CurrentLetterHandler->transform();
-            cards.push_back({slot, slot->CurrentLetterHandler, t->localPosition, t->localPosition,
-                             t->position()});
+            cards.push_back({slot, slot->CurrentLetterHandler, t->localPosition(),
+                             t->localPosition(), t->position()});
         }
     }
     // Only a card still where the shake left it is the shake's: a tween or a tap that moved it
@@ -162,7 +162,7 @@ Engine::Routine WordAreaManager::ShakeLetters() {
     auto ours = [](const Shaken& c) {
         return c.slot->CurrentLetterHandler == c.card &&
                c.card->gameObject()->activeInHierarchy() &&
-               c.card->transform()->localPosition == c.put;
+               c.card->transform()->localPosition() == c.put;
     };
     _shaking = true;
     for (float t = 0.0f; t < kShakeSeconds; t += Engine::Time::deltaTime) {
@@ -174,13 +174,13 @@ Engine::Routine WordAreaManager::ShakeLetters() {
             if (!ours(c))
                 continue;
             c.card->transform()->SetPosition(c.restAt + glm::vec3(dx, 0.0f, 0.0f));
-            c.put = c.card->transform()->localPosition;
+            c.put = c.card->transform()->localPosition();
         }
         co_await Engine::NextFrame{};
     }
     for (Shaken& c : cards) {
         if (ours(c))
-            c.card->transform()->localPosition = c.rest;
+            c.card->transform()->SetLocalPosition(c.rest);
     }
     _shaking = false;
 }

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         container = &world.CreateObject("Container")->transform();
         // Cell positions are local: a moved and scaled container must not change them.
-        container->localPosition = glm::vec3(3.0f, 1.0f, -2.0f);
-        container->localScale = glm::vec3(2.0f);
+        container->SetLocalPosition(glm::vec3(3.0f, 1.0f, -2.0f));
+        container->SetLocalScale(glm::vec3(2.0f));
     }
 
     Engine::Transform* Child(const std::string& name) const { return container->Find(name); }
@@ -73,7 +73,7 @@ TEST_F(GridGeometryTest, HexCellsShiftOddRowsHalfACellAndLieUnderTheContainer) {
                    Case{"GridElement_4_3", {2.5f, 0.0f, kRow}}}) {
         Engine::Transform* cell = Child(c.name);
         ASSERT_NE(cell, nullptr) << c.name;
-        EXPECT_TRUE(Near(cell->localPosition, c.local)) << c.name;
+        EXPECT_TRUE(Near(cell->localPosition(), c.local)) << c.name;
     }
     Engine::Transform* cell = Child("GridElement_4_3");
     EXPECT_TRUE(Near(cell->position(), container->TransformPoint({2.5f, 0.0f, kRow})));
@@ -82,8 +82,8 @@ TEST_F(GridGeometryTest, HexCellsShiftOddRowsHalfACellAndLieUnderTheContainer) {
 TEST_F(GridGeometryTest, ThreeByThreeWithCellSizeTwoCentresTheMiddleCell) {
     HexGrid(3, 3, 2.0f, plainCell, Extensions::CalculateHexGridOrigin(3, 3, 2.0f), container)
         .Build();
-    EXPECT_TRUE(Near(Child("GridElement_1_1")->localPosition, {1.0f, 0.0f, 0.0f}));
-    EXPECT_TRUE(Near(Child("GridElement_0_0")->localPosition, {-2.0f, 0.0f, -2.0f * kRow}));
+    EXPECT_TRUE(Near(Child("GridElement_1_1")->localPosition(), {1.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(Near(Child("GridElement_0_0")->localPosition(), {-2.0f, 0.0f, -2.0f * kRow}));
 }
 
 TEST_F(GridGeometryTest, WordSlotsLieAlongZFromTheOrigin) {
@@ -103,7 +103,7 @@ TEST_F(GridGeometryTest, WordSlotsLieAlongZFromTheOrigin) {
                 .Build();
         ASSERT_EQ(slots.size(), c.z.size()) << c.slots;
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            EXPECT_TRUE(Near(slots[i]->transform().localPosition, {0.0f, 0.0f, c.z[i]}))
+            EXPECT_TRUE(Near(slots[i]->transform().localPosition(), {0.0f, 0.0f, c.z[i]}))
                 << c.slots << " slots, slot " << i;
         }
     }
@@ -122,7 +122,7 @@ TEST_F(GridGeometryTest, CellsComeInXMajorOrderAndAreNamedByTheirLoopCoordinates
         EXPECT_EQ(cells[i]->transform().parent(), container);
         float x = static_cast<float>(i / 3);
         float z = static_cast<float>(i % 3) - 1.5f;
-        EXPECT_TRUE(Near(cells[i]->transform().localPosition, {x, 0.0f, z})) << names[i];
+        EXPECT_TRUE(Near(cells[i]->transform().localPosition(), {x, 0.0f, z})) << names[i];
         EXPECT_EQ(grid.GridElements[i / 3][i % 3], cells[i]) << names[i];
     }
 

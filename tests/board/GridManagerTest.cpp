@@ -39,7 +39,7 @@ TEST_F(GridManagerTest, CellsAreRegisteredInXMajorOrderUnderTheContainer) {
         EXPECT_EQ(cell->parent()->name(), "DealingGridContainer");
         glm::vec3 expected(static_cast<float>(x) + (z % 2 == 1 ? 0.5f : 0.0f), 0.0f,
                            static_cast<float>(z) * 0.866f);
-        EXPECT_TRUE(Near(cell->localPosition, expected - origin)) << cell->name();
+        EXPECT_TRUE(Near(cell->localPosition(), expected - origin)) << cell->name();
         EXPECT_EQ(Cell(i).Index, i);
     }
 }

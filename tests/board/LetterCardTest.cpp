@@ -133,13 +133,13 @@ TEST_F(LetterCardTest, ACompletedCardRisesThenReturnsToThePool) {
     Step(0.5f);
     Place(t, Slot(0));
     Step(0.5f);
-    glm::vec3 start = t->transform()->localPosition;
+    glm::vec3 start = t->transform()->localPosition();
     int idle = Pool().IdleCount();
 
     t->GoToComplete(glm::vec3(0.0f));
     Step(0.5f);
     EXPECT_TRUE(t->gameObject()->activeSelf()) << "still rising";
-    EXPECT_GT(t->transform()->localPosition.y, start.y);
+    EXPECT_GT(t->transform()->localPosition().y, start.y);
     Step(0.3f);
     EXPECT_EQ(Pool().IdleCount(), idle + 1);
     ExpectIdle(t);

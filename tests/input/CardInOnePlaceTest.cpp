@@ -36,7 +36,7 @@ TEST_F(CardInOnePlaceTest, ACardBinnedWhileItRisesGoesBackToThePoolOnce) {
     const int idle = PoolIdle();
     Complete(0);
     Step(0.2f);
-    card->GoToBin(card->transform()->localPosition);
+    card->GoToBin(card->transform()->localPosition());
     Step(1.0f);  // past the end of the rise
     EXPECT_EQ(PoolIdle(), idle + 1);
     ExpectNoIdleCardTwice();

@@ -21,7 +21,7 @@ protected:
     std::string CountText() {
         return world().Find("DealCountText")->GetComponent<Engine::TextMesh>()->text;
     }
-    float ScaleY() { return world().Find("DealButton")->transform().localScale.y; }
+    float ScaleY() { return world().Find("DealButton")->transform().localScale().y; }
     static std::size_t CardsOnBoard() { return BoardLetters().size(); }
 };
 

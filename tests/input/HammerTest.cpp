@@ -13,7 +13,7 @@ using nlohmann::json;
 
 class HammerTest : public InputFixture {
 protected:
-    float ButtonScaleY() { return world().Find("ButtonMesh")->transform().localScale.y; }
+    float ButtonScaleY() { return world().Find("ButtonMesh")->transform().localScale().y; }
     std::string CountText() {
         return world().Find("CountText")->GetComponent<Engine::TextMesh>()->text;
     }

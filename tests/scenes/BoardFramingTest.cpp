@@ -74,7 +74,7 @@ Box FlatBox(const Engine::SceneObject* object, glm::vec2 size) {
 }
 
 Box MeshBox(const Engine::SceneObject* object) {
-    return FlatBox(object, object->GetComponent<Engine::MeshRenderer>()->size);
+    return FlatBox(object, object->GetComponent<Engine::MeshRenderer>()->size());
 }
 
 Box ColliderBox(const Engine::SceneObject* object) {
@@ -262,7 +262,7 @@ TEST_F(BoardFramingTest, LabelsGrowWithTheTextScaleAndStayOnTheirShapes) {
     for (const Engine::TextMesh* label : Labels()) {
         normal.push_back(label->characterSize);
         const glm::vec2 room =
-            label->box.x > 0.0f ? label->box : Backing(label)->size * glm::vec2(1.0f, 1.25f);
+            label->box.x > 0.0f ? label->box : Backing(label)->size() * glm::vec2(1.0f, 1.25f);
         const glm::vec2 size = Measured(texts, label);
         EXPECT_LE(size.x, room.x) << label->text << " at 100%";
         EXPECT_LE(size.y, room.y) << label->text << " at 100%";
@@ -277,14 +277,14 @@ TEST_F(BoardFramingTest, LabelsGrowWithTheTextScaleAndStayOnTheirShapes) {
         const Engine::MeshRenderer* shape = Backing(label);
         ASSERT_NE(shape, nullptr);
         if (label->box.x > 0.0f) {
-            EXPECT_LE(label->box.x, shape->size.x);
-            EXPECT_LE(label->box.y, shape->size.y);
+            EXPECT_LE(label->box.x, shape->size().x);
+            EXPECT_LE(label->box.y, shape->size().y);
             continue;
         }
         // A line's height may pass the tag's by a little: its leading lies outside the glyphs.
         const glm::vec2 size = Measured(texts, label);
-        EXPECT_LE(size.x, shape->size.x);
-        EXPECT_LE(size.y, shape->size.y * 1.25f);
+        EXPECT_LE(size.x, shape->size().x);
+        EXPECT_LE(size.y, shape->size().y * 1.25f);
     }
 }
 

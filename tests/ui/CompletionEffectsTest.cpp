@@ -53,13 +53,13 @@ TEST_F(CompletionEffectsTest, PoolsFillByTheBatchAndTakeEveryParticleBackAfterOn
         for (auto it = rainbows.end() - 3; it != rainbows.end(); ++it) {
             const Engine::SceneObject* rainbow = *it;
             EXPECT_FALSE(rainbow->activeSelf());
-            EXPECT_TRUE(Near(rainbow->transform().localScale, glm::vec3(0.1f)));
+            EXPECT_TRUE(Near(rainbow->transform().localScale(), glm::vec3(0.1f)));
         }
         const auto& clouds = Particles().IdleClouds();
         for (auto it = clouds.end() - 3; it != clouds.end(); ++it) {
             const Engine::SceneObject* cloud = *it;
             EXPECT_FALSE(cloud->activeSelf());
-            EXPECT_TRUE(Near(cloud->transform().localScale, glm::vec3(0.125f)));
+            EXPECT_TRUE(Near(cloud->transform().localScale(), glm::vec3(0.125f)));
         }
     }
 }
@@ -90,7 +90,7 @@ TEST_F(CompletionEffectsTest, RainbowsFlyToTheHudAndAReusedOneIsNotShrunkByItsLa
     const float atStart = toCoin(rainbows[0]);
     Step(0.5f);
     EXPECT_LT(toCoin(rainbows[0]), atStart * 0.6f);
-    EXPECT_LT(rainbows[0]->transform().localScale.x, 0.1f) << "shrinking from 0.2 s";
+    EXPECT_LT(rainbows[0]->transform().localScale().x, 0.1f) << "shrinking from 0.2 s";
 
     Step(0.4f);
     Lay("MOO");
@@ -100,7 +100,7 @@ TEST_F(CompletionEffectsTest, RainbowsFlyToTheHudAndAReusedOneIsNotShrunkByItsLa
     EXPECT_EQ(Particles().CreatedCount(), 3);
     for (const Engine::SceneObject* rainbow : rainbows) {
         EXPECT_TRUE(rainbow->activeSelf());
-        EXPECT_TRUE(Near(rainbow->transform().localScale, glm::vec3(0.1f)));
+        EXPECT_TRUE(Near(rainbow->transform().localScale(), glm::vec3(0.1f)));
     }
 }
 

@@ -253,7 +253,8 @@ TEST_F(FinishPanelTest, AWinThatLeanedOnHelpLightsFewerStarsAndSaysWhy) {
         std::vector<bool> lit;
         const char* line;
     } cases[] = {
-        {"a tip bought, a card binned", 1,
+        {"a tip bought, a card binned",
+         1,
          [this] {
              ASSERT_TRUE(Press("TipButton"));
              ASSERT_TRUE(TapCard("D"));
@@ -261,7 +262,8 @@ TEST_F(FinishPanelTest, AWinThatLeanedOnHelpLightsFewerStarsAndSaysWhy) {
          },
          {true, true, false},
          "Bought: 1   Binned or struck: 1"},
-        {"a hammer bought after three strikes, a card binned", 2,
+        {"a hammer bought after three strikes, a card binned",
+         2,
          [this] {
              HammerController::Instance->SetCurrentUseCount(
                  HammerController::Instance->TotalHammerCount, 0);
@@ -304,11 +306,11 @@ TEST_F(FinishPanelTest, AStarPopsOnceEndsAtScaleOneAndLightsAgainAfterReset) {
         EXPECT_TRUE(star.animDone);
         EXPECT_EQ(image->sprite, "star_yellow");
         float largest = 0.0f;
-        for (int frame = 0; frame < 120 && t.localScale != glm::vec3(1.0f); ++frame) {
+        for (int frame = 0; frame < 120 && t.localScale() != glm::vec3(1.0f); ++frame) {
             Frames(1);
-            largest = std::max(largest, t.localScale.x);
+            largest = std::max(largest, t.localScale().x);
         }
-        EXPECT_EQ(t.localScale, glm::vec3(1.0f)) << "ends at exactly 1";
+        EXPECT_EQ(t.localScale(), glm::vec3(1.0f)) << "ends at exactly 1";
         return largest;
     };
     const float largest = pop();
@@ -317,7 +319,7 @@ TEST_F(FinishPanelTest, AStarPopsOnceEndsAtScaleOneAndLightsAgainAfterReset) {
 
     star.StarAnim();
     Frames(5);
-    EXPECT_EQ(t.localScale, glm::vec3(1.0f)) << "a lit star does not pop again";
+    EXPECT_EQ(t.localScale(), glm::vec3(1.0f)) << "a lit star does not pop again";
 
     star.Reset();
     EXPECT_FALSE(star.animDone);

@@ -20,7 +20,7 @@ namespace {
 class HudAnimationTest : public GameFixture {
 protected:
     static CanvasController& Hud() { return *CanvasController::instance; }
-    static float TextScale() { return Hud().currencyText->transform()->localScale.x; }
+    static float TextScale() { return Hud().currencyText->transform()->localScale().x; }
 };
 
 // The count-up starts from the whole part of the currency, writes every step through the store
@@ -73,7 +73,7 @@ protected:
     Engine::Transform* NewPanel(const char* name) {
         Engine::Transform* panel =
             &world().CreateObject(name, &world().Find("Canvas")->transform())->transform();
-        panel->localScale = glm::vec3(0.5f);
+        panel->SetLocalScale(glm::vec3(0.5f));
         return panel;
     }
 };
@@ -85,39 +85,39 @@ TEST_F(PanelScaleTest, APanelWaitsThenFollowsTheCurveForAQuarterSecondToItsEnd) 
     const Engine::AnimationCurve& up = Hud().scaleUpCurve;
     Hud().StartScaleAnimation(panel, up, 0.2f);
     Step(0.2f - kFrame);
-    EXPECT_FLOAT_EQ(panel->localScale.x, 0.5f) << "still waiting";
+    EXPECT_FLOAT_EQ(panel->localScale().x, 0.5f) << "still waiting";
     Frames(1);
-    EXPECT_FLOAT_EQ(panel->localScale.x, up.Evaluate(4.0f * kFrame));
+    EXPECT_FLOAT_EQ(panel->localScale().x, up.Evaluate(4.0f * kFrame));
     float peak = 0.0f;
     int frames = 1;
     while (Hud().scaleEnumarator.IsRunning() && frames < 100) {
         Frames(1);
         ++frames;
-        peak = std::max(peak, panel->localScale.x);
+        peak = std::max(peak, panel->localScale().x);
     }
     EXPECT_EQ(frames, 16) << "fifteen steps of a sixtieth of a second, then the last wait";
-    EXPECT_FLOAT_EQ(panel->localScale.x, up.Evaluate(1.0f));
+    EXPECT_FLOAT_EQ(panel->localScale().x, up.Evaluate(1.0f));
     EXPECT_GT(peak, 1.0f) << "the scene's show curve overshoots before it settles";
-    EXPECT_EQ(panel->localScale, glm::vec3(panel->localScale.x)) << "uniform";
+    EXPECT_EQ(panel->localScale(), glm::vec3(panel->localScale().x)) << "uniform";
 }
 
 TEST_F(PanelScaleTest, ScalingAnotherPanelStopsTheFirstWhereItIs) {
     Engine::Transform* first = NewPanel("First");
     Engine::Transform* second = NewPanel("Second");
     Hud().StartScaleAnimation(first, Hud().scaleDownCurve, 0.0f);
-    EXPECT_FLOAT_EQ(first->localScale.x, 0.5f) << "a wait of 0 lasts until the next frame";
+    EXPECT_FLOAT_EQ(first->localScale().x, 0.5f) << "a wait of 0 lasts until the next frame";
     Frames(5);
-    const float stoppedAt = first->localScale.x;
+    const float stoppedAt = first->localScale().x;
     ASSERT_LT(stoppedAt, 1.0f);
     ASSERT_GT(stoppedAt, 0.0f);
     Hud().StartScaleAnimation(second, Hud().scaleUpCurve, 0.0f);
     Step(0.5f);
-    EXPECT_FLOAT_EQ(first->localScale.x, stoppedAt);
-    EXPECT_FLOAT_EQ(second->localScale.x, Hud().scaleUpCurve.Evaluate(1.0f));
+    EXPECT_FLOAT_EQ(first->localScale().x, stoppedAt);
+    EXPECT_FLOAT_EQ(second->localScale().x, Hud().scaleUpCurve.Evaluate(1.0f));
     Hud().StartScaleAnimation(first, Hud().scaleDownCurve, 0.0f);
     Hud().StopScaleAnimation();
     Step(0.5f);
-    EXPECT_FLOAT_EQ(first->localScale.x, stoppedAt) << "stopped before its first step";
+    EXPECT_FLOAT_EQ(first->localScale().x, stoppedAt) << "stopped before its first step";
 }
 
 // The word slider moves toward its target at 0.8 a second and lands on it exactly.

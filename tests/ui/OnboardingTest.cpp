@@ -46,7 +46,7 @@ protected:
     static CanvasController& Hud() { return *CanvasController::instance; }
     static nlohmann::json State() { return GameStateReport::Build(); }
     static bool Panel(const char* name) { return State()["panels"][name].get<bool>(); }
-    static float AnimatedScale() { return Hud().onboardingAnimationPanel->localScale.x; }
+    static float AnimatedScale() { return Hud().onboardingAnimationPanel->localScale().x; }
     // The onboarding keys in the store, of all seven type names.
     static std::vector<std::string> StoredKeys() {
         std::vector<std::string> keys;

@@ -108,7 +108,7 @@ TEST_F(CheckWordTest, APressLocksBothButtonsAndChecksOnlyAtTheBottomOfTheSquash)
     EXPECT_TRUE(deal.CanPress);
     EXPECT_EQ(Record().CompletedCount, 3);
     EXPECT_EQ(Slot(0).GetLetter(), "C");
-    EXPECT_NEAR(check.transform()->localScale.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(check.transform()->localScale().y, 1.0f, 1e-4f);
 }
 
 }  // namespace

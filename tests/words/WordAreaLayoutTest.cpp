@@ -47,7 +47,7 @@ TEST_F(WordAreaScaleTest, TheContainerShrinksWithLongerRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.slots) + " slots");
         Engine::Transform* container = &world.CreateObject("WordAreaContainer")->transform();
-        container->localScale = sceneScale;
+        container->SetLocalScale(sceneScale);
         auto* manager = world.CreateObject("WordAreaManager")->AddComponent<WordAreaManager>();
         manager->WordAreaContainer = container;
         manager->SlotTemplate = WordAreaPrefabs::Slot(SceneConfig::WordArea{}, 1.0f);
@@ -56,7 +56,7 @@ TEST_F(WordAreaScaleTest, TheContainerShrinksWithLongerRows) {
         level.LevelDatas.LevelIndex = 1;
 
         manager->GenerateWordArea(area, level);
-        EXPECT_TRUE(Near(container->localScale, c.scale));
+        EXPECT_TRUE(Near(container->localScale(), c.scale));
         ASSERT_EQ(manager->WordHandlers.size(), static_cast<std::size_t>(c.slots));
         EXPECT_EQ(container->childCount(), c.slots);
         EXPECT_EQ(manager->WordHandlers.back()->Index, c.slots - 1);
@@ -75,7 +75,7 @@ TEST_F(WordAreaPlacementTest, TheStockStripLiesUnderTheSlotsWhereverTheSceneValu
     // Both lie in the screen layer, whose units the scene values give.
     const Engine::Transform* layer = strip->transform().parent();
     ASSERT_NE(layer, nullptr);
-    const glm::vec3 at = strip->transform().localPosition;
+    const glm::vec3 at = strip->transform().localPosition();
     const glm::vec3 slot = layer->InverseTransformPoint(Slot(0).transform()->position());
     EXPECT_NEAR(slot.z, -2.0f, 1e-4f);
     EXPECT_NEAR(at.z, slot.z, 1e-4f) << "on the slots' row";
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(ShippedWordAreaTest, TheSlotsLieWhereTheTutorialHandPoints) {
     ASSERT_EQ(Words().WordHandlers.size(), 7u);
-    EXPECT_TRUE(Near(Words().WordAreaContainer->localScale, glm::vec3(0.8f, 1.0f, 0.8f)));
+    EXPECT_TRUE(Near(Words().WordAreaContainer->localScale(), glm::vec3(0.8f, 1.0f, 0.8f)));
     const Engine::Camera* camera = Engine::Camera::main();
     for (int i = 0; i < 7; ++i) {
         glm::vec3 screen = camera->WorldToScreenPoint(Slot(i).transform()->position());

@@ -48,11 +48,11 @@ TEST_F(WordAreaManagerTest, TheSlotsAreBuiltInOrderUnderTheContainerBeforeTheBoa
         EXPECT_EQ(slot.name(), "GridElement_0_" + std::to_string(i));
         EXPECT_EQ(slot.transform()->parent(), Words().WordAreaContainer);
         // Five slots of size 1 with Column 5: origin z 2.5, so the row runs from -2.5 to 1.5.
-        EXPECT_TRUE(Near(slot.transform()->localPosition,
+        EXPECT_TRUE(Near(slot.transform()->localPosition(),
                          glm::vec3(0.0f, 0.0f, static_cast<float>(i) - 2.5f)));
     }
     EXPECT_EQ(Words().WordAreaContainer->name(), "WordAreaContainer");
-    EXPECT_TRUE(Near(Words().WordAreaContainer->localScale, glm::vec3(1.0f)));
+    EXPECT_TRUE(Near(Words().WordAreaContainer->localScale(), glm::vec3(1.0f)));
     // The container is turned so that slot 0 is the leftmost on screen.
     EXPECT_LT(Slot(0).transform()->position().x, Slot(1).transform()->position().x);
     EXPECT_EQ(Words().GoldFactor, 5);

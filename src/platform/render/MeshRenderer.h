@@ -17,8 +17,15 @@ public:
     MeshRenderer() : Drawable(Kind::Mesh) {}
 
     MeshShape shape = MeshShape::Quad;
-    glm::vec2 size{1.0f};  // local X and Z extent
     Material material;
+
+    // Local X and Z extent. A new size forgets what passes noted about the mesh (whether it
+    // reaches the picture).
+    glm::vec2 size() const { return _size; }
+    void SetSize(glm::vec2 value);
+
+private:
+    glm::vec2 _size{1.0f};
 };
 
 }  // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine {
 void ComponentList::Add(Component* component, bool marked) {
     component->_listIndex[_slot] = static_cast<int>(_items.size());
     _items.push_back(component);
-    _marks.push_back(marked ? 1 : 0);
+    _marks.push_back(marked ? kMarked : 0);
 }
 
 void ComponentList::Remove(Component* component) {
@@ -23,7 +23,26 @@ void ComponentList::Remove(Component* component) {
 void ComponentList::SetMarked(const Component* component, bool marked) {
     const int index = component->_listIndex[_slot];
     if (index >= 0)
-        _marks[static_cast<std::size_t>(index)] = marked ? 1 : 0;
+        _marks[static_cast<std::size_t>(index)] = marked ? kMarked : 0;
+}
+
+void ComponentList::Note(const Component* component) {
+    const int index = component->_listIndex[_slot];
+    if (index < 0)
+        return;
+    std::uint8_t& mark = _marks[static_cast<std::size_t>(index)];
+    if ((mark & kMarked) != 0)
+        mark |= kNoted;
+}
+
+void ComponentList::ForgetNote(const Component* component) {
+    const int index = component->_listIndex[_slot];
+    if (index >= 0)
+        _marks[static_cast<std::size_t>(index)] &= kMarked;
+}
+
+void ComponentList::ForgetNotes() {
+    for (std::uint8_t& mark : _marks) mark &= kMarked;
 }
 
 void ComponentList::Compact(bool (*drop)(const Component*)) {

@@ -16,9 +16,14 @@ class Component;
 // in constant time: its place becomes a hole (null) until Compact, so that a pass under way keeps
 // its position while hooks add or destroy components. Each member carries a mark, kept beside it
 // rather than in the component, so that a pass can pass over unmarked members without reading
-// them (the world marks tracked components whose object is active).
+// them (the world marks tracked components whose object is active). A marked member may also
+// carry a note, which a pass keeps on it between frames (the renderer notes meshes wholly off the
+// picture); a change of mark, and Remove, forget it.
 class ComponentList {
 public:
+    static constexpr std::uint8_t kMarked = 1;
+    static constexpr std::uint8_t kNoted = 2;
+
     // The list keeps each member's position in this one of the member's list slots.
     explicit ComponentList(int slot) : _slot(slot) {}
 
@@ -26,12 +31,17 @@ public:
     // Does nothing for a component that is not in the list.
     void Remove(Component* component);
     void SetMarked(const Component* component, bool marked);
+    // Notes only a marked member.
+    void Note(const Component* component);
+    void ForgetNote(const Component* component);
+    void ForgetNotes();
 
     std::size_t size() const { return _items.size(); }
     bool hasHoles() const { return _holes > 0; }
     Component* operator[](std::size_t index) const { return _items[index]; }
     Component* back() const { return _items.empty() ? nullptr : _items.back(); }
     std::span<Component* const> items() const { return _items; }
+    // Each member's kMarked and kNoted bits.
     std::span<const std::uint8_t> marks() const { return _marks; }
 
     // Closes the holes and drops the members for which drop is true, keeping the order.
@@ -78,7 +88,9 @@ public:
     private:
         void SkipUnmarked() {
             if (_view->_onlyMarked) {
-                while (_at < _view->_items.size() && _view->_marks[_at] == 0) ++_at;
+                while (_at < _view->_items.size() &&
+                       (_view->_marks[_at] & ComponentList::kMarked) == 0)
+                    ++_at;
             }
         }
         const TrackedComponents* _view;

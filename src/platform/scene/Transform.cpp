@@ -1,12 +1,14 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 
 namespace Engine {
 
@@ -36,6 +38,48 @@ void Transform::DetachChild(Transform* child) {
         _children.erase(it);
 }
 
+namespace {
+
+// Bit for bit, so that a value set again costs nothing and any other value, a zero of the other
+// sign or a NaN included, counts as a change.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(const glm::vec3& value) {
+    if (SameBits(value, _localPosition))
+        return;
+    _localPosition = value;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(const glm::quat& value) {
+    if (SameBits(value, _localRotation))
+        return;
+    _localRotation = value;
+    MarkStale();
+}
+
+void Transform::SetLocalScale(const glm::vec3& value) {
+    if (SameBits(value, _localScale))
+        return;
+    _localScale = value;
+    MarkStale();
+}
+
+void Transform::MarkStale() {
+    if (_worldStale)
+        return;
+    _worldStale = true;
+    if (_componentsNoted)
+        if (World* world = World::Current())
+            world->ForgetNotes(_owner);
+    for (Transform* child : _children) child->MarkStale();
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == _parent)
         return;
@@ -53,69 +97,76 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         glm::vec3 skew;
         glm::vec4 perspective;
         glm::quat rotationPart;
-        glm::decompose(local, localScale, rotationPart, localPosition, skew, perspective);
-        localRotation = glm::normalize(rotationPart);
+        glm::decompose(local, _localScale, rotationPart, _localPosition, skew, perspective);
+        _localRotation = glm::normalize(rotationPart);
     }
+    MarkStale();
     _owner->OnHierarchyChanged(wasActive);
 }
 
 // Translation times rotation times scale, written out: the rotation's columns scaled, the
 // position beside them. The same values as multiplying the three matrices, at a fraction of the
-// cost, which every drawn object and every world position pays up its parent chain.
-glm::mat4 Transform::localToWorldMatrix() const {
+// cost.
+glm::mat4 Transform::LocalMatrix() const {
     // Unturned, the rotation's columns are the unit axes: the same values without the cast, for
     // the many objects a scene places without a turn.
-    if (localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
-        glm::mat4 local(glm::vec4(localScale.x, 0.0f, 0.0f, 0.0f),
-                        glm::vec4(0.0f, localScale.y, 0.0f, 0.0f),
-                        glm::vec4(0.0f, 0.0f, localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
-        return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+    if (_localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        return glm::mat4(
+            glm::vec4(_localScale.x, 0.0f, 0.0f, 0.0f), glm::vec4(0.0f, _localScale.y, 0.0f, 0.0f),
+            glm::vec4(0.0f, 0.0f, _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
     }
-    const glm::mat3 turn = glm::mat3_cast(localRotation);
-    glm::mat4 local(glm::vec4(turn[0] * localScale.x, 0.0f),
-                    glm::vec4(turn[1] * localScale.y, 0.0f),
-                    glm::vec4(turn[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
-    return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+    const glm::mat3 turn = glm::mat3_cast(_localRotation);
+    return glm::mat4(glm::vec4(turn[0] * _localScale.x, 0.0f),
+                     glm::vec4(turn[1] * _localScale.y, 0.0f),
+                     glm::vec4(turn[2] * _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
+}
+
+// Worked out up the parent chain only where it went stale: a clean transform's ancestors are all
+// clean, so the walk stops at the first clean one.
+glm::mat4 Transform::localToWorldMatrix() const {
+    if (_worldStale) {
+        _localToWorld =
+            _parent != nullptr ? _parent->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        _worldStale = false;
+    }
+    return _localToWorld;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
 
-// The last column of the world matrix, without building this transform's own: summed in the
-// order the matrix product sums it, so the two agree to the bit.
+// The last column of the world matrix.
 glm::vec3 Transform::position() const {
     if (_parent == nullptr)
-        return localPosition;
-    const glm::mat4 parent = _parent->localToWorldMatrix();
-    return glm::vec3(parent[0] * localPosition.x + parent[1] * localPosition.y +
-                     parent[2] * localPosition.z + parent[3]);
+        return _localPosition;
+    return glm::vec3(localToWorldMatrix()[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
-    localPosition =
-        _parent != nullptr ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(worldPosition)
+                                        : worldPosition);
 }
 
 glm::quat Transform::rotation() const {
-    return _parent != nullptr ? _parent->rotation() * localRotation : localRotation;
+    return _parent != nullptr ? _parent->rotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
-    localRotation =
-        _parent != nullptr ? glm::inverse(_parent->rotation()) * worldRotation : worldRotation;
+    SetLocalRotation(_parent != nullptr ? glm::inverse(_parent->rotation()) * worldRotation
+                                        : worldRotation);
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return _parent != nullptr ? _parent->lossyScale() * localScale : localScale;
+    return _parent != nullptr ? _parent->lossyScale() * _localScale : _localScale;
 }
 
 glm::vec3 Transform::localEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(localRotation));
+    return glm::degrees(glm::eulerAngles(_localRotation));
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = glm::quat(glm::radians(degrees));
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 glm::vec3 Transform::eulerAngles() const {

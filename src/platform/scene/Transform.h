@@ -20,9 +20,14 @@ public:
     SceneObject* gameObject() const { return _owner; }
     const std::string& name() const;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    // Relative to the parent. Setting a value that differs makes this transform's world matrix,
+    // and its descendants', be worked out again when next asked for.
+    const glm::vec3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& value);
+    const glm::quat& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const glm::quat& value);
+    const glm::vec3& localScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& value);
 
     // Hierarchy
     Transform* parent() const { return _parent; }
@@ -38,7 +43,8 @@ public:
     // values are kept and the object moves with its new parent.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
 
-    // World space
+    // World space. The world matrix is kept from one call to the next until this transform or
+    // an ancestor changes.
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 position() const;
@@ -62,11 +68,22 @@ private:
     friend class SceneObject;
     friend class World;
     void DetachChild(Transform* child);
+    // This transform's world matrix, and its descendants', no longer hold; notes the world keeps
+    // on the object's components are forgotten. A stale transform's descendants are all stale,
+    // so the walk stops at one.
+    void MarkStale();
+    glm::mat4 LocalMatrix() const;
 
     SceneObject* _owner;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
+    mutable bool _worldStale = true;  // _localToWorld is to be worked out again
+    bool _componentsNoted = false;    // the world may hold notes on the object's components
+    bool _losingChildren = false;     // some children were destroyed in this frame; see World
     std::vector<Transform*> _children;
-    bool _losingChildren = false;  // some children were destroyed in this frame; see World
+    mutable glm::mat4 _localToWorld{1.0f};
 };
 
 }  // namespace Engine

@@ -116,6 +116,8 @@ void World::ComponentAdded(Component* component) {
             tracked.ordered = false;
         tracked.list.Add(component, component->_object->activeInHierarchy());
     }
+    if (component->_trackedType >= 0 && component->_object->_transform._componentsNoted)
+        ForgetNotes(component->_object);
     if (!component->_object->activeInHierarchy())
         return;
     if (_buildDepth > 0) {
@@ -151,6 +153,21 @@ void World::ActivationChanged(Component* c, bool nowActive) {
         c->OnDisable();
         _routines.StopAll(c);
     }
+}
+
+void World::Note(Component* component) {
+    if (component->_destroyed || component->_trackedType < 0)
+        return;
+    _tracked[static_cast<std::size_t>(component->_trackedType)].list.Note(component);
+    component->_object->_transform._componentsNoted = true;
+}
+
+void World::ForgetNotes(SceneObject* object) {
+    for (const auto& c : object->_components) {
+        if (c->_trackedType >= 0)
+            _tracked[static_cast<std::size_t>(c->_trackedType)].list.ForgetNote(c.get());
+    }
+    object->_transform._componentsNoted = false;
 }
 
 const ComponentList& World::TrackedList(int type) const {
@@ -380,6 +397,7 @@ void World::DestroyHierarchy(SceneObject* object) {
         }
     }
     t._parent = nullptr;
+    t._worldStale = true;  // its world is now its own
     _tornDown.push_back(object);
 }
 
@@ -395,8 +413,11 @@ void World::TearDown(Component* c, bool active) {
     _components.Remove(c);
     _unstarted.Remove(c);
     _updating.Remove(c);
-    if (c->_trackedType >= 0)
+    if (c->_trackedType >= 0) {
         _tracked[static_cast<std::size_t>(c->_trackedType)].list.Remove(c);
+        if (c->_object->_transform._componentsNoted)
+            ForgetNotes(c->_object);
+    }
     if (!_deferredAwake.empty())
         std::erase(_deferredAwake, c);
 }

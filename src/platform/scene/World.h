@@ -82,6 +82,27 @@ public:
         return TrackedComponents<T>(TrackedList(TrackedTypeId<T>()), true);
     }
 
+    // The whole list of a tracked type, in the same order, for a pass that reads the members'
+    // marks: whether each is active in the hierarchy, and whether it carries a note.
+    template <typename T>
+    const ComponentList& TrackedList() const {
+        static_assert(std::is_same_v<typename T::TrackedAs, T>, "not a tracked type");
+        return TrackedList(TrackedTypeId<T>());
+    }
+    // A pass over a tracked type may note a member it has judged, so that its next passes can
+    // leave the member unread (the renderer notes meshes wholly off the picture). A note lasts
+    // until the object or an ancestor moves, turns, scales or changes parent, a component of a
+    // tracked type joins or leaves the object, the object is deactivated, or ForgetNotes<T>.
+    // Only an active member is noted.
+    void Note(Component* component);
+    void ForgetNotes(SceneObject* object);
+    template <typename T>
+    void ForgetNotes() {
+        static_assert(std::is_same_v<typename T::TrackedAs, T>, "not a tracked type");
+        TrackedList(TrackedTypeId<T>());
+        _tracked[static_cast<std::size_t>(TrackedTypeId<T>())].list.ForgetNotes();
+    }
+
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;

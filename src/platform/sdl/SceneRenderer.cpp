@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,25 @@ void DrawBurst(ShapePainter& painter, const ParticleSystem& particles, float pix
     }
 }
 
+// What the notes on meshes wholly off the picture were judged against: the camera's mapping, the
+// output and the canvases, whose objects the world does not draw. Notes live in the world's list,
+// which every renderer reads, so this is one for all of them: a renderer drawing another picture
+// forgets them first.
+struct NotedPass {
+    Camera::ScreenMapping mapping{};
+    float unitsPerPixel = 0.0f;
+    glm::vec2 output{0.0f};
+    std::vector<const SceneObject*> canvases;
+
+    bool Matches(const Camera::ScreenMapping& m, float units, glm::vec2 size,
+                 const std::vector<const SceneObject*>& canvasObjects) const {
+        return mapping.centre == m.centre && mapping.eye == m.eye &&
+               mapping.unitsPerPixel == m.unitsPerPixel && unitsPerPixel == units &&
+               output == size && canvases == canvasObjects;
+    }
+};
+NotedPass notedPass;
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(std::filesystem::path fontPath) : _texts(std::move(fontPath)) {}
@@ -187,15 +208,26 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
 // The drawn world objects in creation order, each with its first component of each kind and its
 // world Y to sort by. The world's list holds an object's drawing components next to each other, in
 // scene order, so each object's item is complete, and is judged, when the next object's begins.
+// Meshes found wholly off the picture are noted in the list and not read again until their object
+// changes: a scene's parked objects cost a frame one byte each.
 void SceneRenderer::CollectWorldItems(const Pass& pass) {
     World* world = World::Current();
     _canvasObjects.clear();
     for (const Canvas* canvas : world->Tracked<Canvas>())
         _canvasObjects.push_back(canvas->gameObject());
+    if (!notedPass.Matches(pass.toScreen, pass.unitsPerPixel, pass.output, _canvasObjects)) {
+        world->ForgetNotes<Drawable>();
+        notedPass = {pass.toScreen, pass.unitsPerPixel, pass.output, _canvasObjects};
+    }
     _drawOrder.clear();
     _activeDrawables.clear();
-    for (Drawable* drawable : world->TrackedActive<Drawable>())
-        _activeDrawables.push_back(drawable);
+    const ComponentList& drawables = world->TrackedList<Drawable>();
+    const std::span<Component* const> items = drawables.items();
+    const std::span<const std::uint8_t> marks = drawables.marks();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (marks[i] == ComponentList::kMarked)  // active and not noted
+            _activeDrawables.push_back(static_cast<Drawable*>(items[i]));
+    }
     // A large scene's drawables and objects lie all over memory: each is asked for a little ahead
     // of its turn (the drawable first, its object once the drawable has come), so that the waits
     // for them overlap instead of following one another. Most drawables are meshes, whose size the
@@ -205,6 +237,7 @@ void SceneRenderer::CollectWorldItems(const Pass& pass) {
     const std::size_t count = _activeDrawables.size();
     const SceneObject* last = nullptr;
     bool collecting = false;
+    std::size_t itemStart = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kDrawableAhead < count)
             PrefetchBytes(_activeDrawables[i + kDrawableAhead], sizeof(MeshRenderer));
@@ -215,11 +248,13 @@ void SceneRenderer::CollectWorldItems(const Pass& pass) {
         SceneObject* object = drawable->gameObject();
         if (object != last) {
             if (collecting)
-                JudgeLastItem(pass);
+                JudgeLastItem(pass, itemStart, i);
             last = object;
             collecting = !OnCanvas(object, _canvasObjects);
-            if (collecting)
+            if (collecting) {
                 _drawOrder.push_back(WorldItem{0.0f, object});
+                itemStart = i;
+            }
         }
         if (!collecting)
             continue;
@@ -244,14 +279,15 @@ void SceneRenderer::CollectWorldItems(const Pass& pass) {
         }
     }
     if (collecting)
-        JudgeLastItem(pass);
+        JudgeLastItem(pass, itemStart, count);
 }
 
 // The last item stays, with its world Y from its matrix (the matrix's last column is its position,
 // to the bit), unless none of its first components is enabled, or it is a mesh alone (no sprite,
 // text or burst on its object) wholly off the picture: that draws nothing, so it need not be
-// sorted either, and most of a large scene's objects are parked off screen.
-void SceneRenderer::JudgeLastItem(const Pass& pass) {
+// sorted either, and most of a large scene's objects are parked off screen. Such a mesh's
+// drawables, this frame's [first, end), are noted, so that later frames pass over them.
+void SceneRenderer::JudgeLastItem(const Pass& pass, std::size_t first, std::size_t end) {
     WorldItem& item = _drawOrder.back();
     auto enabled = [](const Component* c) { return c != nullptr && c->enabled(); };
     if (!enabled(item.mesh) && !enabled(item.sprite) && !enabled(item.text) &&
@@ -262,9 +298,11 @@ void SceneRenderer::JudgeLastItem(const Pass& pass) {
     const glm::mat4 toWorld = item.object->transform().localToWorldMatrix();
     const bool meshAlone = item.mesh != nullptr && item.sprite == nullptr && item.text == nullptr &&
                            item.particles == nullptr;
-    if (meshAlone && !MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, item.mesh->size,
-                              pass.unitsPerPixel, pass.output)) {
+    if (meshAlone && !MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld,
+                              item.mesh->size(), pass.unitsPerPixel, pass.output)) {
         _drawOrder.pop_back();
+        World* world = World::Current();
+        for (std::size_t i = first; i < end; ++i) world->Note(_activeDrawables[i]);
         return;
     }
     item.y = toWorld[3].y;
@@ -283,11 +321,11 @@ void SceneRenderer::DrawMesh(Pass& pass, const MeshRenderer& mesh) {
     SceneObject* object = mesh.gameObject();
     const Transform& t = object->transform();
     const glm::mat4 toWorld = t.localToWorldMatrix();  // once, not once a point
-    if (!MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, mesh.size, pass.unitsPerPixel,
-                 pass.output))
+    if (!MayShow(WorldToPixels(pass, glm::vec3(toWorld[3])), toWorld, mesh.size(),
+                 pass.unitsPerPixel, pass.output))
         return;  // wholly off the picture: nothing to build or fill
     Path shape;
-    for (glm::vec2 p : LocalShape(mesh.shape, mesh.size))
+    for (glm::vec2 p : LocalShape(mesh.shape, mesh.size()))
         shape.push_back(WorldToPixels(pass, glm::vec3(toWorld * glm::vec4(p.x, 0.0f, p.y, 1.0f))));
     float side = ShortSide(shape);
     if (side <= 0.0f)

@@ -64,7 +64,7 @@ private:
     };
 
     void CollectWorldItems(const Pass& pass);
-    void JudgeLastItem(const Pass& pass);
+    void JudgeLastItem(const Pass& pass, std::size_t first, std::size_t end);
     void DrawWorldItem(Pass& pass, const WorldItem& item);
     void DrawMesh(Pass& pass, const MeshRenderer& mesh);
     void DrawSprite(Pass& pass, const SpriteRenderer& sprite);

@@ -51,13 +51,13 @@ void TweenMotion::Begin() {
             v.from = v.transform->position();
             break;
         case Kind::LocalMove:
-            v.from = v.transform->localPosition;
+            v.from = v.transform->localPosition();
             break;
         case Kind::Scale:
-            v.from = v.transform->localScale;
+            v.from = v.transform->localScale();
             break;
         case Kind::ScaleY:
-            v.from.x = v.transform->localScale.y;
+            v.from.x = v.transform->localScale().y;
             break;
         case Kind::Float:
         case Kind::None:
@@ -85,14 +85,16 @@ void TweenMotion::WriteTransform(float e) {
             v.transform->SetPosition(Lerp(v.from, v.to, e));
             break;
         case Kind::LocalMove:
-            v.transform->localPosition = Lerp(v.from, v.to, e);
+            v.transform->SetLocalPosition(Lerp(v.from, v.to, e));
             break;
         case Kind::Scale:
-            v.transform->localScale = Lerp(v.from, v.to, e);
+            v.transform->SetLocalScale(Lerp(v.from, v.to, e));
             break;
-        case Kind::ScaleY:
-            v.transform->localScale.y = Lerp(v.from.x, v.to.x, e);
+        case Kind::ScaleY: {
+            const glm::vec3 scale = v.transform->localScale();
+            v.transform->SetLocalScale({scale.x, Lerp(v.from.x, v.to.x, e), scale.z});
             break;
+        }
         case Kind::Float:
         case Kind::None:
             break;

@@ -14,8 +14,8 @@ float Canvas::scaleFactor() const {
 void Canvas::FitToScreen() {
     Screen::Frame f = Screen::GameFrame();
     glm::vec2 centre = f.origin + f.size / 2.0f;
-    transform()->localPosition = glm::vec3(centre, 0.0f);
-    transform()->localScale = glm::vec3(f.scale, f.scale, 1.0f);
+    transform()->SetLocalPosition(glm::vec3(centre, 0.0f));
+    transform()->SetLocalScale(glm::vec3(f.scale, f.scale, 1.0f));
 }
 
 void Canvas::FitAllToScreen() {

@@ -7,12 +7,11 @@
 namespace Engine {
 
 glm::vec2 RectTransform::anchoredPosition() const {
-    return glm::vec2(transform()->localPosition);
+    return glm::vec2(transform()->localPosition());
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
-    transform()->localPosition.x = position.x;
-    transform()->localPosition.y = position.y;
+    transform()->SetLocalPosition({position, transform()->localPosition().z});
 }
 
 glm::vec2 RectTransform::ScreenCenter() const {

@@ -28,7 +28,7 @@ struct RaycastTest : ::testing::TestWithParam<RaycastCase> {
 
     BoxCollider* Box(const std::string& name, glm::vec3 position) {
         SceneObject* object = world.CreateObject(name);
-        object->transform().localPosition = position;
+        object->transform().SetLocalPosition(position);
         return object->AddComponent<BoxCollider>();
     }
 };

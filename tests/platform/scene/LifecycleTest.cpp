@@ -134,12 +134,12 @@ TEST_F(LifecycleTest, DelayedDestroyHappensAtTheEndOfTheFrameItsTimeIsReached) {
 TEST(TransformTest, SetParentKeepsOrDropsWorldPosition) {
     World world;
     SceneObject* parent = world.CreateObject("parent");
-    parent->transform().localPosition = {10.0f, 0.0f, 5.0f};
-    parent->transform().localScale = glm::vec3(2.0f);
+    parent->transform().SetLocalPosition({10.0f, 0.0f, 5.0f});
+    parent->transform().SetLocalScale(glm::vec3(2.0f));
     SceneObject* a = world.CreateObject("a");
-    a->transform().localPosition = {1.0f, 2.0f, 3.0f};
+    a->transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
     SceneObject* b = world.CreateObject("b");
-    b->transform().localPosition = {1.0f, 2.0f, 3.0f};
+    b->transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
 
     a->transform().SetParent(&parent->transform(), true);
     b->transform().SetParent(&parent->transform(), false);
@@ -160,10 +160,10 @@ TEST(TransformTest, SetParentKeepsOrDropsWorldPosition) {
 TEST(TransformTest, RotationComposesWithTheParents) {
     World world;
     Transform& parent = world.CreateObject("parent")->transform();
-    parent.localPosition = {1.0f, 0.0f, 0.0f};
+    parent.SetLocalPosition({1.0f, 0.0f, 0.0f});
     parent.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     Transform& child = world.CreateObject("child", &parent)->transform();
-    child.localPosition = {0.0f, 0.0f, 2.0f};
+    child.SetLocalPosition({0.0f, 0.0f, 2.0f});
     child.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     const glm::vec3 right(1.0f, 0.0f, 0.0f);
     const glm::vec3 down(0.0f, -1.0f, 0.0f);
@@ -181,7 +181,7 @@ TEST(TransformTest, RotationComposesWithTheParents) {
     child.SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
     EXPECT_NEAR(glm::dot(child.forward(), down), 1.0f, 1e-5f);
     EXPECT_NEAR(glm::dot(child.up(), ahead), 1.0f, 1e-5f);
-    EXPECT_NEAR(glm::dot(child.localRotation * right, ahead), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(child.localRotation() * right, ahead), 1.0f, 1e-5f);
 
     child.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     glm::vec3 up = child.up();

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,7 +153,7 @@ TEST_F(OffscreenRendererTest, FilledImageShowsItsShareFromTheLeft) {
 // screen. The star's top point goes where the object's +Z now points.
 TEST_F(OffscreenRendererTest, ASpriteTurnsOnScreenWithItsObjectAboutWorldY) {
     SceneObject* object = world.CreateObject("Star");
-    object->transform().localPosition = {-2.0f, 0.0f, -5.0f};
+    object->transform().SetLocalPosition({-2.0f, 0.0f, -5.0f});
     auto* star = object->AddComponent<SpriteRenderer>();
     star->sprite = "star_yellow";
     star->size = glm::vec2(3.0f);
@@ -188,11 +189,11 @@ TEST_F(OffscreenRendererTest, ASpriteTurnsOnScreenWithItsObjectAboutWorldY) {
 TEST_F(OffscreenRendererTest, AShapeReachingInFromOffThePictureIsDrawn) {
     constexpr Color kBar{0.1f, 0.2f, 0.9f, 1.0f};
     SceneObject* parent = world.CreateObject("Arm");
-    parent->transform().localScale = {10.0f, 1.0f, 10.0f};
+    parent->transform().SetLocalScale({10.0f, 1.0f, 10.0f});
     parent->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
     SceneObject* bar = world.CreateObject("Bar", &parent->transform());
     auto* mesh = bar->AddComponent<MeshRenderer>();
-    mesh->size = {0.05f, 0.6f};  // 6 world units long across the screen once scaled and turned
+    mesh->SetSize({0.05f, 0.6f});  // 6 world units long across the screen once scaled and turned
     mesh->material.color = kBar;
     world.Frame(1.0f / 60);
     OffscreenRenderer offscreen(Engine::Testing::kFontPath);
@@ -204,12 +205,90 @@ TEST_F(OffscreenRendererTest, AShapeReachingInFromOffThePictureIsDrawn) {
     };
     for (const Case& c : {Case{-halfWidth - 2.5f, true}, Case{-halfWidth - 3.5f, false}}) {
         SCOPED_TRACE(c.centreX);
-        parent->transform().localPosition = {c.centreX, 0.0f, inside.z};
+        parent->transform().SetLocalPosition({c.centreX, 0.0f, inside.z});
         std::string error;
         SDL_Surface* surface = offscreen.Render(540, 960, error);
         ASSERT_NE(surface, nullptr) << error;
         const glm::vec2 screen(Camera::main()->WorldToScreenPoint(inside));
         EXPECT_EQ(Testing::SameColour(Testing::PixelAtScreenPoint(surface, screen), kBar), c.drawn);
+    }
+}
+
+// A mesh found wholly off the picture is passed over in the frames after, until something that
+// can bring it in changes: each such change, made after it was judged, has it drawn where it now
+// is.
+TEST_F(OffscreenRendererTest, AMeshOnceOffThePictureIsDrawnWhenAnyChangeBringsItIn) {
+    constexpr Color kMark{0.9f, 0.1f, 0.8f, 1.0f};
+    const glm::vec3 spot(-3.0f, 0.0f, -6.0f);  // in the picture, clear of the scene's own things
+    const glm::vec3 away = spot * 10.0f;       // far off it
+    struct Objects {
+        SceneObject* holder;  // the mark's parent, at the origin
+        SceneObject* mark;
+        MeshRenderer* mesh;
+        SceneObject* beside;  // a root placed so that a child at `away` under it is at `spot`
+    };
+    struct Case {
+        std::string change;
+        std::function<void(const Objects&)> apply;
+        bool cameraMoves = false;  // the mark is then looked for where it stands
+    };
+    const std::vector<Case> cases = {
+        {"it moves", [&](const Objects& o) { o.mark->transform().SetLocalPosition(spot); }},
+        {"its parent moves",
+         [&](const Objects& o) { o.holder->transform().SetLocalPosition(spot - away); }},
+        {"its parent shrinks it in",
+         [&](const Objects& o) { o.holder->transform().SetLocalScale(glm::vec3(0.1f)); }},
+        {"its parent turns it in",
+         [&](const Objects& o) {
+             o.holder->transform().SetLocalPosition(spot - glm::vec3(away.z, 0.0f, -away.x));
+             o.holder->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+         }},
+        {"it grows to reach in",
+         [&](const Objects& o) {
+             o.mesh->SetSize({60.0f, 120.0f});
+         }},
+        {"it joins a parent that places it in",
+         [&](const Objects& o) { o.mark->transform().SetParent(&o.beside->transform(), false); }},
+        {"it moves while hidden and is shown again",
+         [&](const Objects& o) {
+             o.mark->SetActive(false);
+             std::string error;
+             ASSERT_NE(OffscreenRenderer(Engine::Testing::kFontPath).Render(540, 960, error),
+                       nullptr);
+             o.mark->transform().SetLocalPosition(spot);
+             o.mark->SetActive(true);
+         }},
+        {"the camera moves to it",
+         [&](const Objects&) {
+             Camera::main()->transform()->SetLocalPosition({away.x, 10.0f, away.z});
+         },
+         true},
+    };
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        Objects o{};
+        o.holder = world.CreateObject("Holder");
+        o.mark = world.CreateObject("Mark", &o.holder->transform());
+        o.mark->transform().SetLocalPosition(away);
+        o.mesh = o.mark->AddComponent<MeshRenderer>();
+        o.mesh->material.color = kMark;
+        o.beside = world.CreateObject("Beside");
+        o.beside->transform().SetLocalPosition(spot - away);
+        world.Frame(1.0f / 60);
+        std::string error;
+        ASSERT_NE(offscreen.Render(540, 960, error), nullptr) << error;  // judged off the picture
+
+        each.apply(o);
+        SDL_Surface* surface = offscreen.Render(540, 960, error);
+        ASSERT_NE(surface, nullptr) << error;
+        const glm::vec2 screen(Camera::main()->WorldToScreenPoint(each.cameraMoves ? away : spot));
+        EXPECT_TRUE(Testing::SameColour(Testing::PixelAtScreenPoint(surface, screen), kMark));
+
+        Camera::main()->transform()->SetLocalPosition({0.0f, 10.0f, 0.0f});
+        world.Destroy(o.holder);
+        world.Destroy(o.beside);
+        world.Frame(1.0f / 60);
     }
 }
 
@@ -254,7 +333,7 @@ TEST_F(OffscreenRendererTest, ACanvasBurstDrawsOverLowerCanvasesAndFalls) {
     SceneObject* top = world.CreateObject("Top");
     top->AddComponent<Canvas>()->sortingOrder = 1;
     SceneObject* emitter = world.CreateObject("Burst", &top->transform());
-    emitter->transform().localPosition = glm::vec3(TinyScene::kImageAt, 0.0f);
+    emitter->transform().SetLocalPosition(glm::vec3(TinyScene::kImageAt, 0.0f));
     auto* burst = emitter->AddComponent<ParticleSystem>();
     burst->speed = 0.0f;        // every particle stays on the fall line
     burst->duration = 1000.0f;  // too long a life to fade within the test

@@ -41,8 +41,8 @@ TEST_F(TextCacheTest, RasterisesOnlyWhenStringSizeOrColourChanges) {
 
     // Fading and scale animations are applied when drawing, not rasterised.
     scene.text->color.w = 0.5f;
-    scene.text->transform()->localScale = glm::vec3(0.7f);
-    scene.card->transform().localScale = glm::vec3(1.2f);
+    scene.text->transform()->SetLocalScale(glm::vec3(0.7f));
+    scene.card->transform().SetLocalScale(glm::vec3(1.2f));
     EXPECT_EQ(Draw(), 0);
 
     // Another output size changes the pixel sizes.

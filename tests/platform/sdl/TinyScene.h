@@ -48,23 +48,23 @@ struct TinyScene {
     explicit TinyScene(World& world) {
         SceneObject* camera = world.CreateObject("Main Camera");
         camera->tag = "MainCamera";
-        camera->transform().localPosition = {0.0f, 10.0f, 0.0f};
+        camera->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
         auto* c = camera->AddComponent<Camera>();
         c->orthographicSize = 9.6f;
         c->backgroundColor = kBackground;
 
         hexagon = world.CreateObject("Cell");
-        hexagon->transform().localPosition = {-2.0f, 0.0f, 3.0f};
+        hexagon->transform().SetLocalPosition({-2.0f, 0.0f, 3.0f});
         auto* hex = hexagon->AddComponent<MeshRenderer>();
         hex->shape = MeshShape::Hexagon;
-        hex->size = {1.5f, 1.5f};
+        hex->SetSize({1.5f, 1.5f});
         hex->material.color = kHexagon;
 
         card = world.CreateObject("Card");
-        card->transform().localPosition = {2.0f, 0.5f, -2.0f};
+        card->transform().SetLocalPosition({2.0f, 0.5f, -2.0f});
         auto* mesh = card->AddComponent<MeshRenderer>();
         mesh->shape = MeshShape::Card;
-        mesh->size = {1.0f, 1.2f};
+        mesh->SetSize({1.0f, 1.2f});
         mesh->material.color = kCard;
         card->AddComponent<BoxCollider>()->size = {1.0f, 0.2f, 1.2f};
         cardText = card->AddComponent<TextMesh>();
@@ -74,12 +74,12 @@ struct TinyScene {
         SceneObject* canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         SceneObject* panel = world.CreateObject("Panel", &canvas->transform());
-        panel->transform().localPosition = glm::vec3(kImageAt, 0.0f);
+        panel->transform().SetLocalPosition(glm::vec3(kImageAt, 0.0f));
         panel->AddComponent<RectTransform>()->sizeDelta = {200.0f, 120.0f};
         image = panel->AddComponent<Image>();
         image->color = kImage;
         SceneObject* title = world.CreateObject("Title", &canvas->transform());
-        title->transform().localPosition = {0.0f, 700.0f, 0.0f};
+        title->transform().SetLocalPosition({0.0f, 700.0f, 0.0f});
         title->AddComponent<RectTransform>()->sizeDelta = {600.0f, 100.0f};
         text = title->AddComponent<Text>();
         text->text = "Hello";

@@ -45,12 +45,12 @@ TEST_F(TweenTest, JumpRisesOnTheWayAndEndsExactlyAtTargetAtItsDuration) {
 
 TEST_F(TweenTest, DelayDefaultEaseAndKill) {
     world.Frame(kStep);
-    card->transform().localScale = glm::vec3(1.0f);
+    card->transform().SetLocalScale(glm::vec3(1.0f));
     Tweens::Scale(card->transform(), glm::vec3(2.0f), 0.5f).SetDelay(0.5f);
     Frames(29);
-    EXPECT_EQ(card->transform().localScale, glm::vec3(1.0f)) << "nothing moves during the delay";
+    EXPECT_EQ(card->transform().localScale(), glm::vec3(1.0f)) << "nothing moves during the delay";
     Frames(16);  // half the duration, default OutQuad: 0.75 of the way
-    EXPECT_NEAR(card->transform().localScale.x, 1.75f, 1e-3f);
+    EXPECT_NEAR(card->transform().localScale().x, 1.75f, 1e-3f);
 
     float value = 0.0f;
     bool completed = false;
@@ -78,7 +78,7 @@ TEST_F(TweenTest, TweenDiesWithItsTargetAndLaterStartedTweenWritesLast) {
     Tweens::LocalMove(other->transform(), glm::vec3(1.0f, 0.0f, 0.0f), 0.2f);
     Tweens::LocalMove(other->transform(), glm::vec3(-1.0f, 0.0f, 0.0f), 0.2f);
     Frames(20);
-    EXPECT_EQ(other->transform().localPosition, glm::vec3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(other->transform().localPosition(), glm::vec3(-1.0f, 0.0f, 0.0f));
 }
 
 // Tweens live in reused slots: a handle kept after its tween ended must not reach the tween that
@@ -142,7 +142,7 @@ TEST_F(TweenTest, DestroyingATargetKillsOnlyItsTweens) {
     Frames(30);
     EXPECT_EQ(cardDone, 0);
     EXPECT_EQ(otherDone, 3);
-    EXPECT_EQ(other->transform().localPosition, glm::vec3(2.0f));
+    EXPECT_EQ(other->transform().localPosition(), glm::vec3(2.0f));
 
     // The survivor's tweens are still found by its target after the others' slots were freed.
     Tweens::Scale(other->transform(), glm::vec3(3.0f), 1.0f).OnComplete([&] { ++otherDone; });
@@ -156,7 +156,7 @@ TEST_F(TweenTest, DestroyingATargetKillsOnlyItsTweens) {
 // A completion that starts the next step of an animation, as the buttons' press does.
 TEST_F(TweenTest, TweenStartedFromACompletionRunsFromTheNextFrame) {
     world.Frame(kStep);
-    card->transform().localScale = glm::vec3(1.0f);
+    card->transform().SetLocalScale(glm::vec3(1.0f));
     std::vector<float> seen;
     bool secondDone = false;
     Tween second;
@@ -170,15 +170,15 @@ TEST_F(TweenTest, TweenStartedFromACompletionRunsFromTheNextFrame) {
             Tweens::ScaleY(card->transform(), 1.0f, 0.25f).OnComplete([&] { secondDone = true; });
     });
     Frames(15);
-    EXPECT_EQ(card->transform().localScale.y, 2.0f);
+    EXPECT_EQ(card->transform().localScale().y, 2.0f);
     EXPECT_FALSE(first.IsActive());
     EXPECT_TRUE(second.IsActive());
     EXPECT_TRUE(seen.empty()) << "a tween killed before its first frame writes nothing";
     Frames(1);
-    EXPECT_GT(card->transform().localScale.y, 1.0f);
-    EXPECT_LT(card->transform().localScale.y, 2.0f);
+    EXPECT_GT(card->transform().localScale().y, 1.0f);
+    EXPECT_LT(card->transform().localScale().y, 2.0f);
     Frames(14);
-    EXPECT_EQ(card->transform().localScale.y, 1.0f);
+    EXPECT_EQ(card->transform().localScale().y, 1.0f);
     EXPECT_TRUE(secondDone);
     EXPECT_EQ(world.tweens().ActiveCount(), 0u);
 }

@@ -41,13 +41,13 @@ TEST(CanvasTest, EveryRootCanvasIsFittedEachFrame) {
     ScreenSize::Set(1080, 1920);
     world.Frame(0.1f);
     for (Transform* t : {maker->made->transform(), &hidden->transform()}) {
-        EXPECT_FLOAT_EQ(t->localScale.x, 1.0f) << t->name();
-        EXPECT_FLOAT_EQ(t->localPosition.x, 540.0f) << t->name();
-        EXPECT_FLOAT_EQ(t->localPosition.y, 960.0f) << t->name();
+        EXPECT_FLOAT_EQ(t->localScale().x, 1.0f) << t->name();
+        EXPECT_FLOAT_EQ(t->localPosition().x, 540.0f) << t->name();
+        EXPECT_FLOAT_EQ(t->localPosition().y, 960.0f) << t->name();
     }
-    nested->transform()->localScale = glm::vec3(3.0f);
+    nested->transform()->SetLocalScale(glm::vec3(3.0f));
     world.Frame(0.1f);
-    EXPECT_FLOAT_EQ(nested->transform()->localScale.x, 3.0f);
+    EXPECT_FLOAT_EQ(nested->transform()->localScale().x, 3.0f);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     }
     Button* NewButton(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size) {
         SceneObject* object = world.CreateObject(name, parent);
-        object->transform().localPosition = glm::vec3(at, 0.0f);
+        object->transform().SetLocalPosition(glm::vec3(at, 0.0f));
         object->AddComponent<RectTransform>()->sizeDelta = size;
         auto* button = object->AddComponent<Button>();
         button->onClick = [this, name] { clicks.push_back(name); };

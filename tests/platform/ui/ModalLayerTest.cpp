@@ -147,7 +147,7 @@ TEST_F(ModalLayerTest, APanelDestroyedWhileShownLeavesTheLayer) {
 // is then the canvas's everywhere, and otherwise only over a button.
 TEST_F(ModalLayerTest, APanelThatTakesThePointerKeepsItFromTheWorld) {
     SceneObject* buttonObject = world.CreateObject("Button", back);
-    buttonObject->transform().localPosition = glm::vec3(300.0f, 700.0f, 0.0f);
+    buttonObject->transform().SetLocalPosition(glm::vec3(300.0f, 700.0f, 0.0f));
     buttonObject->AddComponent<RectTransform>()->sizeDelta = {100, 100};
     buttonObject->AddComponent<Button>();
     world.Frame(1.0f / 60);
