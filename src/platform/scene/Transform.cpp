@@ -53,31 +53,32 @@ void Transform::SetLocalPosition(const glm::vec3& value) {
     if (SameBits(value, _localPosition))
         return;
     _localPosition = value;
-    MarkStale();
+    Moved();
 }
 
 void Transform::SetLocalRotation(const glm::quat& value) {
     if (SameBits(value, _localRotation))
         return;
     _localRotation = value;
-    MarkStale();
+    Moved();
 }
 
 void Transform::SetLocalScale(const glm::vec3& value) {
     if (SameBits(value, _localScale))
         return;
     _localScale = value;
-    MarkStale();
+    Moved();
 }
 
-void Transform::MarkStale() {
-    if (_worldStale)
+void Transform::Moved() {
+    if (!_notesBelow)
         return;
-    _worldStale = true;
-    if (_componentsNoted)
+    _notesBelow = false;
+    if (_componentsNoted) {
         if (World* world = World::Current())
             world->ForgetNotes(_owner);
-    for (Transform* child : _children) child->MarkStale();
+    }
+    for (Transform* child : _children) child->Moved();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -100,47 +101,41 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         glm::decompose(local, _localScale, rotationPart, _localPosition, skew, perspective);
         _localRotation = glm::normalize(rotationPart);
     }
-    MarkStale();
+    Moved();
     _owner->OnHierarchyChanged(wasActive);
 }
 
 // Translation times rotation times scale, written out: the rotation's columns scaled, the
 // position beside them. The same values as multiplying the three matrices, at a fraction of the
-// cost.
-glm::mat4 Transform::LocalMatrix() const {
+// cost, which every drawn object and every world position pays up its parent chain.
+glm::mat4 Transform::localToWorldMatrix() const {
     // Unturned, the rotation's columns are the unit axes: the same values without the cast, for
     // the many objects a scene places without a turn.
     if (_localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
-        return glm::mat4(
+        glm::mat4 local(
             glm::vec4(_localScale.x, 0.0f, 0.0f, 0.0f), glm::vec4(0.0f, _localScale.y, 0.0f, 0.0f),
             glm::vec4(0.0f, 0.0f, _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
+        return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
     }
     const glm::mat3 turn = glm::mat3_cast(_localRotation);
-    return glm::mat4(glm::vec4(turn[0] * _localScale.x, 0.0f),
-                     glm::vec4(turn[1] * _localScale.y, 0.0f),
-                     glm::vec4(turn[2] * _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
-}
-
-// Worked out up the parent chain only where it went stale: a clean transform's ancestors are all
-// clean, so the walk stops at the first clean one.
-glm::mat4 Transform::localToWorldMatrix() const {
-    if (_worldStale) {
-        _localToWorld =
-            _parent != nullptr ? _parent->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
-        _worldStale = false;
-    }
-    return _localToWorld;
+    glm::mat4 local(glm::vec4(turn[0] * _localScale.x, 0.0f),
+                    glm::vec4(turn[1] * _localScale.y, 0.0f),
+                    glm::vec4(turn[2] * _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
+    return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
 
-// The last column of the world matrix.
+// The last column of the world matrix, without building this transform's own: summed in the
+// order the matrix product sums it, so the two agree to the bit.
 glm::vec3 Transform::position() const {
     if (_parent == nullptr)
         return _localPosition;
-    return glm::vec3(localToWorldMatrix()[3]);
+    const glm::mat4 parent = _parent->localToWorldMatrix();
+    return glm::vec3(parent[0] * _localPosition.x + parent[1] * _localPosition.y +
+                     parent[2] * _localPosition.z + parent[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {

@@ -20,8 +20,8 @@ public:
     SceneObject* gameObject() const { return _owner; }
     const std::string& name() const;
 
-    // Relative to the parent. Setting a value that differs makes this transform's world matrix,
-    // and its descendants', be worked out again when next asked for.
+    // Relative to the parent. Setting a value that differs moves this object and its
+    // descendants: notes the world keeps on their components are forgotten.
     const glm::vec3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& value);
     const glm::quat& localRotation() const { return _localRotation; }
@@ -43,8 +43,7 @@ public:
     // values are kept and the object moves with its new parent.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
 
-    // World space. The world matrix is kept from one call to the next until this transform or
-    // an ancestor changes.
+    // World space
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 position() const;
@@ -68,22 +67,21 @@ private:
     friend class SceneObject;
     friend class World;
     void DetachChild(Transform* child);
-    // This transform's world matrix, and its descendants', no longer hold; notes the world keeps
-    // on the object's components are forgotten. A stale transform's descendants are all stale,
-    // so the walk stops at one.
-    void MarkStale();
-    glm::mat4 LocalMatrix() const;
+    // This object and its descendants moved in the world: the world forgets the notes it keeps
+    // on their components. Only the branches marked as holding notes are walked.
+    void Moved();
 
     SceneObject* _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
-    mutable bool _worldStale = true;  // _localToWorld is to be worked out again
-    bool _componentsNoted = false;    // the world may hold notes on the object's components
-    bool _losingChildren = false;     // some children were destroyed in this frame; see World
     std::vector<Transform*> _children;
-    mutable glm::mat4 _localToWorld{1.0f};
+    bool _losingChildren = false;   // some children were destroyed in this frame; see World
+    bool _componentsNoted = false;  // the world may keep notes on this object's components
+    // This object or one below it may have noted components; every ancestor of one that has is
+    // marked too, so a move need not walk a branch without notes.
+    bool _notesBelow = false;
 };
 
 }  // namespace Engine

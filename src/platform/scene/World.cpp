@@ -159,7 +159,10 @@ void World::Note(Component* component) {
     if (component->_destroyed || component->_trackedType < 0)
         return;
     _tracked[static_cast<std::size_t>(component->_trackedType)].list.Note(component);
-    component->_object->_transform._componentsNoted = true;
+    Transform& t = component->_object->_transform;
+    t._componentsNoted = true;
+    for (Transform* up = &t; up != nullptr && !up->_notesBelow; up = up->_parent)
+        up->_notesBelow = true;
 }
 
 void World::ForgetNotes(SceneObject* object) {
@@ -397,7 +400,6 @@ void World::DestroyHierarchy(SceneObject* object) {
         }
     }
     t._parent = nullptr;
-    t._worldStale = true;  // its world is now its own
     _tornDown.push_back(object);
 }
 

@@ -27,9 +27,9 @@ void ExpectNear(const glm::mat4& actual, const glm::mat4& expected) {
     }
 }
 
-// A world matrix is kept from one call to the next. Whatever changes a transform, or any
-// transform above it, the next call gives the matrix of the chain as it now stands.
-TEST(TransformTest, AKeptWorldMatrixFollowsEveryChangeAlongItsChain) {
+// Whatever changes a transform, or any transform above it, after its world matrix was read, the
+// next read gives the matrix of the chain as it now stands.
+TEST(TransformTest, TheWorldMatrixFollowsEveryChangeAlongItsChain) {
     struct Chain {
         Transform* top;
         Transform* middle;
