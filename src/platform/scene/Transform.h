@@ -72,16 +72,18 @@ private:
     void Moved();
 
     SceneObject* _owner;
+    // Beside the local values, which a tween writes every frame: the setters read these two on
+    // the line they write.
+    bool _componentsNoted = false;  // the world may keep notes on this object's components
+    // This object or one below it may have noted components; every ancestor of one that has is
+    // marked too, so a move need not walk a branch without notes.
+    bool _notesBelow = false;
+    bool _losingChildren = false;  // some children were destroyed in this frame; see World
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
-    bool _losingChildren = false;   // some children were destroyed in this frame; see World
-    bool _componentsNoted = false;  // the world may keep notes on this object's components
-    // This object or one below it may have noted components; every ancestor of one that has is
-    // marked too, so a move need not walk a branch without notes.
-    bool _notesBelow = false;
 };
 
 }  // namespace Engine
