@@ -209,7 +209,7 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, SDL_Surface* target) {
 // world Y to sort by. The world's list holds an object's drawing components next to each other, in
 // scene order, so each object's item is complete, and is judged, when the next object's begins.
 // Meshes found wholly off the picture are noted in the list and not read again until their object
-// changes: a scene's parked objects cost a frame one byte each.
+// changes: however many a scene keeps waiting out of sight, each costs a frame one byte.
 void SceneRenderer::CollectWorldItems(const Pass& pass) {
     World* world = World::Current();
     _canvasObjects.clear();

@@ -80,7 +80,7 @@ private:
     // The world objects of the frame being drawn and the canvases' objects, kept between frames
     // for their storage.
     std::vector<WorldItem> _drawOrder;
-    std::vector<Drawable*> _activeDrawables;  // this frame's, in scene order
+    std::vector<Drawable*> _activeDrawables;  // this frame's to judge, in scene order
     std::vector<const SceneObject*> _canvasObjects;
 };
 
