@@ -72,7 +72,7 @@ TEST(AssetRules, TheShippedAssetsStart) {
 
 TEST(AssetRules, ABrokenAssetStopsTheStartWithItsFileRecordAndField) {
     // The last level is played with all seven slots open.
-    const std::size_t last = 39;
+    constexpr std::size_t last = 39;
     const BrokenAsset cases[] = {
         {"a board of 2147483647 rows", "board.json",
          [](const AssetCopy& c) {
@@ -135,8 +135,8 @@ TEST(AssetRules, ABrokenAssetStopsTheStartWithItsFileRecordAndField) {
          "LetterPoolManager, field _maxLetter: expected a whole number from -2147483648 to "
          "2147483647"},
         {"a word longer than the slots", "levels.json",
-         [last](const AssetCopy& c) {
-             Edit(c, "levels.json", [last](json& j) { SetWord(j, last, "ABANDONED"); });
+         [](const AssetCopy& c) {
+             Edit(c, "levels.json", [](json& j) { SetWord(j, last, "ABANDONED"); });
          },
          "levels[39].LevelDatas.LevelWords[0], field Word: is \"ABANDONED\", 9 letters, more "
          "than the 7 slots open in level 40"},
