@@ -12,8 +12,9 @@
 // definition panel. The output opens with WordNet's licence notice as '#' lines, then one
 // "WORD<TAB>text" line a word, sorted, LF ends. OVERRIDES, when given, has the last word on
 // wording WordNet's gloss does not suit the game: a "WORD<TAB>text" line replaces the word's
-// text, a "WORD" line alone leaves it without a meaning (and the forms that point at it), and
-// '#' lines and empty lines are skipped. Exit status 0 on success, 2 on bad arguments or an
+// text, a "WORD" line alone leaves it without a meaning (and the forms that point at it), a
+// "<TAB>text" line with no word does that for every word whose made text is that text, and '#'
+// lines and empty lines are skipped. Exit status 0 on success, 2 on bad arguments or an
 // unreadable, unwritable or broken file.
 
 #include <algorithm>
@@ -398,10 +399,13 @@ std::string Upper(std::string word) {
     return word;
 }
 
-// The overrides, by upper-case word: the text to show, or empty for none. False, with the file,
-// line and field named, for a line that does not read.
-bool ReadOverrides(const std::filesystem::path& path,
-                   std::map<std::string, std::string>& overrides) {
+struct Overrides {
+    std::map<std::string, std::string> byWord;  // upper-case word: the text to show, or empty
+    std::set<std::string> droppedTexts;         // made texts whose words are left without one
+};
+
+// False, with the file, line and field named, for a line that does not read.
+bool ReadOverrides(const std::filesystem::path& path, Overrides& overrides) {
     std::ifstream in;
     if (!Open(path, in))
         return false;
@@ -414,11 +418,12 @@ bool ReadOverrides(const std::filesystem::path& path,
         const std::string_view word = text.substr(0, tab);
         const std::string_view meaning =
             tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
+        const bool byText = word.empty() && tab != std::string_view::npos;
         const bool upperWord = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
             return c >= 'A' && c <= 'Z';
         });
         const char* field =
-            !upperWord ? "word (A to Z)"
+            !upperWord && !byText ? "word (A to Z)"
             : tab != std::string_view::npos && (meaning.empty() || meaning.front() == '=')
                 ? "text (empty, or a pointer at a base)"
                 : nullptr;
@@ -427,20 +432,29 @@ bool ReadOverrides(const std::filesystem::path& path,
                       << field << "\n";
             return false;
         }
-        overrides[std::string(word)] = std::string(meaning);
+        if (byText)
+            overrides.droppedTexts.insert(std::string(meaning));
+        else
+            overrides.byWord[std::string(word)] = std::string(meaning);
     }
     return !ReadFailed(path, in);
 }
 
-// Each override's text in place of the made one; a word left without a meaning takes with it the
-// forms that point at its line.
-void ApplyOverrides(const std::map<std::string, std::string>& overrides,
-                    std::map<std::string, std::string>& lines) {
-    for (const auto& [word, meaning] : overrides) {
-        if (!meaning.empty()) {
+// Each override's text in place of the made one; a word left without a meaning, by its name or
+// by its made text, takes with it the forms that point at its line.
+void ApplyOverrides(const Overrides& overrides, std::map<std::string, std::string>& lines) {
+    std::vector<std::string> dropped;
+    for (const auto& [word, meaning] : lines) {
+        if (overrides.droppedTexts.count(meaning) != 0 && overrides.byWord.count(word) == 0)
+            dropped.push_back(word);  // a word's own line has the last word
+    }
+    for (const auto& [word, meaning] : overrides.byWord) {
+        if (!meaning.empty())
             lines[word] = meaning;
-            continue;
-        }
+        else
+            dropped.push_back(word);
+    }
+    for (const std::string& word : dropped) {
         lines.erase(word);
         const std::string pointer = "=" + word + " ";
         std::erase_if(lines, [&](const auto& line) { return line.second.starts_with(pointer); });
@@ -473,7 +487,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> words;
     if (!ReadDictionary(argv[2], words))
         return BadInput;
-    std::map<std::string, std::string> overrides;
+    Overrides overrides;
     if (argc == 5 && !ReadOverrides(argv[4], overrides))
         return BadInput;
 

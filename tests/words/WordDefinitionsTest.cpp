@@ -175,8 +175,9 @@ TEST(MakeDefinitionsTest, ConvertsASmallWordNet) {
         "past tense of run \u2014 verb: move fast by using one's feet; noun: a score in baseball");
 }
 
-// The overrides have the last word: a replaced text, and a word left without a meaning together
-// with the forms that point at it, while other words' forms keep theirs. A line that does
+// The overrides have the last word: a replaced text, a word left without a meaning together
+// with the forms that point at it, and a word left without one by its made text, while other
+// words and forms keep theirs. A line that does
 // not read stops it, naming the file, the line and the field, and writes nothing.
 TEST(MakeDefinitionsTest, OverridesReplaceOrLeaveOutAWordAndItsForms) {
     const std::filesystem::path wordnet =
@@ -193,6 +194,8 @@ TEST(MakeDefinitionsTest, OverridesReplaceOrLeaveOutAWordAndItsForms) {
     for (const char* gone : {"RUN", "RAN", "RUNS"})
         EXPECT_EQ(definitions.Find(gone), std::nullopt) << gone;
     EXPECT_EQ(definitions.Find("CATS"), "plural of cat \u2014 noun: feline mammal with soft fur");
+    EXPECT_EQ(definitions.Find("OXEN"), std::nullopt);
+    EXPECT_EQ(definitions.Find("TALLER"), "comparative of tall: great in vertical dimension");
 
     const struct {
         const char* text;
@@ -200,6 +203,7 @@ TEST(MakeDefinitionsTest, OverridesReplaceOrLeaveOutAWordAndItsForms) {
     } broken[] = {
         {"TOW\tnoun: fine\nrun\n", "line 2: word"},
         {"TOW\t\n", "line 1: text"},
+        {"\t\n", "line 1: text"},
         {"RAN\t=RUN past tense of\n", "line 1: text"},
     };
     for (const auto& c : broken) {
