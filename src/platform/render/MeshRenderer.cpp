@@ -1,13 +1,12 @@
 #include "platform/render/MeshRenderer.h"
 
-#include <cstring>
-
+#include "platform/scene/SameBits.h"
 #include "platform/scene/World.h"
 
 namespace Engine {
 
 void MeshRenderer::SetSize(glm::vec2 value) {
-    if (std::memcmp(&value, &_size, sizeof value) == 0)
+    if (SameBits(value, _size))
         return;
     _size = value;
     World* world = World::Current();

@@ -1,12 +1,12 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "platform/scene/SameBits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 
@@ -37,17 +37,6 @@ void Transform::DetachChild(Transform* child) {
     if (it != _children.end())
         _children.erase(it);
 }
-
-namespace {
-
-// Bit for bit, so that a value set again costs nothing and any other value, a zero of the other
-// sign or a NaN included, counts as a change.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 void Transform::SetLocalPosition(const glm::vec3& value) {
     if (SameBits(value, _localPosition))

@@ -99,8 +99,9 @@ public:
     template <typename T>
     void ForgetNotes() {
         static_assert(std::is_same_v<typename T::TrackedAs, T>, "not a tracked type");
-        TrackedList(TrackedTypeId<T>());
-        _tracked[static_cast<std::size_t>(TrackedTypeId<T>())].list.ForgetNotes();
+        const auto type = static_cast<std::size_t>(TrackedTypeId<T>());
+        if (type < _tracked.size())
+            _tracked[type].list.ForgetNotes();
     }
 
     template <typename T>

@@ -227,6 +227,7 @@ TEST_F(OffscreenRendererTest, AMeshOnceOffThePictureIsDrawnWhenAnyChangeBringsIt
         MeshRenderer* mesh;
         SceneObject* beside;  // a root placed so that a child at `away` under it is at `spot`
     };
+    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
     struct Case {
         std::string change;
         std::function<void(const Objects&)> apply;
@@ -253,8 +254,7 @@ TEST_F(OffscreenRendererTest, AMeshOnceOffThePictureIsDrawnWhenAnyChangeBringsIt
          [&](const Objects& o) {
              o.mark->SetActive(false);
              std::string error;
-             ASSERT_NE(OffscreenRenderer(Engine::Testing::kFontPath).Render(540, 960, error),
-                       nullptr);
+             ASSERT_NE(offscreen.Render(540, 960, error), nullptr);
              o.mark->transform().SetLocalPosition(spot);
              o.mark->SetActive(true);
          }},
@@ -264,7 +264,6 @@ TEST_F(OffscreenRendererTest, AMeshOnceOffThePictureIsDrawnWhenAnyChangeBringsIt
          },
          true},
     };
-    OffscreenRenderer offscreen(Engine::Testing::kFontPath);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.change);
         Objects o{};
