@@ -296,6 +296,29 @@ std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
     return last;
 }
 
+std::vector<std::string> Dictionary::Copies(const std::vector<std::uint32_t>& positions) const {
+    // A string this short holds its bytes in itself. Filled by a copy of that fixed size, which
+    // is two moves, and then cut to the entry's length, it costs half what a copy of the length
+    // costs: a deal's common letter copies thousands. The bytes past the entry are the next
+    // ones' and are cut off; an entry too near the text's end is copied by its length.
+    static const std::size_t kInPlace = std::string().capacity();
+    constexpr std::size_t kFixed = 15;
+    std::vector<std::string> copies;
+    copies.reserve(positions.size());
+    for (const std::uint32_t i : positions) {
+        const std::size_t start = _starts[i];
+        const std::size_t length = _starts[i + 1] - start - 1;
+        if (kInPlace >= kFixed && length <= kFixed && start + kFixed <= _text.size()) {
+            std::string& copy = copies.emplace_back(kFixed, '\0');
+            std::memcpy(copy.data(), _text.data() + start, kFixed);
+            copy.resize(length);
+        } else {
+            copies.emplace_back(_text.data() + start, length);
+        }
+    }
+    return copies;
+}
+
 bool Dictionary::ContainsOther(std::string_view word) const {
     const std::size_t mask = _slots.size() - 1;
     const std::uint64_t hash = EntryHash(word);

@@ -33,6 +33,8 @@ public:
         return std::string_view(_text).substr(_starts[i], _starts[i + 1] - _starts[i] - 1);
     }
     std::string_view Text() const { return _text; }
+    // The entries at `positions`, each copied into a string of its own.
+    std::vector<std::string> Copies(const std::vector<std::uint32_t>& positions) const;
 
     // Whether an entry equals `word` exactly. Inline: the word check asks it for every leading
     // part of the word area, and most words take the short way through the table of codes.

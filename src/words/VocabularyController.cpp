@@ -142,11 +142,7 @@ bool VocabularyController::SearchByScan(const std::string& word) const {
 
 std::vector<std::string> VocabularyController::FindAllWords(const std::string& letters,
                                                             int wordSize) const {
-    const std::vector<std::uint32_t> positions = FindAllWordPositions(letters, wordSize);
-    std::vector<std::string> found;  // allocated once
-    found.reserve(positions.size());
-    for (std::uint32_t i : positions) found.emplace_back((*_dictionary)[i]);
-    return found;
+    return _dictionary->Copies(FindAllWordPositions(letters, wordSize));
 }
 
 std::vector<std::uint32_t> VocabularyController::FindAllWordPositions(const std::string& letters,
