@@ -356,11 +356,13 @@ void World::ProcessDestroys() {
 // Each is asked for a few turns ahead of its own, in the order they point at each other (the
 // object, then its lists, then its first component), so that the waits overlap instead of
 // following one another. Only what is still in memory is read: every object of a batch stays
-// until the batch is released.
+// until the batch is released. The distances suit a batch whose memory has left the caches for a
+// busy shared one or main memory: at 12, 6 and 3, 32,000 destroys took about a fifth longer,
+// and at 24, 16 and 10 no less.
 void World::PrefetchAhead(const std::vector<SceneObject*>& objects, std::size_t at) {
-    constexpr std::size_t kObjectAhead = 12;
-    constexpr std::size_t kListsAhead = 6;
-    constexpr std::size_t kComponentAhead = 3;
+    constexpr std::size_t kObjectAhead = 16;
+    constexpr std::size_t kListsAhead = 10;
+    constexpr std::size_t kComponentAhead = 6;
     const std::size_t count = objects.size();
     if (at + kObjectAhead < count)
         PrefetchBytes(objects[at + kObjectAhead], sizeof(SceneObject));
