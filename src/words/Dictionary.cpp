@@ -297,10 +297,12 @@ std::shared_ptr<const Dictionary> Dictionary::Shared(std::string_view text) {
 }
 
 std::vector<std::string> Dictionary::Copies(const std::vector<std::uint32_t>& positions) const {
-    // A string this short holds its bytes in itself. Filled by a copy of that fixed size, which
-    // is two moves, and then cut to the entry's length, it costs half what a copy of the length
-    // costs: a deal's common letter copies thousands. The bytes past the entry are the next
-    // ones' and are cut off; an entry too near the text's end is copied by its length.
+    // A string of up to 15 bytes holds them in itself. Filled by a copy of that fixed size, two
+    // moves, and then cut to the entry's length, it costs about a third less than a copy of the
+    // length, which calls the library's memmove for every entry: one common letter finds
+    // thousands. The bytes copied past the entry belong to the entries after it and are cut
+    // off. An entry too near the text's end, and every entry where the library's strings hold
+    // fewer bytes in place, is copied by its length.
     static const std::size_t kInPlace = std::string().capacity();
     constexpr std::size_t kFixed = 15;
     std::vector<std::string> copies;
