@@ -307,15 +307,16 @@ std::vector<std::string> Dictionary::Copies(const std::vector<std::uint32_t>& po
     constexpr std::size_t kFixed = 15;
     std::vector<std::string> copies;
     copies.reserve(positions.size());
+    const char* const textEnd = _text.data() + _text.size();
     for (const std::uint32_t i : positions) {
-        const std::size_t start = _starts[i];
-        const std::size_t length = _starts[i + 1] - start - 1;
-        if (kInPlace >= kFixed && length <= kFixed && start + kFixed <= _text.size()) {
+        const std::string_view entry = (*this)[i];
+        if (kInPlace >= kFixed && entry.size() <= kFixed &&
+            static_cast<std::size_t>(textEnd - entry.data()) >= kFixed) {
             std::string& copy = copies.emplace_back(kFixed, '\0');
-            std::memcpy(copy.data(), _text.data() + start, kFixed);
-            copy.resize(length);
+            std::memcpy(copy.data(), entry.data(), kFixed);
+            copy.resize(entry.size());
         } else {
-            copies.emplace_back(_text.data() + start, length);
+            copies.emplace_back(entry);
         }
     }
     return copies;
