@@ -253,8 +253,7 @@ void InteractionController::Swap(LetterHandler* tapped) {
 
 bool InteractionController::IsTutorialRunning() const {
     const TutorialManager* tutorial = TutorialManager::Instance;
-    return LevelManager::instance->currentLevel->LevelDatas.LevelIndex == 1 &&
-           !tutorial->TutorialDone && !tutorial->OffPath();
+    return tutorial->InProgress() && !tutorial->OffPath();
 }
 
 bool InteractionController::PassGate(Gate gate, const LetterHandler* card,

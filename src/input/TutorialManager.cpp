@@ -114,6 +114,12 @@ void TutorialManager::FinishTutorial() {
     CanvasController::instance->DeactivateTutorialHand();
 }
 
+bool TutorialManager::InProgress() const {
+    const LevelManager* levels = LevelManager::instance;
+    return !TutorialDone && levels != nullptr && levels->currentLevel != nullptr &&
+           levels->currentLevel->LevelDatas.LevelIndex == 1;
+}
+
 int TutorialManager::StepOnBoard() const {
     std::array<std::string, kWordSlots> word;
     for (std::size_t i = 0;; ++i) {

@@ -40,6 +40,9 @@ public:
     int StepOnBoard() const;
     // Brings the step in line with StepOnBoard, once the tutorial has opened.
     void FollowBoard();
+    // Level one is on and its tutorial has not been completed: the player stays on it, gated
+    // or playing freely, until it is won.
+    bool InProgress() const;
     // The board is on none of the steps: the player plays without gates until it is again.
     bool OffPath() const { return _offPath; }
     // What the current step asks the player to tap, and the words that say so; null and empty

@@ -141,6 +141,8 @@ public:
     static inline const std::string kDailyDoneNotice =
         "Today's puzzle is done. A new one comes tomorrow.";
     static inline const std::string kDailyPlayingNotice = "This is today's puzzle.";
+    static inline const std::string kDailyAfterTutorialNotice =
+        "The daily puzzle opens after the tutorial.";
     static inline const std::string kNoSuchTutorialType = "There is not a such tutorial type";
     // The counter text's scale when a count-up ends.
     static constexpr float kCurrencyTextRestScale = 0.82586f;

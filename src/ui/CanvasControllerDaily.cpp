@@ -1,5 +1,5 @@
-#include "core/LevelController.h"
 #include "core/LevelManager.h"
+#include "input/TutorialManager.h"
 #include "platform/ui/Text.h"
 #include "ui/CanvasController.h"
 #include "ui/NoticeView.h"
@@ -22,10 +22,13 @@ void CanvasController::PressDailyButton() {
         Zephyrtiles::NoticeView::Tell(kDailyDoneNotice, Zephyrtiles::NoticeView::kHintSeconds);
         return;
     }
-    // The tutorial is the one level that must be played through before anything else.
-    if (LevelController::instance != nullptr &&
-        LevelController::instance->currentGameState == GameStates::Tutorial)
+    // The tutorial is the one level that must be played through before anything else. Its
+    // steps run in the level's Start state, so it is the tutorial itself that says so.
+    if (Zephyrtiles::TutorialManager::Instance != nullptr &&
+        Zephyrtiles::TutorialManager::Instance->InProgress()) {
+        Zephyrtiles::NoticeView::Tell(kDailyAfterTutorialNotice);
         return;
+    }
     levels->PlayDaily(today);
 }
 

@@ -16,6 +16,8 @@
 #include "platform/scene/SceneObject.h"
 #include "scenes/GameStateReport.h"
 #include "support/GameFixture.h"
+#include "ui/CanvasController.h"
+#include "ui/NoticeView.h"
 #include "ui/SettingsPanel.h"
 
 namespace Zephyrtiles::Testing {
@@ -111,6 +113,25 @@ TEST_P(CheckAtStep, WinsRecordsTheTutorialAndShowsNoHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeTheSwap, CheckAtStep, ::testing::Values(7, 8));
+
+// The daily puzzle would leave level one half taught: pressed mid-tutorial it says when it
+// opens and the step stays; after the tutorial's level it opens.
+TEST_F(TutorialPlayTest, TheDailyPuzzleWaitsForTheTutorial) {
+    PlayFrom(1, 3);
+    ASSERT_TRUE(WaitForStep(3));
+    ASSERT_TRUE(Press("DailyButton"));
+    Frames(2);
+    EXPECT_FALSE(LevelManager::instance->DailyPlaying());
+    EXPECT_EQ(NoticeView::instance->Shown(), CanvasController::kDailyAfterTutorialNotice);
+    EXPECT_EQ(StepNow(), 3);
+    PlayFrom(3, 10);
+    ExpectWonAndRecorded();
+    ASSERT_TRUE(Press("NextButton"));
+    Frames(2);
+    ASSERT_TRUE(Press("DailyButton"));
+    Frames(2);
+    EXPECT_TRUE(LevelManager::instance->DailyPlaying());
+}
 
 // No hand, and no caption, over a panel: the settings or a purchase panel opened mid-step hides
 // them, and closing it brings them back at the same step.
