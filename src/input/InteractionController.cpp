@@ -165,7 +165,8 @@ void InteractionController::TapLock(const Engine::RaycastHit& hit) {
 }
 
 void InteractionController::TapBin(const Engine::RaycastHit& hit) {
-    if (_currentLetter == nullptr)
+    // No step asks for the bin: a tutorial letter thrown away would end the lesson unfinished.
+    if (_currentLetter == nullptr || IsTutorialRunning())
         return;
     _currentLetter->ResetOffOutline();
     _currentLetter->GoToBin(hit.transform()->localPosition());

@@ -133,6 +133,18 @@ TEST_F(TutorialPlayTest, TheDailyPuzzleWaitsForTheTutorial) {
     EXPECT_TRUE(LevelManager::instance->DailyPlaying());
 }
 
+// No step asks for the bin (Backspace taps it too): a selected tutorial letter stays.
+TEST_F(TutorialPlayTest, TheBinTakesNoTutorialLetter) {
+    PlayFrom(1, 2);  // T selected
+    ASSERT_TRUE(WaitForStep(2));
+    ASSERT_TRUE(TapObject("Bin"));
+    Step(0.4f);
+    EXPECT_EQ(State()["selection"]["letter"], "T");
+    EXPECT_EQ(StepNow(), 2);
+    PlayFrom(2, 10);
+    ExpectWonAndRecorded();
+}
+
 // No hand, and no caption, over a panel: the settings or a purchase panel opened mid-step hides
 // them, and closing it brings them back at the same step.
 TEST_F(TutorialPlayTest, APanelOverTheGameHidesTheHandUntilItCloses) {
