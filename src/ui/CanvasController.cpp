@@ -1,6 +1,7 @@
 #include "ui/CanvasController.h"
 
 #include "core/EventManager.h"
+#include "core/LevelController.h"
 #include "core/LevelManager.h"
 #include "platform/render/Camera.h"
 #include "platform/services/ProgressionAnalytics.h"
@@ -103,8 +104,19 @@ void CanvasController::ClickRestartButton() {
     RestartLevel();
 }
 
+bool CanvasController::LevelFinished() {
+    return LevelController::instance != nullptr &&
+           LevelController::instance->currentGameState == GameStates::Finish;
+}
+
 void CanvasController::PressRestartButton() {
-    const auto restart = [] { EventManager::instance->ClickRestartButton(); };
+    if (LevelFinished())
+        return;
+    // Asked again on the answer: the question may have stood while the level was won.
+    const auto restart = [] {
+        if (!LevelFinished())
+            EventManager::instance->ClickRestartButton();
+    };
     if (Zephyrtiles::LevelManager::instance != nullptr &&
         Zephyrtiles::LevelManager::instance->HasProgress() && ConfirmPanel::instance != nullptr) {
         ConfirmPanel::instance->Ask(kRestartQuestion, "RESTART", restart);

@@ -177,10 +177,13 @@ public:
     void FinishLevel(bool isWin);
     void ClickNextButton();
     void ClickRestartButton();
-    // The HUD's restart button: with progress to lose, the confirmation panel asks first.
+    // The HUD's restart button: with progress to lose, the confirmation panel asks first. Both
+    // HUD buttons wait out a won level: its panel, its save and the next level are on the way.
     void PressRestartButton();
     // The daily puzzle's button: opens today's puzzle, or says it is done when it was won today.
     void PressDailyButton();
+    // The level has been won and the scene waits for the next one.
+    static bool LevelFinished();
     // The button's look: done for a puzzle won today.
     void ShowDailyButton();
     // The header of the level played: "Level 57", or "Daily 26 Dec" on the daily puzzle.

@@ -11,7 +11,7 @@ using Zephyrtiles::LevelManager;
 
 void CanvasController::PressDailyButton() {
     LevelManager* levels = LevelManager::instance;
-    if (levels == nullptr)
+    if (levels == nullptr || LevelFinished())
         return;
     if (levels->DailyPlaying()) {
         Zephyrtiles::NoticeView::Tell(kDailyPlayingNotice);

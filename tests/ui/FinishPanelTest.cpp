@@ -353,6 +353,29 @@ TEST_F(FinishPanelTest, AfterAWinByTapsTheNextButtonPlaysTheNextLevel) {
     EXPECT_EQ(BoardLetters(), WordLetters(2));
 }
 
+// Between the last word and the win panel the level is won but not yet saved as won: the HUD's
+// restart (asked or answered) and daily buttons wait, or the restart would empty the record under
+// the coming panel and a relaunch would open an empty board instead of the win.
+TEST_F(FinishPanelTest, TheRestartAndDailyButtonsWaitOutAWin) {
+    const std::vector<json> s = RunScript(
+        ReadText(std::filesystem::path(ZEPHYRTILES_FIXTURE_DIR) / "scripts/check-words.txt") +
+        "press RestartButton\nframes 2\nstate\nkey 2\nframes 2\npress DailyButton\nframes 2\n"
+        "state\nwait 2\nstate\npause\n");
+    ASSERT_EQ(s.size(), 6u);
+    const json& won = s[2];
+    ASSERT_EQ(won["gameState"], "Finish");
+    EXPECT_EQ(s[3]["panels"]["confirm"], false) << "no question";
+    const json& pressed = s[4];
+    EXPECT_EQ(pressed["levelRecord"], won["levelRecord"]);
+    EXPECT_EQ(pressed["dailyPlaying"], nullptr);
+    EXPECT_EQ(s[5]["panels"]["win"], true);
+    EXPECT_EQ(s[5]["texts"]["winCurrencyText"], "30");
+    Restart();
+    Step(3.0f);
+    EXPECT_EQ(LevelController::instance->currentGameState, GameStates::Finish);
+    EXPECT_TRUE(Shown(Hud().winPanel)) << "the win survives a relaunch";
+}
+
 // A game closed on the win panel (the finish has saved the won level) opens on the win again,
 // and its next button leads on, instead of an empty board that only a restart could leave.
 TEST_F(FinishPanelTest, AWonLevelOpenedAgainShowsItsWinAndLeadsOn) {
