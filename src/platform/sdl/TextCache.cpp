@@ -81,6 +81,8 @@ TextCache::Entry TextCache::Rasterise(SDL_Renderer* renderer, const std::string&
     entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
     entry.width = surface->w;
     entry.height = surface->h;
+    if (wrapWidth > 0)
+        entry.widestWord = WidestWord(text);
     SDL_FreeSurface(surface);
     if (entry.texture != nullptr) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -102,6 +104,23 @@ TextCache::Entry& TextCache::Lookup(SDL_Renderer* renderer, const std::string& t
     return found->second;
 }
 
+int TextCache::WidestWord(const std::string& text) {
+    int widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        int width = 0;
+        int height = 0;
+        if (end > start &&
+            TTF_SizeUTF8(_font, text.substr(start, end - start).c_str(), &width, &height) == 0)
+            widest = std::max(widest, width);
+        start = end + 1;
+    }
+    return widest;
+}
+
 glm::ivec2 TextCache::Measure(const std::string& text, int pixelSize, int wrapWidth) {
     if (text.empty() || pixelSize < 1 || !fontAvailable())
         return {0, 0};
@@ -114,15 +133,11 @@ glm::ivec2 TextCache::Measure(const std::string& text, int pixelSize, int wrapWi
     return size;
 }
 
-void TextCache::DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize,
-                             Color color, glm::vec2 centre, float scale, int wrapWidth,
-                             glm::vec2 fitBox) {
-    if (text.empty() || pixelSize < 1 || color.w <= 0.0f || scale <= 0.0f || !fontAvailable())
-        return;
+TextCache::Entry* TextCache::Fit(SDL_Renderer* renderer, const std::string& text, int& pixelSize,
+                                 int wrapWidth, glm::vec2 fitBox, SDL_Color color) {
     pixelSize = std::min(pixelSize, kMaxPixelSize);
-    SDL_Color c = ShapePainter::ToSdl(color);
     wrapWidth = std::max(wrapWidth, 0);
-    Entry* entry = &Lookup(renderer, text, pixelSize, wrapWidth, c);
+    Entry* entry = &Lookup(renderer, text, pixelSize, wrapWidth, color);
     // Glyph widths do not shrink quite in proportion, so a few steps may be needed.
     for (int step = 0; step < 4 && entry->texture != nullptr && pixelSize > 1; ++step) {
         float over = 1.0f;
@@ -130,12 +145,33 @@ void TextCache::DrawCentered(SDL_Renderer* renderer, const std::string& text, in
             over = std::max(over, static_cast<float>(entry->width) / fitBox.x);
         if (fitBox.y > 0.0f && static_cast<float>(entry->height) > fitBox.y)
             over = std::max(over, static_cast<float>(entry->height) / fitBox.y);
+        if (wrapWidth > 0 && entry->widestWord > wrapWidth)
+            over = std::max(over,
+                            static_cast<float>(entry->widestWord) / static_cast<float>(wrapWidth));
         if (over <= 1.0f)
             break;
         pixelSize = std::max(1, std::min(pixelSize - 1, static_cast<int>(pixelSize / over)));
-        entry = &Lookup(renderer, text, pixelSize, wrapWidth, c);
+        entry = &Lookup(renderer, text, pixelSize, wrapWidth, color);
     }
-    if (entry->texture == nullptr)
+    return entry->texture != nullptr ? entry : nullptr;
+}
+
+int TextCache::FittedPixelSize(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+                               int wrapWidth, glm::vec2 fitBox) {
+    if (text.empty() || pixelSize < 1 || !fontAvailable())
+        return 0;
+    Fit(renderer, text, pixelSize, wrapWidth, fitBox, SDL_Color{0, 0, 0, 255});
+    return pixelSize;
+}
+
+void TextCache::DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+                             Color color, glm::vec2 centre, float scale, int wrapWidth,
+                             glm::vec2 fitBox) {
+    if (text.empty() || pixelSize < 1 || color.w <= 0.0f || scale <= 0.0f || !fontAvailable())
+        return;
+    SDL_Color c = ShapePainter::ToSdl(color);
+    Entry* entry = Fit(renderer, text, pixelSize, wrapWidth, fitBox, c);
+    if (entry == nullptr)
         return;
     SDL_SetTextureAlphaMod(entry->texture, c.a);
     float w = static_cast<float>(entry->width) * scale;

@@ -28,10 +28,15 @@ public:
     // font's em size) and drawn scaled by `scale`. Lines break at '\n', and between words where a
     // line would pass wrapWidth rasterised pixels (0: no limit); they are centred.
     // A text larger than `fitBox` (rasterised pixels; 0 in a dimension: no limit) is rasterised
-    // at the largest smaller size that fits it, so a long or scaled-up text never leaves its box.
+    // at the largest smaller size that fits it, so a long or scaled-up text never leaves its box;
+    // so is a wrapped text with a word wider than wrapWidth, which the font would break inside
+    // the word ("Leve" over "l 12").
     void DrawCentered(SDL_Renderer* renderer, const std::string& text, int pixelSize, Color color,
                       glm::vec2 centre, float scale = 1.0f, int wrapWidth = 0,
                       glm::vec2 fitBox = glm::vec2(0.0f));
+    // The pixel size DrawCentered rasterises the text at, for those arguments.
+    int FittedPixelSize(SDL_Renderer* renderer, const std::string& text, int pixelSize,
+                        int wrapWidth, glm::vec2 fitBox);
     // The size in pixels that the text takes when drawn at pixelSize with that wrap width
     // ({0, 0} without the font).
     glm::ivec2 Measure(const std::string& text, int pixelSize, int wrapWidth = 0);
@@ -64,6 +69,7 @@ private:
         SDL_Texture* texture = nullptr;  // null: the text could not be rasterised
         int width = 0;
         int height = 0;
+        int widestWord = 0;  // wrapped texts only: the widest run between spaces and line ends
         std::uint64_t lastUsed = 0;
     };
 
@@ -71,6 +77,12 @@ private:
                     SDL_Color color);
     Entry& Lookup(SDL_Renderer* renderer, const std::string& text, int pixelSize, int wrapWidth,
                   SDL_Color color);
+    // The entry that fits (see DrawCentered), pixelSize lowered to its size; null when the text
+    // is not drawn.
+    Entry* Fit(SDL_Renderer* renderer, const std::string& text, int& pixelSize, int wrapWidth,
+               glm::vec2 fitBox, SDL_Color color);
+    // The width of the text's widest word at the font's current size.
+    int WidestWord(const std::string& text);
     // The text as the font lays it out, or null; the caller frees it.
     SDL_Surface* Render(const std::string& text, int pixelSize, int wrapWidth, SDL_Color color);
 

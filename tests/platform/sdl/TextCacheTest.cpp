@@ -60,4 +60,27 @@ TEST_F(TextCacheTest, DropsTextsNotDrawnForAFewFrames) {
     EXPECT_EQ(Draw(), 1) << "a dropped text is rasterised again when it comes back";
 }
 
+// The font breaks a word that is wider than the wrap width inside it; the text is drawn smaller
+// instead, until its widest word fits a line. A text whose words fit keeps its size.
+TEST(TextCacheFitTest, AWrappedTextShrinksUntilItsWidestWordFitsALine) {
+    TextCache texts(Engine::Testing::kFontPath);
+    ASSERT_TRUE(texts.fontAvailable());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    constexpr int kAsked = 40;
+    const int word = texts.Measure("Level", kAsked).x;
+    const glm::vec2 tall(1000.0f);  // only the wrap width limits the text
+    const int narrow = word * 3 / 4;
+    const int fitted = texts.FittedPixelSize(renderer, "Level 12", kAsked, narrow, tall);
+    EXPECT_LT(fitted, kAsked);
+    EXPECT_LE(texts.Measure("Level", fitted).x, narrow);
+    EXPECT_GT(texts.Measure("Level", fitted + 2).x, narrow) << "no smaller than it needs";
+    EXPECT_EQ(texts.FittedPixelSize(renderer, "Level 12", kAsked, word + 1, tall), kAsked);
+    texts.ForgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace

@@ -98,7 +98,9 @@
     X(kTtf, SDL_Surface*, TTF_RenderUTF8_Blended_Wrapped,                                          \
       (TTF_Font * font, const char* text, SDL_Color c, Uint32 wrap), (font, text, c, wrap))        \
     X(kTtf, int, TTF_SetFontSize, (TTF_Font * font, int size), (font, size))                       \
-    X(kTtf, void, TTF_SetFontWrappedAlign, (TTF_Font * font, int align), (font, align))
+    X(kTtf, void, TTF_SetFontWrappedAlign, (TTF_Font * font, int align), (font, align))            \
+    X(kTtf, int, TTF_SizeUTF8, (TTF_Font * font, const char* text, int* w, int* h),                \
+      (font, text, w, h))
 
 namespace Engine {
 
