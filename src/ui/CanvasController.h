@@ -182,7 +182,7 @@ public:
     void PressRestartButton();
     // The daily puzzle's button: opens today's puzzle, or says it is done when it was won today.
     void PressDailyButton();
-    // The level has been won and the scene waits for the next one.
+    // The level is over (the game's levels end only in a win): the scene waits for the next.
     static bool LevelFinished();
     // The button's look: done for a puzzle won today.
     void ShowDailyButton();
