@@ -18,6 +18,12 @@ public:
     void ClickNextButton();
     void ClickRestartButton();
 
+    // The level has finished (the game's levels end only in a win): the scene takes no more
+    // play and waits for the next level.
+    static bool LevelOver() {
+        return instance != nullptr && instance->currentGameState == GameStates::Finish;
+    }
+
 protected:
     void Awake() override;
     void Start() override;

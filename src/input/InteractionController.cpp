@@ -74,7 +74,7 @@ void InteractionController::ResetLevel(bool /*isWin*/) {
 
 void InteractionController::Update() {
     DropLeftSelection();
-    if (LevelController::instance->currentGameState == GameStates::Finish)
+    if (LevelController::LevelOver())
         return;
     if (Engine::Input::touchCount() == 0 ||
         Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began)

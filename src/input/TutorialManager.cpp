@@ -55,9 +55,7 @@ void TutorialManager::Awake() {
     Instance = this;
     // A win on the tutorial level completes the tutorial, whichever word won it.
     EventManager::instance->AddOnFinishLevel([this](bool isWin) {
-        const LevelManager* levels = LevelManager::instance;
-        if (isWin && !TutorialDone && levels != nullptr && levels->currentLevel != nullptr &&
-            levels->currentLevel->LevelDatas.LevelIndex == 1)
+        if (isWin && InProgress())
             FinishTutorial();
     });
 }

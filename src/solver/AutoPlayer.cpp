@@ -86,8 +86,7 @@ bool AutoPlayer::CardLeaving() {
 }
 
 bool AutoPlayer::Finished() const {
-    return LevelController::instance != nullptr &&
-           LevelController::instance->currentGameState == GameStates::Finish;
+    return LevelController::LevelOver();
 }
 
 // At rest, what a tap can hit is where it belongs: the buttons take presses, no card moves and

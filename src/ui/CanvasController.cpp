@@ -104,17 +104,12 @@ void CanvasController::ClickRestartButton() {
     RestartLevel();
 }
 
-bool CanvasController::LevelFinished() {
-    return LevelController::instance != nullptr &&
-           LevelController::instance->currentGameState == GameStates::Finish;
-}
-
 void CanvasController::PressRestartButton() {
-    if (LevelFinished())
+    if (LevelController::LevelOver())
         return;
     // Asked again on the answer: the question may have stood while the level was won.
     const auto restart = [] {
-        if (!LevelFinished())
+        if (!LevelController::LevelOver())
             EventManager::instance->ClickRestartButton();
     };
     if (Zephyrtiles::LevelManager::instance != nullptr &&

@@ -182,8 +182,6 @@ public:
     void PressRestartButton();
     // The daily puzzle's button: opens today's puzzle, or says it is done when it was won today.
     void PressDailyButton();
-    // The level is over (the game's levels end only in a win): the scene waits for the next.
-    static bool LevelFinished();
     // The button's look: done for a puzzle won today.
     void ShowDailyButton();
     // The header of the level played: "Level 57", or "Daily 26 Dec" on the daily puzzle.

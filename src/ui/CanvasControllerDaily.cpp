@@ -1,3 +1,4 @@
+#include "core/LevelController.h"
 #include "core/LevelManager.h"
 #include "input/TutorialManager.h"
 #include "platform/ui/Text.h"
@@ -11,7 +12,7 @@ using Zephyrtiles::LevelManager;
 
 void CanvasController::PressDailyButton() {
     LevelManager* levels = LevelManager::instance;
-    if (levels == nullptr || LevelFinished())
+    if (levels == nullptr || LevelController::LevelOver())
         return;
     if (levels->DailyPlaying()) {
         Zephyrtiles::NoticeView::Tell(kDailyPlayingNotice);
